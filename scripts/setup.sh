@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the platform packages Quorvel builds with, when any is missing (Debian 12 and later).
+set -euo pipefail
+
+packages=(g++ clang cmake ninja-build pkg-config
+          libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev qt6-charts-dev libgl-dev xvfb xauth)
+[ "${QUORVEL_CORE_ONLY:-0}" = 1 ] && packages=(g++ clang cmake ninja-build pkg-config
+          libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

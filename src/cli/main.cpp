@@ -1,0 +1,38 @@
+// quorvel-cli: the organiser's operations on the same files as the desktop program, for the terminal
+// and for scripts.
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/command_registry.h"
+#include "core/data/atomic_file.h"
+
+int main(int argc, char** argv)
+{
+    quorvel::IgnoreFileSizeSignal();
+
+    CLI::App program{"Quorvel: scores, handicaps and competitions of a golf league.\n"
+                     "Exit status: 0 done, 1 refused (the reason on stderr), 2 usage error.",
+                     "quorvel-cli"};
+    program.require_subcommand(1);
+    program.set_version_flag("--version", std::string("quorvel-cli ") + QUORVEL_VERSION);
+
+    quorvel::cli::CliContext context;
+    program.add_option("--data-dir", context.dataDir,
+                       "Data folder (default: $XDG_DATA_HOME/quorvel or ~/.local/share/quorvel)");
+    program.add_option("--today", context.todayOption,
+                       "Date to use as today, YYYY-MM-DD (report titles, game history)");
+
+    for (const auto& registrar : quorvel::cli::CommandRegistrars()) {
+        registrar(program, context);
+    }
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = program.exit(error);
+        return status == 0 ? 0 : 2;
+    }
+    return context.exitCode;
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+// Little-endian reading and writing of the field types the records use, and the generic field
+// walk that turns a record's field table into decode, encode and listings.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace quorvel {
+
+using Bytes = std::vector<std::uint8_t>;
+
+namespace layout {
+
+template <class T>
+T ReadScalar(const std::uint8_t* at)
+{
+    static_assert(std::is_arithmetic_v<T>);
+    std::array<std::uint8_t, sizeof(T)> le{};
+    std::memcpy(le.data(), at, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) {
+        std::reverse(le.begin(), le.end());
+    }
+    T value{};
+    std::memcpy(&value, le.data(), sizeof(T));
+    return value;
+}
+
+template <class T>
+void WriteScalar(std::uint8_t* at, T value)
+{
+    static_assert(std::is_arithmetic_v<T>);
+    std::array<std::uint8_t, sizeof(T)> le{};
+    std::memcpy(le.data(), &value, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) {
+        std::reverse(le.begin(), le.end());
+    }
+    std::memcpy(at, le.data(), sizeof(T));
+}
+
+// A text field as it is read: its bytes without the trailing spaces (and the NULs a file extended
+// by seeking holds).
+std::string ReadText(const std::uint8_t* at, std::size_t width);
+
+// Left-aligned, space padded; a longer value is cut to the width.
+void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
+
+// Field walk: each record type provides
+//     template <class Rec, class Visitor> static void VisitFields(Rec& record, Visitor&& visit);
+// calling visit(name, offset, member, textWidth) for every named field in offset order; textWidth is
+// the width of a text field (or of each text of an array of texts) and 0 for numbers. Decoding,
+// encoding and the JSON listing are all driven by that one table.
+
+template <class T>
+void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        field = ReadScalar<T>(at);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        field = ReadText(at, textWidth);
+    } else {
+        using Element = typename T::value_type;
+        const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            DecodeField(at + i * step, field[i], textWidth);
+        }
+    }
+}
+
+template <class T>
+void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        WriteScalar<T>(at, field);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // Bytes that already read back as this text stay as they are, so an unchanged field keeps
+        // whatever padding the file had.
+        if (ReadText(at, textWidth) != field) {
+            WriteText(at, textWidth, field);
+        }
+    } else {
+        using Element = typename T::value_type;
+        const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            EncodeField(at + i * step, field[i], textWidth);
+        }
+    }
+}
+
+// Bytes a field takes on disk.
+template <class T>
+std::size_t FieldBytes(const T& field, std::size_t textWidth)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        return sizeof(T);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return textWidth;
+    } else {
+        using Element = typename T::value_type;
+        return field.size() * (std::is_same_v<Element, std::string> ? textWidth : sizeof(Element));
+    }
+}
+
+// Decode every named field of a record from its raw bytes (which the record keeps, so that the
+// reserved areas are written back as they were read).
+template <class Rec>
+void DecodeAll(Rec& record)
+{
+    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
+        DecodeField(record.raw.data() + offset, field, width);
+    });
+}
+
+template <class Rec>
+Bytes EncodeAll(const Rec& record)
+{
+    Bytes out(record.raw.begin(), record.raw.end());
+    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, const auto& field, std::size_t width) {
+        EncodeField(out.data() + offset, field, width);
+    });
+    return out;
+}
+
+}  // namespace layout
+}  // namespace quorvel

@@ -1,0 +1,151 @@
+#include "core/data/data_files.h"
+
+#include <algorithm>
+
+#include "core/common/cp1252.h"
+#include "core/data/atomic_file.h"
+
+namespace quorvel {
+
+namespace {
+
+void ApplyTipsRule(SettingsRecord& settings)
+{
+    if (settings.showTips != "N") {
+        settings.showTips = "Y";
+    }
+}
+
+Error WrongPath() { return Error{ErrorCode::Io, kWrongPathMessage}; }
+
+}  // namespace
+
+CourseFile OpenCourseFile(const DataFolder& folder)
+{
+    return CourseFile(folder.Resolve(kCoursesFileName));
+}
+
+Result<SettingsRecord> ReadSettings(const DataFolder& folder)
+{
+    auto bytes = ReadWholeFile(folder.Resolve(kSettingsFileName));
+    if (!bytes) {
+        return bytes.error();
+    }
+    Bytes record = *bytes;
+    record.resize(kSettingsRecordLength, 0);
+    return SettingsRecord::Decode(record.data());
+}
+
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
+{
+    const auto path = folder.Resolve(kSettingsFileName);
+    auto old = ReadWholeFile(path);
+    if (!old) {
+        return old.error();
+    }
+    Bytes out = settings.Encode();
+    if (old->size() > kSettingsRecordLength) {
+        out.insert(out.end(), old->begin() + kSettingsRecordLength, old->end());
+    }
+    return WriteFileAtomically(path, out);
+}
+
+Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
+{
+    if (auto prepared = writeBack ? folder.Prepare() : Status(success()); !prepared) {
+        return WrongPath();
+    }
+    const auto settingsPath = folder.Resolve(kSettingsFileName);
+    auto existing = ReadWholeFile(settingsPath);
+    if (!existing) {
+        return WrongPath();
+    }
+
+    OpenedDataFiles opened;
+    auto settings = ReadSettings(folder);
+    if (!settings) {
+        return WrongPath();
+    }
+    opened.settings = *settings;
+    opened.settingsCreated = existing->empty();
+    if (opened.settingsCreated) {
+        opened.settings.roundListWrap = 26;
+        opened.settings.calcHandicaps = "Y";
+        opened.settings.allowStats = "Y";
+        opened.settings.usgaRules = "Y";
+    }
+    ApplyTipsRule(opened.settings);
+    opened.settings.SetFixedValue();
+    opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
+
+    if (writeBack) {
+        if (auto written = WriteSettings(folder, opened.settings); !written) {
+            return WrongPath();
+        }
+        for (const auto name : {kCoursesFileName, kDescriptionFileName}) {
+            if (auto created = EnsureFileExists(folder.Resolve(name)); !created) {
+                return WrongPath();
+            }
+        }
+    }
+    opened.courseCount = OpenCourseFile(folder).Count();
+    return opened;
+}
+
+Result<ReopenedFiles> ReopenFiles(const DataFolder& folder, int compCourseNo)
+{
+    auto settings = ReadSettings(folder);
+    if (!settings) {
+        return settings.error();
+    }
+    ReopenedFiles reopened;
+    reopened.settings = *settings;
+    if (reopened.settings.showTips != "N" && reopened.settings.showTips != "Y") {
+        ApplyTipsRule(reopened.settings);
+        if (auto written = WriteSettings(folder, reopened.settings); !written) {
+            return written.error();
+        }
+    }
+    const auto courses = OpenCourseFile(folder);
+    if (compCourseNo >= 1 && compCourseNo <= courses.Count()) {
+        auto course = courses.Read(compCourseNo);
+        if (!course) {
+            return course.error();
+        }
+        reopened.course = *course;
+    }
+    return reopened;
+}
+
+std::string DefaultDescription()
+{
+    return "Quorvel keeps the scores and handicaps of your golf league or club competition.\r\n\r\n"
+           "Pick or create a competition file, enter each player's round hole by hole, and Quorvel "
+           "works out net scores, handicap indexes and course handicaps under USGA or RCGA rules.\r\n\r\n"
+           "It ranks the field in seven formats - Standard stroke play, Callaway, Skins, Quota Points, "
+           "Hidden Hole, Best Ball and Match Play - for individuals, groups and the whole season, on "
+           "screen or on paper, and prints each player's handicap record and charts of the last 20 games.";
+}
+
+Result<std::string> ReadDescription(const DataFolder& folder, bool create)
+{
+    const auto path = folder.Resolve(kDescriptionFileName);
+    if (create) {
+        if (auto created = EnsureFileExists(path); !created) {
+            return created.error();
+        }
+    }
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return bytes.error();
+    }
+    const std::size_t used = std::min(bytes->size(), kDescriptionLength);
+    const std::string text =
+        layout::ReadText(bytes->data(), used);  // trailing blanks of the fixed-width field dropped
+    if (text.find_first_not_of(" \r\n\t") == std::string::npos) {
+        return DefaultDescription();
+    }
+    return Cp1252ToUtf8(text);
+}
+
+}  // namespace quorvel

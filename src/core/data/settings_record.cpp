@@ -1,0 +1,21 @@
+#include "core/data/settings_record.h"
+
+#include <cstring>
+
+namespace quorvel {
+
+SettingsRecord::SettingsRecord() = default;
+
+SettingsRecord SettingsRecord::Decode(const std::uint8_t* bytes)
+{
+    SettingsRecord record;
+    std::memcpy(record.raw.data(), bytes, kSettingsRecordLength);
+    layout::DecodeAll(record);
+    return record;
+}
+
+Bytes SettingsRecord::Encode() const { return layout::EncodeAll(*this); }
+
+void SettingsRecord::SetFixedValue() { layout::WriteScalar<std::int16_t>(raw.data() + 333, 12); }
+
+}  // namespace quorvel

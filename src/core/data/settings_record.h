@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/data/byte_layout.h"
+#include "core/data/player_record.h"
+
+namespace quorvel {
+
+inline constexpr std::size_t kSettingsRecordLength = 356;
+
+// The program and competition settings: the single record of the settings file.
+struct SettingsRecord {
+    std::string allowStats;  // flag: "N" hides the statistics boxes
+    std::string dataPath;    // text 25
+    float hcpMultiplier = 0;
+    std::array<std::int16_t, 6> hiddenHoles{};
+    std::array<std::int16_t, 6> pointAllowance{};
+    std::array<std::int16_t, 41> titleCodes{};
+    std::array<float, kHoles> holeAverage{};
+    std::int16_t holeAverageCount = 0;
+    std::string showTips;       // flag
+    std::string calcHandicaps;  // flag
+    std::int16_t seasonRoundCount = 0;
+    std::int16_t maxCourses = 0;
+    std::int16_t roundListWrap = 0;
+    std::string usgaRules;  // flag: "Y" USGA, "N" RCGA
+
+    std::array<std::uint8_t, kSettingsRecordLength> raw{};
+
+    SettingsRecord();  // all bytes zero, as a newly created settings file reads
+
+    static SettingsRecord Decode(const std::uint8_t* bytes);  // kSettingsRecordLength bytes
+    Bytes Encode() const;
+
+    // The unnamed value at offset 333, written as 12 whenever the file is opened.
+    void SetFixedValue();
+
+    template <class Rec, class Visitor>
+    static void VisitFields(Rec& r, Visitor&& v)
+    {
+        v("allowStats", 18, r.allowStats, 1);
+        v("dataPath", 26, r.dataPath, 25);
+        v("hcpMultiplier", 55, r.hcpMultiplier, 0);
+        v("hiddenHoles", 59, r.hiddenHoles, 0);
+        v("pointAllowance", 71, r.pointAllowance, 0);
+        v("titleCodes", 83, r.titleCodes, 0);
+        v("holeAverage", 167, r.holeAverage, 0);
+        v("holeAverageCount", 239, r.holeAverageCount, 0);
+        v("showTips", 315, r.showTips, 1);
+        v("calcHandicaps", 316, r.calcHandicaps, 1);
+        v("seasonRoundCount", 325, r.seasonRoundCount, 0);
+        v("maxCourses", 339, r.maxCourses, 0);
+        v("roundListWrap", 341, r.roundListWrap, 0);
+        v("usgaRules", 349, r.usgaRules, 1);
+    }
+};
+
+}  // namespace quorvel

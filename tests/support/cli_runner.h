@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "temp_folder.h"
+
+namespace quorvel::test {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ShellQuote(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// Runs the built quorvel-cli with --data-dir `folder` and the arguments; `shellPrefix` goes before the
+// command (for example "ulimit -f 4;").
+inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                     const std::string& shellPrefix = "")
+{
+    TempFolder scratch;
+    std::string command = shellPrefix + " " + ShellQuote(QUORVEL_CLI) + " --data-dir " + ShellQuote(folder.string());
+    for (const auto& arg : args) {
+        command += " " + ShellQuote(arg);
+    }
+    command += " >" + ShellQuote((scratch / "out").string()) + " 2>" + ShellQuote((scratch / "err").string()) +
+               " </dev/null";
+    const int status = std::system(("/bin/sh -c " + ShellQuote(command)).c_str());
+    CliRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto out = ReadBytes(scratch / "out");
+    const auto err = ReadBytes(scratch / "err");
+    run.out.assign(out.begin(), out.end());
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+}  // namespace quorvel::test

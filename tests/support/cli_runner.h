@@ -32,13 +32,16 @@ inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std:
                      const std::string& shellPrefix = "")
 {
     TempFolder scratch;
-    std::string command = shellPrefix + " " + ShellQuote(QUORVEL_CLI) + " --data-dir " + ShellQuote(folder.string());
+    std::string program = ShellQuote(QUORVEL_CLI) + " --data-dir " + ShellQuote(folder.string());
     for (const auto& arg : args) {
-        command += " " + ShellQuote(arg);
+        program += " " + ShellQuote(arg);
     }
-    command += " >" + ShellQuote((scratch / "out").string()) + " 2>" + ShellQuote((scratch / "err").string()) +
-               " </dev/null";
-    const int status = std::system(("/bin/sh -c " + ShellQuote(command)).c_str());
+    // The prefix (a ulimit, say) applies to the program alone: its output goes through pipes to
+    // collectors that the prefix does not limit.
+    const std::string command = "set -o pipefail; { { (" + shellPrefix + " exec " + program +
+                                " </dev/null) | cat >" + ShellQuote((scratch / "out").string()) +
+                                "; } 2>&1 | cat >" + ShellQuote((scratch / "err").string()) + "; }";
+    const int status = std::system(("/bin/bash -c " + ShellQuote(command)).c_str());
     CliRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const auto out = ReadBytes(scratch / "out");

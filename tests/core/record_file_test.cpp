@@ -1,0 +1,182 @@
+// Record files: counting, reading and writing by number, deleting through the .bak file, and what a
+// failed or interrupted write leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/data/atomic_file.h"
+#include "core/data/competition_file.h"
+#include "core/data/record_file.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+constexpr std::size_t kLength = 10;
+
+Bytes Record(std::uint8_t fill) { return Bytes(kLength, fill); }
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const auto& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+TEST(RecordFile, PartialTrailingRecordIsIgnoredAndKept)
+{
+    TempFolder folder;
+    const Bytes tail = {9, 8, 7};
+    WriteBytes(folder / "A.REC", Concat({Record(1), Record(2), tail}));
+    const RecordFile file(folder / "A.REC", kLength);
+
+    EXPECT_EQ(file.Count(), 2);
+    EXPECT_EQ(*file.Read(2), Record(2));
+    EXPECT_FALSE(file.Read(3).ok());
+    EXPECT_FALSE(file.Read(0).ok());
+
+    ASSERT_TRUE(file.Write(1, Record(5)));
+    ASSERT_TRUE(file.Append(Record(6)));
+    EXPECT_EQ(ReadBytes(folder / "A.REC"), Concat({Record(5), Record(2), Record(6), tail}));
+    EXPECT_FALSE(file.Write(5, Record(7)).ok()) << "a gap after the last record";
+}
+
+TEST(RecordFile, MissingFileCountsNoRecords)
+{
+    TempFolder folder;
+    const RecordFile file(folder / "NEW.REC", kLength);
+    EXPECT_EQ(file.Count(), 0);
+    ASSERT_TRUE(file.Append(Record(3)));
+    EXPECT_EQ(ReadBytes(folder / "NEW.REC"), Record(3));
+}
+
+TEST(RecordFile, DeleteKeepsOldFileAsBackupAndMovesLaterRecordsUp)
+{
+    TempFolder folder;
+    const Bytes old = Concat({Record(1), Record(2), Record(3), Record(4), Record(5), Bytes{42}});
+    WriteBytes(folder / "courses.qvl", old);
+    const RecordFile file(folder / "courses.qvl", kLength);
+
+    ASSERT_TRUE(file.Delete(3, "courses.bak"));
+    EXPECT_EQ(ReadBytes(folder / "courses.qvl"), Concat({Record(1), Record(2), Record(4), Record(5), Bytes{42}}));
+    EXPECT_EQ(ReadBytes(folder / "courses.bak"), old);
+    EXPECT_FALSE(file.Delete(9, "courses.bak").ok());
+}
+
+TEST(RecordFile, TypedFileReadsAndWritesPlayers)
+{
+    TempFolder folder;
+    const CompetitionFile file(folder / "LEAGUE.REC");
+    PlayerRecord player;
+    player.name = "SAM";
+    player.inPlay = "Y";
+    ASSERT_TRUE(file.Append(player));
+    ASSERT_TRUE(file.Append(player));
+    auto all = file.ReadAll();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->records.size(), 2u);
+    all->records[1].name = "ANN";
+    ASSERT_TRUE(file.WriteAll(*all));
+    EXPECT_EQ(file.Read(2)->name, "ANN");
+    EXPECT_EQ(file.Read(1)->name, "SAM");
+}
+
+class FailedWrite : public ::testing::TestWithParam<WriteStep> {};
+
+std::string StepName(const ::testing::TestParamInfo<WriteStep>& info)
+{
+    static constexpr std::array<const char*, 6> kNames = {"CreateTemp", "Write", "Sync", "Close", "Rename", "SyncFolder"};
+    return kNames[static_cast<std::size_t>(info.param)];
+}
+
+TEST_P(FailedWrite, LeavesTheOldContentAndReportsTheFailure)
+{
+    TempFolder folder;
+    const Bytes old = Concat({Record(1), Record(2)});
+    WriteBytes(folder / "A.REC", old);
+    RecordFile file(folder / "A.REC", kLength);
+    WriteFaults faults;
+    faults.failAt = GetParam();
+    faults.shortWriteBytes = 5;
+    file.SetFaults(&faults);
+
+    const Status written = file.Write(2, Record(9));
+    if (GetParam() == WriteStep::SyncFolder) {
+        // The new file is in place; only its durability could not be confirmed, and that is reported.
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(ReadBytes(folder / "A.REC"), Concat({Record(1), Record(9)}));
+    } else {
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().code, ErrorCode::Io);
+        EXPECT_NE(written.error().message.find("A.REC"), std::string::npos);
+        EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
+        EXPECT_FALSE(file.Delete(1, "scores.bak").ok());
+        EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
+    }
+    // No temporary files are left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        ++entries;
+    }
+    EXPECT_LE(entries, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, FailedWrite,
+                         ::testing::Values(WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
+                                           WriteStep::Close, WriteStep::Rename, WriteStep::SyncFolder),
+                         StepName);
+
+TEST(KilledWrite, LeavesTheOldContent)
+{
+    for (const WriteStep step : {WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        TempFolder folder;
+        const Bytes old = Concat({Record(1), Record(2)});
+        WriteBytes(folder / "A.REC", old);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RecordFile file(folder / "A.REC", kLength);
+            WriteFaults faults;
+            faults.failAt = step;
+            faults.dieAt = true;
+            faults.shortWriteBytes = 13;
+            file.SetFaults(&faults);
+            (void)file.Write(1, Record(7));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
+    }
+}
+
+TEST(AtomicFile, KeepsThePermissionsOfTheReplacedFile)
+{
+    TempFolder folder;
+    WriteBytes(folder / "x", {1});
+    std::filesystem::permissions(folder / "x", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(folder / "x", Bytes{2}));
+    EXPECT_EQ(std::filesystem::status(folder / "x").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(AtomicFile, ReportsAFolderThatDoesNotExist)
+{
+    TempFolder folder;
+    const Status written = WriteFileAtomically(folder / "missing" / "x", Bytes{1});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, ErrorCode::Io);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test: the core and command-line program without
-# Qt, the whole program with the desktop tests on the offscreen platform, and a short fuzzing run.
+# Qt and under sanitizers, the whole program with the desktop tests on the offscreen platform, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
 
-echo "== core and command-line program, without Qt"
-cmake -S . -B build/test-core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_WERROR=ON >/dev/null
+echo "== core and command-line program, without Qt, under the address and undefined-behaviour sanitizers"
+cmake -S . -B build/test-core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build/test-core -j "$jobs"
 ctest --test-dir build/test-core --output-on-failure -j "$jobs"
 

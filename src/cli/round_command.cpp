@@ -113,7 +113,7 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     auto* holes = command->add_option("--holes", o->holes,
                                       "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
                                       "no score on that hole")
-                      ->check(TypedAs(KeyMode::Digits, "a list of hole scores"));
+                      ->check(TypedAs(KeyMode::Digits, "a list of hole scores", true));
     auto* total = command->add_option("--total", o->total, "Only the total (0..200)")
                       ->check(TypedAs(KeyMode::Digits, "a total"));
     holes->excludes(total);
@@ -124,7 +124,8 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
         command->add_option(names[box], o->statistics[box], help[box])->check(TypedAs(KeyMode::Digits, "a number"));
     }
     command->footer(
-        "A started nine must be complete: a refused save names the first hole without a score.\n"
+        "The typed round replaces the player's current round. A started nine must be complete: a refused\n"
+        "save names the first hole without a score.\n"
         "With handicaps calculated, the round joins the player's game history.");
     command->callback([&context, o, holes, total] {
         if (holes->count() == 0 && total->count() == 0) {

@@ -2,13 +2,13 @@
 
 namespace quorvel::cli {
 
-CLI::Validator TypedAs(KeyMode mode, const std::string& what)
+CLI::Validator TypedAs(KeyMode mode, const std::string& what, bool list)
 {
     return CLI::Validator(
-        [mode, what](std::string& text) -> std::string {
+        [mode, what, list](std::string& text) -> std::string {
             for (const char c : text) {
-                if (c == ',' || c == ' ') {
-                    continue;  // separators of a list
+                if (list && (c == ',' || c == ' ')) {
+                    continue;
                 }
                 if (KeyFilter(mode, static_cast<unsigned char>(c), false).beep) {
                     return "'" + text + "' is not " + what;

@@ -12,6 +12,12 @@ struct KeyCase {
     bool beep;
 };
 
+std::string KeyCaseName(const ::testing::TestParamInfo<KeyCase>& info)
+{
+    static const char* const kModeNames[] = {"upper", "digits", "decimal", "letters"};
+    return std::string(kModeNames[static_cast<int>(info.param.mode)]) + "_key" + std::to_string(info.param.key);
+}
+
 class KeyFilterTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyFilterTest, AcceptsChangesOrRefuses)
@@ -42,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{KeyMode::Decimal, kEnterKey, 0, false},
         // letters
         KeyCase{KeyMode::Letters, 'q', 'Q', false}, KeyCase{KeyMode::Letters, '3', 0, true},
-        KeyCase{KeyMode::Letters, '-', '-', false}));
+        KeyCase{KeyMode::Letters, '-', '-', false}),
+    KeyCaseName);
 
 TEST(KeyFilterOvertype, PrintableKeyWithoutSelectionReplacesTheNextCharacter)
 {

@@ -73,7 +73,7 @@ void RunEdit(CliContext& context, const PlayerOptions& o)
         return;
     }
     const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
-                            o.index.value_or(fmt::format("{}", player->handicapIndex)),
+                            o.index.value_or(IndexText(player->handicapIndex)),
                             o.group.value_or(player->group), o.inPlay.value_or(player->inPlay) == "Y"};
     const auto edited = addrecord(RosterMode::Edit, context.data(), competition->name, o.number, entry, *course,
                                   context.opened.settings, AttachedCourseNumber(*competition));

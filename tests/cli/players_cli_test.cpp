@@ -110,6 +110,24 @@ TEST_F(PlayersCli, IncompleteNineNamesTheHoleAndWritesNothing)
     EXPECT_NE(noPlayer.err.find("Select a Player"), std::string::npos);
 }
 
+TEST_F(PlayersCli, ScoredHoleWithoutRankIsRefused)
+{
+    AddPlayers();
+    auto unranked = test::MakeCourse();
+    unranked.hcpRank[2] = 0;
+    ASSERT_TRUE(OpenCourseFile(data).Append(unranked).ok());
+    for (int n = 1; n <= 2; ++n) {
+        auto player = Player(n);
+        player.courseNo = 2;
+        ASSERT_TRUE(file.Write(n, player).ok());
+    }
+    const auto run = Cli({"round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Enter Course Hole Pars/Ratings First!"), std::string::npos) << run.err;
+    EXPECT_EQ(Player(1).gamesPlayed, 0);
+    EXPECT_EQ(Cli({"round", "LEAGUE.REC", "1", "--holes", "5,4,,3,5,4,4,5,6"}).err.find("hole 3"), 0U);
+}
+
 TEST_F(PlayersCli, TotalOnlyRoundAndClear)
 {
     AddPlayers();

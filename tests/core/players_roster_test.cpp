@@ -135,6 +135,13 @@ TEST_F(RosterTest, DeleteRenumbersAndKeepsTheOldFile)
     EXPECT_FALSE(DeletePlayer(data, "LEAGUE.REC", 4).ok());
 }
 
+TEST(IndexText, NumberAsTheIndexBoxShowsIt)
+{
+    EXPECT_EQ(IndexText(12.5F), "12.5");
+    EXPECT_EQ(IndexText(8.0F), "8");
+    EXPECT_EQ(IndexText(-1.2F), "-1.2");
+}
+
 TEST(RosterList, AlphabeticalAndFirstOfEqualNames)
 {
     std::vector<PlayerRecord> players{test::MakePlayer("SMITH"), test::MakePlayer("ADAMS"),

@@ -1,0 +1,134 @@
+#include "core/players/roster.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/data/competition_file.h"
+#include "core/entry/box_value.h"
+#include "core/entry/save_score.h"
+#include "core/players/handicap_rules.h"
+#include "core/players/rerank.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::size_t kPlayerNameWidth = 27;
+
+// Upper case of a Windows-1252 byte.
+char UpperCp1252(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    switch (byte) {
+    case 0x9A: return static_cast<char>(0x8A);  // š
+    case 0x9C: return static_cast<char>(0x8C);  // œ
+    case 0x9E: return static_cast<char>(0x8E);  // ž
+    case 0xFF: return static_cast<char>(0x9F);  // ÿ
+    default: return c;
+    }
+}
+
+void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course)
+{
+    player.name = RosterName(entry.name);
+    player.handicapIndex = static_cast<float>(TextValue(entry.index));
+    player.courseHandicap = TypedIndexCourseHandicap(player.handicapIndex, course.slope[kTotal]);
+    player.group = ToInt16(std::clamp(entry.group, 1, 4));
+    player.inPlay = entry.inPlay ? "Y" : "N";
+}
+
+}  // namespace
+
+std::string RosterName(std::string_view typed)
+{
+    std::string name(TrimBlanks(typed));
+    std::transform(name.begin(), name.end(), name.begin(), UpperCp1252);
+    return std::string(TrimBlanks(std::string_view(name).substr(0, kPlayerNameWidth)));
+}
+
+std::string IndexText(float index) { return fmt::format("{}", index); }
+
+bool NameAccepted(std::string_view typed) { return TrimBlanks(typed) > std::string_view("1"); }
+
+Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
+                               int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
+                               const SettingsRecord& settings, int compCourseNo)
+{
+    if (!NameAccepted(entry.name)) {
+        return Error{ErrorCode::InvalidInput, kNameRefusedMessage};
+    }
+    const auto file = OpenCompetitionFile(folder, compFileName);
+    const int count = file.Count();
+    const HandicapRules rules = RulesOf(settings);
+    if (mode == RosterMode::Add) {
+        PlayerRecord player;
+        ClearPlayerRecord(player);
+        ApplyEntry(player, entry, course);
+        player.courseNo = ToInt16(compCourseNo);
+        if (player.handicapIndex != 0.0F) {
+            getesc(player, player.courseHandicap, rules);
+        }
+        if (count + 1 > kMaxPlayers) {
+            return refused(kMaxPlayersMessage);
+        }
+        if (auto written = file.Append(player); !written) {
+            return written.error();
+        }
+        return player;
+    }
+    if (selectedPlayer < 1 || selectedPlayer > count) {
+        return refused(kSelectPlayerMessage);
+    }
+    auto player = file.Read(selectedPlayer);
+    if (!player) {
+        return player.error();
+    }
+    const std::int16_t oldHandicap = player->courseHandicap;
+    ApplyEntry(*player, entry, course);
+    if (player->courseHandicap != oldHandicap) {
+        getesc(*player, player->courseHandicap, rules);
+        rerank(*player, course);
+    }
+    if (auto written = file.Write(selectedPlayer, *player); !written) {
+        return written.error();
+    }
+    return player;
+}
+
+Status DeletePlayer(const DataFolder& folder, std::string_view compFileName, int playerNumber)
+{
+    const auto file = OpenCompetitionFile(folder, compFileName);
+    if (playerNumber < 1 || playerNumber > file.Count()) {
+        return refused(kSelectPlayerMessage);
+    }
+    return file.Delete(playerNumber, kScoresBackupName);
+}
+
+std::vector<RosterLine> RosterList(const std::vector<PlayerRecord>& players)
+{
+    std::vector<RosterLine> lines;
+    lines.reserve(players.size());
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        lines.push_back({std::string(TrimBlanks(players[i].name)), static_cast<int>(i) + 1});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const RosterLine& a, const RosterLine& b) { return a.name < b.name; });
+    return lines;
+}
+
+int FindPlayerByName(const std::vector<PlayerRecord>& players, std::string_view name)
+{
+    const std::string_view wanted = TrimBlanks(name);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (TrimBlanks(players[i].name) == wanted) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace quorvel

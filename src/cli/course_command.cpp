@@ -67,14 +67,10 @@ void RunDelete(CliContext& context, int number)
         return;
     }
     auto course = LoadCourseSetting(context.data(), number);
-    if (!course) {
-        context.Refuse(course.error());
-        return;
-    }
     if (!context.Check(DeleteCourseSetting(context.data(), number))) {
         return;
     }
-    std::cout << "Deleted course setting " << number << " (" << Cp1252ToUtf8(course->courseName)
+    std::cout << "Deleted course setting " << number << " (" << (course ? Cp1252ToUtf8(course->courseName) : "")
               << "); the settings after it moved up one number. The previous course file is kept as "
               << kCoursesBackupName << ".\n";
 }

@@ -311,6 +311,23 @@ TEST_F(RestoreTest, RestoreFromAMissingFolderOrAbsentMediumChangesNothing)
     EXPECT_EQ(DataFiles(), before);
 }
 
+TEST_F(RestoreTest, ARestoreThatEndsHalfWayPutsBackWhatItReplaced)
+{
+    const auto competition = ReadBytes(data / "LEAGUE.REC");
+    const auto courses = ReadBytes(data / "Courses.qvl");
+    // The settings file, replaced last, cannot be: a folder stands in its place.
+    fs::remove(data / "Settings.qvl");
+    fs::create_directory(data / "Settings.qvl");
+    Answers answers;
+    const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
+    ASSERT_TRUE(outcome.error);
+    EXPECT_NE(outcome.error->message.find("put back as they were"), std::string::npos) << outcome.error->message;
+    EXPECT_TRUE(outcome.copied.empty());
+    EXPECT_FALSE(outcome.complete());
+    EXPECT_EQ(ReadBytes(data / "LEAGUE.REC"), competition);
+    EXPECT_EQ(ReadBytes(data / "Courses.qvl"), courses);
+}
+
 TEST_F(RestoreTest, CopiesAreFoundWhateverTheirCase)
 {
     fs::rename(backup / "courses.qvl", backup / "COURSES.QVL");

@@ -172,6 +172,29 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
     }
 }
 
+// Undoes the replacements of a restore that ended before its last file.
+void PutBack(const std::vector<std::pair<fs::path, std::optional<Bytes>>>& previous, BackupOutcome& outcome)
+{
+    if (previous.empty()) {
+        return;
+    }
+    bool allBack = true;
+    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+        std::error_code ec;
+        const bool back = it->second ? static_cast<bool>(WriteFileAtomically(it->first, *it->second))
+                                     : fs::remove(it->first, ec) && !ec;
+        allBack = allBack && back;
+    }
+    outcome.copied.clear();
+    const std::string note = allBack ? "The files already restored were put back as they were."
+                                     : "Some files already restored could not be put back.";
+    if (outcome.error) {
+        outcome.error->message += " " + note;
+    } else {
+        outcome.error = Error{ErrorCode::Io, note};
+    }
+}
+
 void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask, BackupOutcome& outcome)
 {
     if (!ask(BackupQuestion{kOverprintQuestion, "Warning!"}) || !ask(BackupQuestion{kAreYouSureQuestion, "Attention"})) {
@@ -217,13 +240,28 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
 
     const std::array<fs::path, 3> targets = {folder.Resolve(request.compFileName), folder.Resolve(kCoursesFileName),
                                              folder.Resolve(kSettingsFileName)};
+    // What each replaced file held before (none: it did not exist), so that a restore that ends half
+    // way can put them back: the competition, courses and settings then still belong together.
+    std::vector<std::pair<fs::path, std::optional<Bytes>>> previous;
     for (std::size_t i = 0; i < targets.size(); ++i) {
+        std::optional<Bytes> old;
+        if (std::error_code typeError; fs::is_regular_file(targets[i], typeError)) {
+            auto bytes = ReadWholeFile(targets[i]);
+            if (!bytes) {
+                outcome.error = bytes.error();
+                PutBack(previous, outcome);
+                return;
+            }
+            old = std::move(bytes.value());
+        }
         if (auto problem = WriteCopy(targets[i], contents[i])) {
             if (!HandleProblem(*problem, files[i].name, ask, outcome)) {
+                PutBack(previous, outcome);
                 return;
             }
         } else {
             outcome.copied.push_back(targets[i]);
+            previous.emplace_back(targets[i], std::move(old));
         }
     }
 }

@@ -21,8 +21,8 @@ void RunAttach(CliContext& context, const std::string& typed, int courseNo)
     }
     auto summary = ReadCompetitionSummary(context.data(), name);
     const int players = summary ? summary->playerCount : 0;
-    std::cout << "Attached course setting " << courseNo << " to " << (summary ? summary->fileName : name) << " ("
-              << players << (players == 1 ? " player" : " players") << ").\n";
+    std::cout << "Attached course setting " << courseNo << " to " << (summary ? summary->fileName : name)
+              << " (" << players << (players == 1 ? " player" : " players") << ").\n";
 }
 
 const RegisterCommand kAttach([](CLI::App& program, CliContext& context) {

@@ -6,11 +6,12 @@
 
 namespace quorvel::cli {
 
-void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& competition, const BackupPlace& place,
-                      bool confirmed)
+void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& competition,
+                      const BackupPlace& place, bool confirmed)
 {
     if (mode == BackupMode::Restore && !confirmed) {
-        context.Refuse(std::string(kOverprintQuestion) + " Nothing was restored: give --yes to replace them.");
+        context.Refuse(std::string(kOverprintQuestion) +
+                       " Nothing was restored: give --yes to replace them.");
         return;
     }
     if (!context.Open(true)) {
@@ -18,9 +19,12 @@ void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& c
     }
     BackupRequest request;
     request.mode = mode;
-    request.drive = place.drive == "A" ? BackupDrive::A : place.drive == "B" ? BackupDrive::B : BackupDrive::Other;
+    request.drive = place.drive == "A"   ? BackupDrive::A
+                    : place.drive == "B" ? BackupDrive::B
+                                         : BackupDrive::Other;
     request.otherPath = place.folder;
-    request.compFileName = competition.empty() ? std::string() : CompetitionArgument(context.data(), competition);
+    request.compFileName =
+        competition.empty() ? std::string() : CompetitionArgument(context.data(), competition);
     request.mediaRoots = DefaultMediaRoots();
 
     const auto ask = [confirmed](const BackupQuestion& question) {
@@ -40,7 +44,8 @@ void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& c
     if (outcome.error) {
         context.Refuse(*outcome.error);
     } else if (!outcome.complete()) {
-        context.Refuse(mode == BackupMode::Save ? "Not every file was saved." : "Not every file was restored.");
+        context.Refuse(mode == BackupMode::Save ? "Not every file was saved."
+                                                : "Not every file was restored.");
     }
 }
 

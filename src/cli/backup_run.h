@@ -17,7 +17,7 @@ struct BackupPlace {
 // Runs the backup window's "&Continue" for the competition named on the command line. The questions
 // about a drive, disk or path that failed are answered "go on" (each such file is reported as not
 // copied and the command ends with status 1); restore's two warnings are answered by `confirmed`.
-void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& competition, const BackupPlace& place,
-                      bool confirmed);
+void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& competition,
+                      const BackupPlace& place, bool confirmed);
 
 }  // namespace quorvel::cli

@@ -1,8 +1,8 @@
 // quorvel-cli competitions: the competition files of the data folder.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "core/common/cp1252.h"
@@ -42,7 +42,8 @@ void RunCompetitions(CliContext& context)
 
 const RegisterCommand kCompetitions([](CLI::App& program, CliContext& context) {
     auto* command = program.add_subcommand("competitions", "List the competition files (*.rec)");
-    command->footer("One line per file: its name, its number of players and the course setting of its first record.");
+    command->footer(
+        "One line per file: its name, its number of players and the course setting of its first record.");
     command->callback([&context] { RunCompetitions(context); });
 });
 

@@ -14,7 +14,8 @@ bool CheckCourseArgument(CliContext& context, int courseNo)
         return false;
     }
     if (courseNo < 1 || courseNo > count) {
-        context.Refuse(fmt::format("There is no course setting {} (the settings are 1 to {})", courseNo, count));
+        context.Refuse(
+            fmt::format("There is no course setting {} (the settings are 1 to {})", courseNo, count));
         return false;
     }
     return true;

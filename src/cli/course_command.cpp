@@ -30,7 +30,8 @@ void RunAdd(CliContext& context, const std::string& name, const CourseOptions& o
         context.Refuse(applied.error());
         return;
     }
-    auto added = AddCourseSetting(context.data(), context.opened.settings.maxCourses, Utf8ToCp1252(name), entry);
+    auto added =
+        AddCourseSetting(context.data(), context.opened.settings.maxCourses, Utf8ToCp1252(name), entry);
     if (!added) {
         context.Refuse(added.error());
         return;
@@ -70,7 +71,8 @@ void RunDelete(CliContext& context, int number)
     if (!context.Check(DeleteCourseSetting(context.data(), number))) {
         return;
     }
-    std::cout << "Deleted course setting " << number << " (" << (course ? Cp1252ToUtf8(course->courseName) : "")
+    std::cout << "Deleted course setting " << number << " ("
+              << (course ? Cp1252ToUtf8(course->courseName) : "")
               << "); the settings after it moved up one number. The previous course file is kept as "
               << kCoursesBackupName << ".\n";
 }
@@ -79,28 +81,35 @@ const RegisterCommand kCourse([](CLI::App& program, CliContext& context) {
     auto* course = program.add_subcommand("course", "Add, update or delete a course setting");
     course->require_subcommand(1);
 
-    auto* add = course->add_subcommand("add", "Add a new course setting (its number: the next after the last)");
+    auto* add =
+        course->add_subcommand("add", "Add a new course setting (its number: the next after the last)");
     auto addName = std::make_shared<std::string>();
     auto addOptions = std::make_shared<CourseOptions>();
-    add->add_option("NAME", *addName, "Name of the setting, such as course and tee (stored in upper case)")->required();
+    add->add_option("NAME", *addName, "Name of the setting, such as course and tee (stored in upper case)")
+        ->required();
     AddCourseOptions(*add, addOptions);
-    add->footer("Refused with \"Maximum Courses Exceeded\" above the largest number of settings. The total par is "
-                "the sum of the pars.");
+    add->footer(
+        "Refused with \"Maximum Courses Exceeded\" above the largest number of settings. The total par is "
+        "the sum of the pars.");
     add->callback([&context, addName, addOptions] { RunAdd(context, *addName, *addOptions); });
 
-    auto* update = course->add_subcommand("update", "Change the pars, rankings, ratings or slopes of setting N");
+    auto* update =
+        course->add_subcommand("update", "Change the pars, rankings, ratings or slopes of setting N");
     auto updateNumber = std::make_shared<int>(0);
     auto updateOptions = std::make_shared<CourseOptions>();
     update->add_option("N", *updateNumber, "Number of the setting")->required();
     AddCourseOptions(*update, updateOptions);
     update->footer("Options not given keep their values; the name is kept.");
-    update->callback([&context, updateNumber, updateOptions] { RunUpdate(context, *updateNumber, *updateOptions); });
+    update->callback(
+        [&context, updateNumber, updateOptions] { RunUpdate(context, *updateNumber, *updateOptions); });
 
-    auto* remove = course->add_subcommand("delete", "Delete setting N; the settings after it move up one number");
+    auto* remove =
+        course->add_subcommand("delete", "Delete setting N; the settings after it move up one number");
     auto deleteNumber = std::make_shared<int>(0);
     remove->add_option("N", *deleteNumber, "Number of the setting")->required();
-    remove->footer("The previous course file is kept as courses.bak. Competitions keep the number they are "
-                   "attached to.");
+    remove->footer(
+        "The previous course file is kept as courses.bak. Competitions keep the number they are "
+        "attached to.");
     remove->callback([&context, deleteNumber] { RunDelete(context, *deleteNumber); });
 });
 

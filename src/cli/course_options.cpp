@@ -12,8 +12,10 @@ Status HoleValues(const std::string& text, const char* option, HoleArray& holes)
 {
     const auto values = ParseWholeNumbers(text);
     if (!values || (values->size() != 9 && values->size() != kHoles)) {
-        return Error{ErrorCode::InvalidInput,
-                     fmt::format("{} takes 18 whole numbers (or 9 for a nine-hole setting) separated by commas", option)};
+        return Error{
+            ErrorCode::InvalidInput,
+            fmt::format("{} takes 18 whole numbers (or 9 for a nine-hole setting) separated by commas",
+                        option)};
     }
     holes.fill(0);
     for (std::size_t i = 0; i < values->size(); ++i) {
@@ -26,7 +28,8 @@ Status HoleValues(const std::string& text, const char* option, HoleArray& holes)
 }
 
 template <class T>
-Status NineValues(const std::optional<std::vector<T>>& values, const char* option, std::array<T, 3>& out, bool& totalGiven)
+Status NineValues(const std::optional<std::vector<T>>& values, const char* option, std::array<T, 3>& out,
+                  bool& totalGiven)
 {
     if (!values || values->empty() || values->size() > 3) {
         return Error{ErrorCode::InvalidInput, fmt::format("{} takes FRONT,BACK[,TOTAL]", option)};
@@ -43,8 +46,9 @@ void AddCourseOptions(CLI::App& command, const std::shared_ptr<CourseOptions>& o
     command.add_option("--par", options->par, "Pars of holes 1..18 (P1,...,P18; 9 values for nine holes)");
     command.add_option("--rank", options->rank, "Handicap hole rankings of holes 1..18 (R1,...,R18)");
     command.add_option("--rating", options->rating, "Course rating FRONT,BACK[,TOTAL] (total: front + back)");
-    command.add_option("--slope", options->slope,
-                       "Slope rating FRONT,BACK[,TOTAL] (total: their mean, or the one given when the other is 0)");
+    command.add_option(
+        "--slope", options->slope,
+        "Slope rating FRONT,BACK[,TOTAL] (total: their mean, or the one given when the other is 0)");
 }
 
 Status ApplyCourseOptions(const CourseOptions& options, CourseEntry& entry)

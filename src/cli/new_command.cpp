@@ -26,13 +26,16 @@ void RunNew(CliContext& context, const std::string& name, int courseNo)
 }
 
 const RegisterCommand kNew([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("new", "Create a new competition file attached to a course setting");
+    auto* command =
+        program.add_subcommand("new", "Create a new competition file attached to a course setting");
     auto name = std::make_shared<std::string>();
     auto course = std::make_shared<int>(0);
-    command->add_option("NAME", *name, "Name of the competition (completed to at most 8 characters + .REC)")->required();
+    command->add_option("NAME", *name, "Name of the competition (completed to at most 8 characters + .REC)")
+        ->required();
     command->add_option("--course", *course, "Number of the course setting")->required();
-    command->footer("Prints the completed file name (league -> LEAGUE.REC, leaguenight -> LEAGUENI.REC). Refused "
-                    "with \"Filename In Use\" when the file exists.");
+    command->footer(
+        "Prints the completed file name (league -> LEAGUE.REC, leaguenight -> LEAGUENI.REC). Refused "
+        "with \"Filename In Use\" when the file exists.");
     command->callback([&context, name, course] { RunNew(context, *name, *course); });
 });
 

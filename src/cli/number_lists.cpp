@@ -42,8 +42,14 @@ std::optional<std::vector<T>> ParseList(const std::string& text)
 
 }  // namespace
 
-std::optional<std::vector<long>> ParseWholeNumbers(const std::string& text) { return ParseList<long>(text); }
+std::optional<std::vector<long>> ParseWholeNumbers(const std::string& text)
+{
+    return ParseList<long>(text);
+}
 
-std::optional<std::vector<double>> ParseDecimalNumbers(const std::string& text) { return ParseList<double>(text); }
+std::optional<std::vector<double>> ParseDecimalNumbers(const std::string& text)
+{
+    return ParseList<double>(text);
+}
 
 }  // namespace quorvel::cli

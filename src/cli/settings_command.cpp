@@ -1,8 +1,8 @@
 // quorvel-cli settings [FIELD=VALUE ...] [--random-hidden]: the program and competition settings.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/number_lists.h"
@@ -22,7 +22,8 @@ std::string Joined(const Array& values)
 void PrintSettings(const SettingsRecord& settings)
 {
     std::cout << "usgaRules=" << settings.usgaRules << "        (Y USGA, N RCGA handicap rules)\n"
-              << "calcHandicaps=" << settings.calcHandicaps << "    (Y: saving a score updates the handicap)\n"
+              << "calcHandicaps=" << settings.calcHandicaps
+              << "    (Y: saving a score updates the handicap)\n"
               << "showTips=" << settings.showTips << "         (Y: help tips on the lower screen)\n"
               << "allowStats=" << settings.allowStats << "       (Y: statistics entry on the main window)\n"
               << "hcpMultiplier=" << SingleText(settings.hcpMultiplier) << '\n'
@@ -99,9 +100,10 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
         settings.roundListWrap = static_cast<std::int16_t>((*number)[0]);
         return success();
     }
-    return Error{ErrorCode::InvalidInput, "No setting " + field +
-                                              " (usgaRules, calcHandicaps, showTips, allowStats, hcpMultiplier, "
-                                              "hiddenHoles, pointAllowance, roundListWrap)"};
+    return Error{ErrorCode::InvalidInput,
+                 "No setting " + field +
+                     " (usgaRules, calcHandicaps, showTips, allowStats, hcpMultiplier, "
+                     "hiddenHoles, pointAllowance, roundListWrap)"};
 }
 
 void RunSettings(CliContext& context, const std::vector<std::string>& assignments, bool randomHidden)
@@ -146,7 +148,8 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
         "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
         "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");
-    command->callback([&context, assignments, randomHidden] { RunSettings(context, *assignments, *randomHidden); });
+    command->callback(
+        [&context, assignments, randomHidden] { RunSettings(context, *assignments, *randomHidden); });
 });
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(SetupCommandsTest, CourseAddDerivesTheMissingTotalsAndCoursesListsThem)
 {
-    auto added = Run({"course", "add", "Pine Valley Blue", "--par", kPars, "--rank", kRanks, "--rating", "35.2,36.1",
-                      "--slope", "120,125"});
+    auto added = Run({"course", "add", "Pine Valley Blue", "--par", kPars, "--rank", kRanks, "--rating",
+                      "35.2,36.1", "--slope", "120,125"});
     ASSERT_EQ(added.exitCode, 0) << added.err;
     EXPECT_NE(added.out.find("Added course setting 1"), std::string::npos);
     const CourseRecord course = Course(1);
@@ -35,8 +35,8 @@ TEST_F(SetupCommandsTest, CourseAddDerivesTheMissingTotalsAndCoursesListsThem)
     EXPECT_FLOAT_EQ(course.rating[kTotal], 71.3f);
     EXPECT_EQ(course.slope[kTotal], 123);
 
-    ASSERT_EQ(Run({"course", "add", "Oak nine", "--par", "4,4,3,5,4,4,3,5,4", "--rating", "35.2,0,35.0", "--slope",
-                   "121,0"})
+    ASSERT_EQ(Run({"course", "add", "Oak nine", "--par", "4,4,3,5,4,4,3,5,4", "--rating", "35.2,0,35.0",
+                   "--slope", "121,0"})
                   .exitCode,
               0);
     const CourseRecord nine = Course(2);
@@ -47,16 +47,20 @@ TEST_F(SetupCommandsTest, CourseAddDerivesTheMissingTotalsAndCoursesListsThem)
 
     auto list = Run({"courses"});
     ASSERT_EQ(list.exitCode, 0);
-    EXPECT_NE(list.out.find("  1  PINE VALLEY BLUE            72   35.2  36.1  71.3   120  125  123"), std::string::npos)
+    EXPECT_NE(list.out.find("  1  PINE VALLEY BLUE            72   35.2  36.1  71.3   120  125  123"),
+              std::string::npos)
         << list.out;
-    EXPECT_NE(list.out.find("  2  OAK NINE                    36   35.2   0.0  35.0   121    0  121"), std::string::npos)
+    EXPECT_NE(list.out.find("  2  OAK NINE                    36   35.2   0.0  35.0   121    0  121"),
+              std::string::npos)
         << list.out;
 }
 
 TEST_F(SetupCommandsTest, CourseUpdateChangesOnlyWhatIsGivenAndDeleteMovesTheRestUp)
 {
     for (const char* name : {"ONE", "TWO", "THREE"}) {
-        ASSERT_EQ(Run({"course", "add", name, "--par", kPars, "--rating", "35,36", "--slope", "120,122"}).exitCode, 0);
+        ASSERT_EQ(
+            Run({"course", "add", name, "--par", kPars, "--rating", "35,36", "--slope", "120,122"}).exitCode,
+            0);
     }
     auto updated = Run({"course", "update", "2", "--slope", "130,131"});
     ASSERT_EQ(updated.exitCode, 0) << updated.err;
@@ -100,13 +104,14 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
 {
     auto shown = Run({"settings"});
     ASSERT_EQ(shown.exitCode, 0);
-    for (const char* field : {"usgaRules=Y", "calcHandicaps=Y", "showTips=Y", "allowStats=Y", "hcpMultiplier=0",
-                              "hiddenHoles=0,0,0,0,0,0", "pointAllowance=0,0,0,0,0,0", "roundListWrap=26"}) {
+    for (const char* field :
+         {"usgaRules=Y", "calcHandicaps=Y", "showTips=Y", "allowStats=Y", "hcpMultiplier=0",
+          "hiddenHoles=0,0,0,0,0,0", "pointAllowance=0,0,0,0,0,0", "roundListWrap=26"}) {
         EXPECT_NE(shown.out.find(field), std::string::npos) << field;
     }
 
-    auto set = Run({"settings", "usgaRules=N", "showTips=n", "hcpMultiplier=2.5", "hiddenHoles=2,5,8,11,14,17",
-                    "roundListWrap=13"});
+    auto set = Run({"settings", "usgaRules=N", "showTips=n", "hcpMultiplier=2.5",
+                    "hiddenHoles=2,5,8,11,14,17", "roundListWrap=13"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     auto settings = ReadSettings(DataFolder(temp.path()));
     ASSERT_TRUE(settings);
@@ -114,11 +119,13 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
     EXPECT_EQ(settings->showTips, "N");
     EXPECT_FLOAT_EQ(settings->hcpMultiplier, 2.5f);
     EXPECT_EQ(settings->hiddenHoles, (std::array<std::int16_t, 6>{2, 5, 8, 11, 14, 17}));
-    EXPECT_EQ(settings->pointAllowance, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));  // the window's defaults
+    EXPECT_EQ(settings->pointAllowance,
+              (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));  // the window's defaults
     EXPECT_EQ(settings->roundListWrap, 13);
     EXPECT_EQ(settings->calcHandicaps, "Y");
 
-    for (const char* bad : {"usgaRules=maybe", "hiddenHoles=1,2,3", "nosuch=1", "hcpMultiplier=abc", "usgaRules"}) {
+    for (const char* bad :
+         {"usgaRules=maybe", "hiddenHoles=1,2,3", "nosuch=1", "hcpMultiplier=abc", "usgaRules"}) {
         auto refused = Run({"settings", bad});
         EXPECT_EQ(refused.exitCode, 1) << bad;
     }
@@ -135,9 +142,11 @@ TEST_F(SetupCommandsTest, RandomHiddenDrawsAndSavesASoundSelection)
 
 TEST_F(SetupCommandsTest, EveryCommandHasHelp)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"courses", "--help"}, {"course", "add", "--help"}, {"course", "update", "--help"},
-          {"course", "delete", "--help"}, {"settings", "--help"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"courses", "--help"},
+                                                 {"course", "add", "--help"},
+                                                 {"course", "update", "--help"},
+                                                 {"course", "delete", "--help"},
+                                                 {"settings", "--help"}}) {
         auto help = Run(args);
         EXPECT_EQ(help.exitCode, 0) << args[0];
         EXPECT_NE(help.out.find("Usage"), std::string::npos) << args[0];

@@ -1,10 +1,9 @@
 #include "core/data/backup.h"
 
-#include <cerrno>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <cerrno>
 
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -85,7 +84,8 @@ protected:
 
     std::vector<Bytes> DataFiles() const
     {
-        return {ReadBytes(data / "Courses.qvl"), ReadBytes(data / "Settings.qvl"), ReadBytes(data / "LEAGUE.REC")};
+        return {ReadBytes(data / "Courses.qvl"), ReadBytes(data / "Settings.qvl"),
+                ReadBytes(data / "LEAGUE.REC")};
     }
 
     TempFolder data;
@@ -99,7 +99,8 @@ TEST_F(BackupTest, SaveCopiesTheThreeFilesInOrderAndReopensThem)
     const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Save, backup.path()), answers.ask());
     EXPECT_TRUE(outcome.complete());
     EXPECT_TRUE(answers.asked.empty());
-    EXPECT_EQ(outcome.copied, (std::vector<fs::path>{backup / "courses.qvl", backup / "settings.qvl", backup / "LEAGUE.REC"}));
+    EXPECT_EQ(outcome.copied, (std::vector<fs::path>{backup / "courses.qvl", backup / "settings.qvl",
+                                                     backup / "LEAGUE.REC"}));
     EXPECT_EQ(ReadBytes(backup / "courses.qvl"), ReadBytes(data / "Courses.qvl"));
     EXPECT_EQ(ReadBytes(backup / "settings.qvl"), ReadBytes(data / "Settings.qvl"));
     EXPECT_EQ(ReadBytes(backup / "LEAGUE.REC"), ReadBytes(data / "LEAGUE.REC"));
@@ -127,7 +128,8 @@ TEST_F(BackupTest, DrivesAAndBAreTheFirstAndSecondMountedMedium)
     fs::create_directory(mediaRoot / "USB-ONE");
     fs::create_directory(mediaRoot / "USB-TWO");
     WriteBytes(mediaRoot / "not-a-medium", {});
-    for (const auto& [drive, medium] : {std::pair{BackupDrive::A, "USB-ONE"}, std::pair{BackupDrive::B, "USB-TWO"}}) {
+    for (const auto& [drive, medium] :
+         {std::pair{BackupDrive::A, "USB-ONE"}, std::pair{BackupDrive::B, "USB-TWO"}}) {
         BackupRequest request = Request(BackupMode::Save, {});
         request.drive = drive;
         request.mediaRoots = {data / "no-such-root", mediaRoot.path()};
@@ -163,8 +165,10 @@ TEST_F(BackupTest, NoMediumMountedIsADiskNotReadyForEachFile)
 TEST_F(BackupTest, AFolderThatIsNotThereIsADriveUnavailable)
 {
     Answers answers({true, false});
-    const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Save, backup / "missing"), answers.ask());
-    EXPECT_EQ(answers.texts(), (std::vector<std::string>{kDriveUnavailableQuestion, kDriveUnavailableQuestion}));
+    const BackupOutcome outcome =
+        RunBackup(folder, Request(BackupMode::Save, backup / "missing"), answers.ask());
+    EXPECT_EQ(answers.texts(),
+              (std::vector<std::string>{kDriveUnavailableQuestion, kDriveUnavailableQuestion}));
     EXPECT_EQ(outcome.skipped, std::vector<std::string>{"Courses.qvl"});
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(fs::exists(backup / "missing"));
@@ -236,12 +240,14 @@ protected:
 TEST_F(RestoreTest, RestoreAsksTwiceThenReplacesTheThreeFilesAndReopensThem)
 {
     Answers answers;
-    const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
+    const BackupOutcome outcome =
+        RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
     EXPECT_EQ(answers.texts(), (std::vector<std::string>{kOverprintQuestion, kAreYouSureQuestion}));
     EXPECT_EQ(answers.asked[0].title, "Warning!");
     EXPECT_EQ(answers.asked[1].title, "Attention");
     EXPECT_TRUE(outcome.complete());
-    EXPECT_EQ(outcome.copied, (std::vector<fs::path>{data / "LEAGUE.REC", data / "Courses.qvl", data / "Settings.qvl"}));
+    EXPECT_EQ(outcome.copied,
+              (std::vector<fs::path>{data / "LEAGUE.REC", data / "Courses.qvl", data / "Settings.qvl"}));
     EXPECT_EQ(ReadBytes(data / "Courses.qvl"), ReadBytes(backup / "courses.qvl"));
     EXPECT_EQ(ReadBytes(data / "Settings.qvl"), ReadBytes(backup / "settings.qvl"));
     EXPECT_EQ(ReadBytes(data / "LEAGUE.REC"), ReadBytes(backup / "LEAGUE.REC"));
@@ -255,7 +261,8 @@ TEST_F(RestoreTest, CancelAtEitherQuestionChangesNothing)
     const auto before = DataFiles();
     for (const auto& replies : {std::vector<bool>{false}, std::vector<bool>{true, false}}) {
         Answers answers(replies);
-        const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
+        const BackupOutcome outcome =
+            RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
         EXPECT_TRUE(outcome.cancelled);
         EXPECT_EQ(answers.asked.size(), replies.size());
         EXPECT_TRUE(outcome.reopened);
@@ -272,8 +279,8 @@ TEST_F(RestoreTest, AMissingOrTruncatedCopyChangesNothingAndSaysWhich)
         std::optional<std::size_t> size;  // none: the file is missing
     };
     for (const Case& c : {Case{"LEAGUE.REC", std::nullopt}, Case{"courses.qvl", std::nullopt},
-                          Case{"settings.qvl", std::nullopt}, Case{"LEAGUE.REC", 1000}, Case{"courses.qvl", 200},
-                          Case{"settings.qvl", 355}}) {
+                          Case{"settings.qvl", std::nullopt}, Case{"LEAGUE.REC", 1000},
+                          Case{"courses.qvl", 200}, Case{"settings.qvl", 355}}) {
         TempFolder place;
         for (const char* name : {"LEAGUE.REC", "courses.qvl", "settings.qvl"}) {
             fs::copy_file(backup / name, place / name);
@@ -286,7 +293,8 @@ TEST_F(RestoreTest, AMissingOrTruncatedCopyChangesNothingAndSaysWhich)
             fs::remove(place / c.file);
         }
         Answers answers;
-        const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Restore, place.path()), answers.ask());
+        const BackupOutcome outcome =
+            RunBackup(folder, Request(BackupMode::Restore, place.path()), answers.ask());
         ASSERT_TRUE(outcome.error) << c.file;
         EXPECT_NE(outcome.error->message.find(c.file), std::string::npos) << outcome.error->message;
         EXPECT_NE(outcome.error->message.find("Nothing was restored"), std::string::npos);
@@ -299,7 +307,8 @@ TEST_F(RestoreTest, RestoreFromAMissingFolderOrAbsentMediumChangesNothing)
 {
     const auto before = DataFiles();
     Answers answers;
-    const BackupOutcome missing = RunBackup(folder, Request(BackupMode::Restore, backup / "nowhere"), answers.ask());
+    const BackupOutcome missing =
+        RunBackup(folder, Request(BackupMode::Restore, backup / "nowhere"), answers.ask());
     ASSERT_TRUE(missing.error);
     EXPECT_TRUE(missing.error->message.starts_with("Drive Unavailable!"));
 
@@ -319,9 +328,11 @@ TEST_F(RestoreTest, ARestoreThatEndsHalfWayPutsBackWhatItReplaced)
     fs::remove(data / "Settings.qvl");
     fs::create_directory(data / "Settings.qvl");
     Answers answers;
-    const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
+    const BackupOutcome outcome =
+        RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
     ASSERT_TRUE(outcome.error);
-    EXPECT_NE(outcome.error->message.find("put back as they were"), std::string::npos) << outcome.error->message;
+    EXPECT_NE(outcome.error->message.find("put back as they were"), std::string::npos)
+        << outcome.error->message;
     EXPECT_TRUE(outcome.copied.empty());
     EXPECT_FALSE(outcome.complete());
     EXPECT_EQ(ReadBytes(data / "LEAGUE.REC"), competition);
@@ -341,10 +352,14 @@ TEST_F(RestoreTest, CopiesAreFoundWhateverTheirCase)
 TEST(CopyFailureTest, ErrorsFallIntoTheWindowsClasses)
 {
     const std::vector<std::pair<int, CopyFailure>> cases = {
-        {ENODEV, CopyFailure::DeviceUnavailable}, {ENXIO, CopyFailure::DeviceUnavailable},
-        {EACCES, CopyFailure::PermissionDenied},  {EROFS, CopyFailure::PermissionDenied},
-        {ENOMEDIUM, CopyFailure::DiskNotReady},   {ENOENT, CopyFailure::PathNotFound},
-        {ENOTDIR, CopyFailure::PathNotFound},     {ENAMETOOLONG, CopyFailure::BadFileName},
+        {ENODEV, CopyFailure::DeviceUnavailable},
+        {ENXIO, CopyFailure::DeviceUnavailable},
+        {EACCES, CopyFailure::PermissionDenied},
+        {EROFS, CopyFailure::PermissionDenied},
+        {ENOMEDIUM, CopyFailure::DiskNotReady},
+        {ENOENT, CopyFailure::PathNotFound},
+        {ENOTDIR, CopyFailure::PathNotFound},
+        {ENAMETOOLONG, CopyFailure::BadFileName},
         {ENOSPC, CopyFailure::Other},
     };
     for (const auto& [error, failure] : cases) {

@@ -18,7 +18,10 @@ struct NameCase {
     const char* completed;
 };
 
-void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << '"' << c.typed << '"';
+}
 
 class CompleteNameTest : public testing::TestWithParam<NameCase> {};
 
@@ -29,22 +32,22 @@ TEST_P(CompleteNameTest, CompletesToAtMostEightCharactersAndRec)
     EXPECT_EQ(*completed, GetParam().completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CompleteNameTest,
-                         testing::Values(NameCase{"league", "LEAGUE.REC"}, NameCase{"leaguenight", "LEAGUENI.REC"},
-                                         NameCase{"league.rec", "LEAGUE.REC"}, NameCase{"league.", "LEAGUE.REC"},
-                                         NameCase{"league.txt", "LEAGUE.REC"}, NameCase{"  league  ", "LEAGUE.REC"},
-                                         NameCase{"LeagueNight.REC", "LEAGUENI.REC"},
-                                         // longer than 11 characters with a dot
-                                         NameCase{"leaguenight.txt", "LEAGUENI.REC"},
-                                         NameCase{"league.text", "LEAGUE.REC"}, NameCase{"league.t", "LEAGUE.REC"},
-                                         NameCase{"a", "A.REC"}, NameCase{"1", "1.REC"},
-                                         NameCase{"my league", "MY LEAGU.REC"},
-                                         NameCase{"m\xC3\xBCnchenliga", "M\xC3\xBCNCHENL.REC"}));  // "münchenliga"
+INSTANTIATE_TEST_SUITE_P(
+    Names, CompleteNameTest,
+    testing::Values(NameCase{"league", "LEAGUE.REC"}, NameCase{"leaguenight", "LEAGUENI.REC"},
+                    NameCase{"league.rec", "LEAGUE.REC"}, NameCase{"league.", "LEAGUE.REC"},
+                    NameCase{"league.txt", "LEAGUE.REC"}, NameCase{"  league  ", "LEAGUE.REC"},
+                    NameCase{"LeagueNight.REC", "LEAGUENI.REC"},
+                    // longer than 11 characters with a dot
+                    NameCase{"leaguenight.txt", "LEAGUENI.REC"}, NameCase{"league.text", "LEAGUE.REC"},
+                    NameCase{"league.t", "LEAGUE.REC"}, NameCase{"a", "A.REC"}, NameCase{"1", "1.REC"},
+                    NameCase{"my league", "MY LEAGU.REC"},
+                    NameCase{"m\xC3\xBCnchenliga", "M\xC3\xBCNCHENL.REC"}));  // "münchenliga"
 
 TEST(CompleteNameTest, RefusesWhatIsNoNameOrNoBareFileName)
 {
-    for (const char* typed : {"", "   ", "0league", ".hidden", "-x", "..", "../league", "a/b", "a\\b", "c:league",
-                              "le\tague", "con", "nul.txt"}) {
+    for (const char* typed : {"", "   ", "0league", ".hidden", "-x", "..", "../league", "a/b", "a\\b",
+                              "c:league", "le\tague", "con", "nul.txt"}) {
         auto completed = CompleteCompetitionName(typed);
         EXPECT_FALSE(completed) << '"' << typed << "\" became " << (completed ? *completed : "");
         if (!completed) {

@@ -53,20 +53,21 @@ TEST_P(CourseTotalsTest, DerivesTheTotalsOfTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, CourseTotalsTest,
-    testing::Values(TotalsCase{35.2f, 36.1f, 121, 0, "71.3", 71.3f, 121},   // back slope missing: the front one
+    testing::Values(TotalsCase{35.2f, 36.1f, 121, 0, "71.3", 71.3f,
+                               121},  // back slope missing: the front one
                     TotalsCase{35.2f, 36.1f, 120, 125, "71.3", 71.3f, 123},  // 122.5 goes up
                     TotalsCase{35.0f, 36.0f, 121, 124, "71.0", 71.0f, 123},
                     TotalsCase{35.0f, 36.0f, 120, 124, "71.0", 71.0f, 122},
-                    TotalsCase{35.2f, 0.0f, 121, 0, "35.2", 35.2f, 121},     // nine-hole setting
-                    TotalsCase{0.0f, 34.9f, 0, 118, "34.9", 34.9f, 118},     // back nine only
-                    TotalsCase{0.25f, 0.2f, 0, 0, ".5", 0.5f, 0},             // "##.#" has no leading zero
+                    TotalsCase{35.2f, 0.0f, 121, 0, "35.2", 35.2f, 121},  // nine-hole setting
+                    TotalsCase{0.0f, 34.9f, 0, 118, "34.9", 34.9f, 118},  // back nine only
+                    TotalsCase{0.25f, 0.2f, 0, 0, ".5", 0.5f, 0},         // "##.#" has no leading zero
                     TotalsCase{0.0f, 0.0f, 0, 0, "", 0.0f, 0}));
 
 TEST(BoxValueTest, ReadsTheNumberAtTheStartOfATypedText)
 {
     const std::vector<std::pair<const char*, double>> cases = {
-        {"", 0}, {" 12", 12}, {"4x", 4}, {"-", 0}, {".5", 0.5}, {"-.5", -0.5}, {"35.2", 35.2},
-        {"1 2", 12}, {"  300", 300}, {"7.5.1", 7.5}, {"abc", 0}};
+        {"", 0},        {" 12", 12}, {"4x", 4},      {"-", 0},       {".5", 0.5}, {"-.5", -0.5},
+        {"35.2", 35.2}, {"1 2", 12}, {"  300", 300}, {"7.5.1", 7.5}, {"abc", 0}};
     for (const auto& [text, value] : cases) {
         EXPECT_DOUBLE_EQ(ValueOfText(text), value) << '"' << text << '"';
     }
@@ -209,8 +210,9 @@ TEST(CourseSettingsTest, DeletingSetting3Of5KeepsTheOthersByteForByteAndTheOldFi
     TempFolder temp;
     const DataFolder folder(temp.path());
     for (int n = 1; n <= 5; ++n) {
-        ASSERT_TRUE(AddCourseSetting(folder, kMaxCourses, "COURSE " + std::to_string(n),
-                                     Entry(static_cast<std::int16_t>(n), 30.0f + static_cast<float>(n), 36, 120, 121)));
+        ASSERT_TRUE(AddCourseSetting(
+            folder, kMaxCourses, "COURSE " + std::to_string(n),
+            Entry(static_cast<std::int16_t>(n), 30.0f + static_cast<float>(n), 36, 120, 121)));
     }
     const auto old = ReadBytes(temp / "Courses.qvl");
     ASSERT_EQ(old.size(), 5 * kCourseRecordLength);

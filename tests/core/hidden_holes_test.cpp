@@ -1,8 +1,8 @@
 #include "core/setup/hidden_holes.h"
 
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "core/setup/program_settings.h"
 

@@ -79,7 +79,8 @@ TEST(SettingsFormTest, SavesTheBoxesAsTheRecordHoldsThem)
 
 TEST(SettingsFormTest, RefusesNumbersTooLargeForTheRecord)
 {
-    for (const auto& [allowance, hole] : std::vector<std::pair<std::string, std::string>>{{"40000", "1"}, {"1", "99999"}}) {
+    for (const auto& [allowance, hole] :
+         std::vector<std::pair<std::string, std::string>>{{"40000", "1"}, {"1", "99999"}}) {
         SettingsForm form = ShowSettingsForm(Stored());
         form.pointAllowance[3] = allowance;
         form.hiddenHoles[0] = hole;

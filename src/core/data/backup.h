@@ -49,7 +49,14 @@ std::vector<std::filesystem::path> DefaultMediaRoots();
 std::vector<std::filesystem::path> MountedMedia(const std::vector<std::filesystem::path>& roots);
 
 // Why one copy failed, in the classes the window answers differently.
-enum class CopyFailure { BadFileName, DeviceUnavailable, PermissionDenied, DiskNotReady, PathNotFound, Other };
+enum class CopyFailure {
+    BadFileName,
+    DeviceUnavailable,
+    PermissionDenied,
+    DiskNotReady,
+    PathNotFound,
+    Other
+};
 
 CopyFailure ClassifyCopyError(int errorNumber);
 
@@ -71,11 +78,12 @@ struct ReopenedData {
 };
 
 struct BackupOutcome {
-    std::vector<std::filesystem::path> copied;  // the files written, in order (none when a restore was undone)
-    std::vector<std::string> skipped;           // files whose copy failed and the user went on
-    bool cancelled = false;                     // the user answered Cancel
-    std::optional<Error> error;                 // the command ended at this message
-    std::optional<ReopenedData> reopened;       // absent only after "No Competition File"
+    std::vector<std::filesystem::path>
+        copied;                            // the files written, in order (none when a restore was undone)
+    std::vector<std::string> skipped;      // files whose copy failed and the user went on
+    bool cancelled = false;                // the user answered Cancel
+    std::optional<Error> error;            // the command ended at this message
+    std::optional<ReopenedData> reopened;  // absent only after "No Competition File"
 
     // Every file was copied.
     bool complete() const { return !cancelled && !error && skipped.empty() && copied.size() == 3; }

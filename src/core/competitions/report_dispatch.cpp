@@ -12,6 +12,15 @@
 #include <array>
 #include <vector>
 
+// Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+#include "core/competitions/quota_reports.h"
+#include "core/competitions/stroke_group_totals.h"
+#include "core/competitions/stroke_listing.h"
+
+
+
+// Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+
 namespace quorvel {
 namespace {
 
@@ -20,6 +29,17 @@ using enum GroupMethod;
 
 const std::vector<ReportRoute> kRoutes = {
     // Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+    {Standard, Individual, StrokeListing, "Standard listing"},
+    {Standard, WithinGroups, StrokeListing, "Standard listing"},
+    {Callaway, Individual, StrokeListing, "Callaway listing"},
+    {Callaway, WithinGroups, StrokeListing, "Callaway listing"},
+    {Callaway, GroupTotals, CallawayHiddenGroupTotals, "Callaway group totals"},
+    {HiddenHole, Individual, StrokeListing, "Hidden Hole listing"},
+    {HiddenHole, WithinGroups, StrokeListing, "Hidden Hole listing"},
+    {HiddenHole, GroupTotals, CallawayHiddenGroupTotals, "Hidden Hole group totals"},
+    {QuotaPoints, Individual, QuotaListing, "Quota Points listing"},
+    {QuotaPoints, WithinGroups, QuotaListing, "Quota Points listing"},
+    {QuotaPoints, GroupTotals, QuotaGroupTotals, "Quota Points group totals"},
 
 
 

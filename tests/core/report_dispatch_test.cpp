@@ -82,6 +82,9 @@ TEST(ReportDispatchTest, Captions)
     EXPECT_EQ(CompTypeCaption(CompType::MatchPlay), "Match Play");
     EXPECT_EQ(GroupMethodCaption(GroupMethod::MultipleRounds), "Multiple Rounds");
     EXPECT_EQ(SortBasisCaption(SortBasis::Net), "Net");
+    EXPECT_EQ(CompTypeCaption(static_cast<CompType>(8)), "");
+    EXPECT_EQ(GroupMethodCaption(static_cast<GroupMethod>(0)), "");
+    EXPECT_EQ(FindReport({static_cast<CompType>(0), GroupMethod::Individual, SortBasis::Gross, OutputMode::Print}), nullptr);
 }
 
 }  // namespace

@@ -17,19 +17,22 @@ GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::func
             table[next++] = {running, current};
         }
     };
-    const int highest = HighestGroup(players);
-    for (int g = 1; g <= highest; ++g) {
-        for (const auto& player : players) {
-            if (!IsEligible(player) || player.group != g) {
-                continue;
-            }
-            if (g != current) {
-                close();
-                running = 0;
-                current = g;
-            }
-            running += value(player);
+    // Group by group from 1 up, each group's players in record order.
+    std::vector<const PlayerRecord*> counted;
+    for (const auto& player : players) {
+        if (IsEligible(player) && player.group >= 1) {
+            counted.push_back(&player);
         }
+    }
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const PlayerRecord* a, const PlayerRecord* b) { return a->group < b->group; });
+    for (const PlayerRecord* player : counted) {
+        if (player->group != current) {
+            close();
+            running = 0;
+            current = player->group;
+        }
+        running += value(*player);
     }
     close();
     return table;

@@ -48,4 +48,32 @@ inline int HighestGroup(const std::vector<PlayerRecord>& players)
     return highest;
 }
 
+// The ranking group by group, for the within-groups listings: for each group number from 1 to the
+// highest, that group's ranked players in ranking order, then the end of the group (also for a group
+// number without players). Players of group 0 or below are never reached.
+template <class OnPlayer, class OnGroupEnd>
+void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& players, OnPlayer&& onPlayer,
+                      OnGroupEnd&& onGroupEnd)
+{
+    const auto groupOf = [&players](const RankingEntry& entry) {
+        return static_cast<int>(players[static_cast<std::size_t>(entry.recordNo) - 1].group);
+    };
+    std::vector<RankingEntry> entries;
+    for (const auto& entry : ranking) {
+        if (!entry.empty() && groupOf(entry) >= 1) {
+            entries.push_back(entry);
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const RankingEntry& a, const RankingEntry& b) { return groupOf(a) < groupOf(b); });
+    auto next = entries.begin();
+    const int highest = HighestGroup(players);
+    for (int g = 1; g <= highest; ++g) {
+        for (; next != entries.end() && groupOf(*next) == g; ++next) {
+            onPlayer(*next);
+        }
+        onGroupEnd(g);
+    }
+}
+
 }  // namespace quorvel

@@ -105,5 +105,17 @@ TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
     EXPECT_EQ(net[3].recordNo, 2);
 }
 
+TEST(StandardRankingTest, DamagedTotalRanksLast)
+{
+    std::vector<PlayerRecord> players = {Player(1, 80), Player(1, 75), Player(1, 78)};
+    players[0].netScore = 70;
+    players[1].netScore = std::nan("");
+    players[2].netScore = 71;
+    const Ranking net = StandardRanking(players, SortBasis::Net);
+    EXPECT_EQ(net[0].recordNo, 1);
+    EXPECT_EQ(net[1].recordNo, 3);
+    EXPECT_EQ(net[2].recordNo, 2);
+}
+
 }  // namespace
 }  // namespace quorvel

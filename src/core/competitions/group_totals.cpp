@@ -1,6 +1,7 @@
 #include "core/competitions/group_totals.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/competitions/ranking.h"
 
@@ -11,10 +12,11 @@ GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::func
     GroupTable table{};
     std::size_t next = 0;
     int current = 1;
-    int running = 0;
+    long long running = 0;
     const auto close = [&] {
         if (next < table.size()) {
-            table[next++] = {running, current};
+            const long long limit = std::numeric_limits<int>::max();
+            table[next++] = {static_cast<int>(std::clamp(running, -limit, limit)), current};
         }
     };
     // Group by group from 1 up, each group's players in record order.

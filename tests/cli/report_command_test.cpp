@@ -74,6 +74,19 @@ TEST_F(ReportCommandTest, GridAsCsvKeepsRowsWithText)
     EXPECT_EQ(run.out.find("\r\n\r\n"), std::string::npos);
 }
 
+TEST_F(ReportCommandTest, NamesLeaveAsUtf8AndCsvQuotesWhatItMust)
+{
+    test::LeagueFixture league;
+    league.AddPlayer("JOS\xC9 \"JO\", SR", 1, 0, test::Relative(league.course, {}));
+    test::TempFolder other;
+    league.WriteTo(other.path());
+    const auto csv = test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "GR,NT,PLAYER,GR,HC,NT\r\n 1,,\" JOS\xC3\x89 \"\"JO\"\", SR\",72,0,72\r\n");
+    const auto print = test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard"});
+    EXPECT_NE(print.out.find("    1      JOS\xC3\x89 \"JO\", SR\n"), std::string::npos) << print.out;
+}
+
 TEST_F(ReportCommandTest, WritesTheResultsIntoTheRecords)
 {
     ASSERT_EQ(Report({"--competition", "callaway", "--basis", "net", "--grid"}).exitCode, 0);

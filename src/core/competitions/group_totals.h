@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/data/player_record.h"
+
+namespace quorvel {
+
+inline constexpr int kGroupSlots = 20;
+
+struct GroupSlot {
+    int total = 0;
+    int group = 0;  // 0 = an unused slot
+};
+
+using GroupTable = std::array<GroupSlot, kGroupSlots>;
+
+// Adds up the value of every eligible player group by group, from group 1 to the highest group
+// number. A group goes into the next free slot when the next counted player of another group comes
+// along, and the last one at the end; so group 1 always gets a slot (with total 0 when none of its
+// players counts), and another group without a counted player gets none. Only the first 20 groups fit.
+GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::function<int(const PlayerRecord&)>& value);
+
+// Lowest total first (unused slots, with total 0, come first), or highest first; equal totals keep
+// their order.
+void SortGroupsAscending(GroupTable& table);
+void SortGroupsDescending(GroupTable& table);
+
+}  // namespace quorvel

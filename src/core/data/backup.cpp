@@ -1,0 +1,336 @@
+#include "core/data/backup.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "core/data/atomic_file.h"
+#include "core/data/competition_file.h"
+#include "core/data/competition_files.h"
+#include "core/data/data_files.h"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names of the copies in the backup folder.
+constexpr std::string_view kCoursesCopyName = "courses.qvl";
+constexpr std::string_view kSettingsCopyName = "settings.qvl";
+
+struct CopyProblem {
+    CopyFailure failure = CopyFailure::Other;
+    std::string detail;
+};
+
+CopyProblem Problem(int err, const std::string& what)
+{
+    return {ClassifyCopyError(err), fmt::format("{}: {}", what, std::strerror(err))};
+}
+
+// The folder the copies go to or come from; a missing medium is a disk that is not ready.
+Result<fs::path> TargetFolder(const BackupRequest& request, CopyProblem& problem)
+{
+    if (request.drive == BackupDrive::Other) {
+        const auto first = request.otherPath.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            problem = {CopyFailure::PathNotFound, "No folder was entered"};
+            return Error{ErrorCode::InvalidInput, problem.detail};
+        }
+        const auto last = request.otherPath.find_last_not_of(' ');
+        return fs::path(request.otherPath.substr(first, last - first + 1));
+    }
+    const auto media = MountedMedia(request.mediaRoots);
+    const std::size_t index = request.drive == BackupDrive::A ? 0 : 1;
+    if (index >= media.size()) {
+        problem = {CopyFailure::DiskNotReady,
+                   fmt::format("No removable disk is mounted for the {}: Drive", request.drive == BackupDrive::A ? 'A' : 'B')};
+        return Error{ErrorCode::NotFound, problem.detail};
+    }
+    return media[index];
+}
+
+// A folder that can take new files, or why not.
+std::optional<CopyProblem> CheckWritableFolder(const fs::path& target)
+{
+    std::error_code ec;
+    const auto status = fs::status(target, ec);
+    if (ec || !fs::is_directory(status)) {
+        return Problem(ec ? ec.value() : ENOTDIR, fmt::format("{} is not an existing folder", target.string()));
+    }
+    if (::access(target.c_str(), W_OK | X_OK) != 0) {
+        return Problem(errno, fmt::format("Cannot write to {}", target.string()));
+    }
+    return std::nullopt;
+}
+
+// Reads a file that must be there.
+Result<Bytes> ReadPresent(const fs::path& path, std::optional<CopyProblem>& problem)
+{
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        problem = Problem(ec ? ec.value() : ENOENT, fmt::format("{} is missing from {}", path.filename().string(),
+                                                               path.parent_path().string()));
+        if (problem->failure == CopyFailure::PathNotFound && fs::is_directory(path.parent_path(), ec)) {
+            problem->failure = CopyFailure::Other;  // the folder is there, only the file is not
+        }
+        return Error{ErrorCode::NotFound, problem->detail};
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        problem = Problem(errno, fmt::format("Cannot read {}", path.string()));
+        return Error{ErrorCode::Io, problem->detail};
+    }
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        problem = CopyProblem{CopyFailure::Other, bytes.error().message};
+    }
+    return bytes;
+}
+
+std::optional<CopyProblem> WriteCopy(const fs::path& target, const Bytes& bytes)
+{
+    if (auto problem = CheckWritableFolder(target.parent_path())) {
+        return problem;
+    }
+    if (auto written = WriteFileAtomically(target, bytes); !written) {
+        return CopyProblem{CopyFailure::Other, written.error().message};
+    }
+    return std::nullopt;
+}
+
+// How each class of failure ends or goes on: true goes on with the next file.
+bool HandleProblem(const CopyProblem& problem, const std::string& name, const BackupAsk& ask, BackupOutcome& outcome)
+{
+    const char* question = nullptr;
+    switch (problem.failure) {
+    case CopyFailure::DeviceUnavailable: question = kDeviceUnavailableQuestion; break;
+    case CopyFailure::DiskNotReady: question = kDiskNotReadyQuestion; break;
+    case CopyFailure::PathNotFound: question = kDriveUnavailableQuestion; break;
+    case CopyFailure::BadFileName: outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage}; return false;
+    case CopyFailure::PermissionDenied: outcome.error = Error{ErrorCode::Io, kFileNetworkedMessage}; return false;
+    case CopyFailure::Other: outcome.error = Error{ErrorCode::Io, problem.detail}; return false;
+    }
+    if (ask(BackupQuestion{question, ""})) {
+        outcome.skipped.push_back(name);
+        return true;
+    }
+    outcome.cancelled = true;
+    return false;
+}
+
+struct SourceFile {
+    std::string name;
+    std::size_t recordLength = 0;
+    bool atLeastOneRecord = false;  // the settings file holds its one record
+};
+
+std::optional<std::string> UnsoundLength(const SourceFile& file, const fs::path& path, std::size_t size)
+{
+    if (file.atLeastOneRecord ? size < file.recordLength : size % file.recordLength != 0) {
+        return fmt::format("{} is {} bytes long, which cannot be a whole {} of {}-byte records",
+                           path.string(), size, file.atLeastOneRecord ? "file" : "number", file.recordLength);
+    }
+    return std::nullopt;
+}
+
+void SaveFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask, BackupOutcome& outcome)
+{
+    CopyProblem folderProblem;
+    const auto target = TargetFolder(request, folderProblem);
+    const std::array<std::pair<std::string, std::string>, 3> steps = {{
+        {std::string(kCoursesFileName), std::string(kCoursesCopyName)},
+        {std::string(kSettingsFileName), std::string(kSettingsCopyName)},
+        {request.compFileName, request.compFileName},
+    }};
+    for (const auto& [source, copyName] : steps) {
+        std::optional<CopyProblem> problem;
+        if (!target) {
+            problem = folderProblem;
+        } else {
+            auto bytes = ReadPresent(folder.Resolve(source), problem);
+            if (bytes) {
+                const fs::path copy = DataFolder(*target).Resolve(copyName);
+                problem = WriteCopy(copy, *bytes);
+                if (!problem) {
+                    outcome.copied.push_back(copy);
+                }
+            } else if (problem && problem->failure != CopyFailure::PermissionDenied) {
+                problem->failure = CopyFailure::Other;  // a data file that is not there is no question of the drive
+            }
+        }
+        if (problem && !HandleProblem(*problem, source, ask, outcome)) {
+            return;
+        }
+    }
+}
+
+void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask, BackupOutcome& outcome)
+{
+    if (!ask(BackupQuestion{kOverprintQuestion, "Warning!"}) || !ask(BackupQuestion{kAreYouSureQuestion, "Attention"})) {
+        outcome.cancelled = true;
+        return;
+    }
+    const auto nothingRestored = [&outcome](const std::string& what) {
+        outcome.error = Error{ErrorCode::NotFound, what + ". Nothing was restored."};
+    };
+    CopyProblem folderProblem;
+    const auto source = TargetFolder(request, folderProblem);
+    if (!source) {
+        nothingRestored(folderProblem.detail);
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(*source, ec)) {
+        nothingRestored(fmt::format("Drive Unavailable! {} is not an existing folder", source->string()));
+        return;
+    }
+
+    // Every file is read and checked before the first one is replaced.
+    const std::array<SourceFile, 3> files = {{
+        {request.compFileName, kPlayerRecordLength, false},
+        {std::string(kCoursesCopyName), kCourseRecordLength, false},
+        {std::string(kSettingsCopyName), kSettingsRecordLength, true},
+    }};
+    std::array<Bytes, 3> contents;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const fs::path path = DataFolder(*source).Resolve(files[i].name);
+        std::optional<CopyProblem> problem;
+        auto bytes = ReadPresent(path, problem);
+        if (!bytes) {
+            nothingRestored(bytes.error().message);
+            return;
+        }
+        if (auto unsound = UnsoundLength(files[i], path, bytes->size())) {
+            nothingRestored(*unsound);
+            return;
+        }
+        contents[i] = std::move(bytes.value());
+    }
+
+    const std::array<fs::path, 3> targets = {folder.Resolve(request.compFileName), folder.Resolve(kCoursesFileName),
+                                             folder.Resolve(kSettingsFileName)};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (auto problem = WriteCopy(targets[i], contents[i])) {
+            if (!HandleProblem(*problem, files[i].name, ask, outcome)) {
+                return;
+            }
+        } else {
+            outcome.copied.push_back(targets[i]);
+        }
+    }
+}
+
+}  // namespace
+
+std::string BackupCaption(BackupMode mode) { return mode == BackupMode::Restore ? "Restore Files" : "Backup Files"; }
+
+std::vector<fs::path> DefaultMediaRoots()
+{
+    std::vector<fs::path> roots;
+    const char* user = std::getenv("USER");
+    if (user == nullptr || *user == '\0' || std::strchr(user, '/') != nullptr) {
+        return roots;
+    }
+    roots.push_back(fs::path("/run/media") / user);
+    roots.push_back(fs::path("/media") / user);
+    return roots;
+}
+
+std::vector<fs::path> MountedMedia(const std::vector<fs::path>& roots)
+{
+    std::vector<fs::path> media;
+    for (const auto& root : roots) {
+        std::vector<fs::path> here;
+        std::error_code ec;
+        for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeError;
+            if (it->is_directory(typeError)) {
+                here.push_back(it->path());
+            }
+        }
+        std::sort(here.begin(), here.end());
+        media.insert(media.end(), here.begin(), here.end());
+    }
+    return media;
+}
+
+CopyFailure ClassifyCopyError(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENODEV:
+    case ENXIO: return CopyFailure::DeviceUnavailable;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBUSY:
+    case ETXTBSY: return CopyFailure::PermissionDenied;
+    case ENOMEDIUM:
+    case EIO: return CopyFailure::DiskNotReady;
+    case ENOENT:
+    case ENOTDIR: return CopyFailure::PathNotFound;
+    case ENAMETOOLONG:
+    case EINVAL: return CopyFailure::BadFileName;
+    default: return CopyFailure::Other;
+    }
+}
+
+Result<ReopenedData> ReopenAfterBackup(const DataFolder& folder, std::string_view compFileName)
+{
+    auto opened = OpenDataFiles(folder);
+    if (!opened) {
+        return opened.error();
+    }
+    ReopenedData data;
+    data.settings = opened->settings;
+    data.courseCount = opened->courseCount;
+    if (auto summary = ReadCompetitionSummary(folder, compFileName)) {
+        data.playerCount = summary->playerCount;
+        data.compCourseNo = summary->courseNo;
+    }
+    if (data.compCourseNo >= 1 && data.compCourseNo <= data.courseCount) {
+        if (auto course = OpenCourseFile(folder).Read(data.compCourseNo)) {
+            data.courseRec = *course;
+        }
+    }
+    return data;
+}
+
+BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& typedRequest, const BackupAsk& ask)
+{
+    BackupOutcome outcome;
+    BackupRequest request = typedRequest;
+    const auto first = request.compFileName.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        request.compFileName.clear();
+    } else {
+        request.compFileName = request.compFileName.substr(first, request.compFileName.find_last_not_of(' ') - first + 1);
+    }
+    if (request.compFileName < "1") {
+        outcome.error = refused(kNoCompetitionFileMessage);
+        return outcome;
+    }
+    if (!ValidateBareName(request.compFileName)) {
+        outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage};
+    } else if (request.mode == BackupMode::Save) {
+        SaveFiles(folder, request, ask, outcome);
+    } else {
+        RestoreFiles(folder, request, ask, outcome);
+    }
+    auto reopened = ReopenAfterBackup(folder, request.compFileName);
+    if (reopened) {
+        outcome.reopened = std::move(reopened.value());
+    } else if (!outcome.error) {
+        outcome.error = reopened.error();
+    }
+    return outcome;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,164 @@
+#include "core/data/competition_files.h"
+
+#include <fmt/format.h>
+
+#include "core/data/atomic_file.h"
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kStemLength = 8;
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The first `count` characters of UTF-8 text, never cutting a character in two.
+std::string FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size() && seen < count; ++seen) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    return std::string(text.substr(0, end));
+}
+
+// The existing competition file of that name, or a refusal saying why there is none.
+Result<fs::path> ExistingCompetition(const DataFolder& folder, std::string_view name)
+{
+    if (auto valid = ValidateBareName(name); !valid) {
+        return valid.error();
+    }
+    const fs::path path = folder.Resolve(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return Error{ErrorCode::NotFound, kFileNotFoundMessage};
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string DeleteCompetitionQuestion(std::string_view name)
+{
+    return "Are You Sure You Want To Delete " + std::string(name) + "?";
+}
+
+std::vector<std::string> ListCompetitionFiles(const DataFolder& folder) { return folder.ListWithExtension(".rec"); }
+
+Result<std::string> CompleteCompetitionName(std::string_view typed)
+{
+    const std::string name = ToUpperAscii(TrimBlanks(typed));
+    if (name < "1") {
+        return Error{ErrorCode::InvalidInput, "Enter a file name that begins with a letter or a digit from 1 to 9"};
+    }
+    if (auto valid = ValidateBareName(name); !valid) {
+        return valid.error();
+    }
+    std::string stem = FirstCharacters(name.substr(0, name.find('.')), kStemLength);
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    const std::string completed = stem + ".REC";
+    if (auto valid = ValidateBareName(completed); !valid) {
+        return valid.error();
+    }
+    return completed;
+}
+
+bool CompetitionFileExists(const DataFolder& folder, std::string_view name)
+{
+    if (!ValidateBareName(name)) {
+        return false;
+    }
+    std::error_code ec;
+    return fs::exists(folder.Resolve(name), ec);
+}
+
+Result<std::string> CreateCompetitionFile(const DataFolder& folder, std::string_view typed)
+{
+    auto completed = CompleteCompetitionName(typed);
+    if (!completed) {
+        return completed;
+    }
+    // The typed name is checked as typed too, so that "league" never quietly opens an existing
+    // LEAGUE.REC instead of making a new competition.
+    const std::string asTyped = ToUpperAscii(TrimBlanks(typed));
+    if (CompetitionFileExists(folder, asTyped) || CompetitionFileExists(folder, *completed)) {
+        return refused(kFilenameInUseMessage);
+    }
+    if (auto created = EnsureFileExists(folder.root() / *completed); !created) {
+        return created.error();
+    }
+    return completed;
+}
+
+Result<CompetitionSummary> ReadCompetitionSummary(const DataFolder& folder, std::string_view name)
+{
+    auto path = ExistingCompetition(folder, name);
+    if (!path) {
+        return path.error();
+    }
+    const CompetitionFile file(*path);
+    CompetitionSummary summary;
+    summary.fileName = path->filename().string();
+    summary.playerCount = file.Count();
+    if (summary.playerCount > 0) {
+        auto first = file.Read(1);
+        if (!first) {
+            return first.error();
+        }
+        summary.courseNo = first->courseNo;
+    }
+    return summary;
+}
+
+Status AttachCourseSetting(const DataFolder& folder, std::string_view name, int courseNo)
+{
+    auto path = ExistingCompetition(folder, name);
+    if (!path) {
+        return path.error();
+    }
+    if (courseNo < 1 || courseNo > OpenCourseFile(folder).Count()) {
+        return Error{ErrorCode::NotFound, fmt::format("There is no course setting {}", courseNo)};
+    }
+    const CompetitionFile file(*path);
+    auto all = file.ReadAll();
+    if (!all) {
+        return all.error();
+    }
+    if (all->records.empty()) {
+        return success();
+    }
+    for (auto& player : all->records) {
+        player.courseNo = static_cast<std::int16_t>(courseNo);
+    }
+    return file.WriteAll(*all);
+}
+
+Status DeleteCompetitionFile(const DataFolder& folder, std::string_view name)
+{
+    auto path = ExistingCompetition(folder, name);
+    if (!path) {
+        return path.error();
+    }
+    std::error_code ec;
+    if (!fs::remove(*path, ec) || ec) {
+        return Error{ErrorCode::Io, fmt::format("Could not delete {}: {}", path->filename().string(),
+                                                ec ? ec.message() : std::string("it is gone"))};
+    }
+    return success();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,111 @@
+#include "core/setup/program_settings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/common/rounding.h"
+#include "core/data/data_files.h"
+#include "core/setup/box_value.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string Flag(bool on) { return on ? "Y" : "N"; }
+
+std::string PlainNumber(long value) { return fmt::format("{}", value); }
+
+Result<std::int16_t> BoxNumber(const std::string& text, long value, const char* what)
+{
+    if (value < 0 || value > std::numeric_limits<std::int16_t>::max()) {
+        return Error{ErrorCode::InvalidInput,
+                     fmt::format("{} must be a whole number from 0 to 32767, not {}", what, text)};
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace
+
+SettingsForm ShowSettingsForm(const SettingsRecord& settings)
+{
+    SettingsForm form;
+    form.rcgaRules = settings.usgaRules == "N";
+    form.calcHandicaps = settings.calcHandicaps == "Y";
+    form.showTips = settings.showTips == "Y";
+    form.allowStats = settings.allowStats == "Y";
+    for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
+        const long stored = settings.pointAllowance[i];
+        if (stored != 0) {
+            form.pointAllowance[i] = PlainNumber(stored);
+        } else if (i > 0) {
+            form.pointAllowance[i] = PlainNumber(static_cast<long>(i));  // bogey 1 .. double eagle 5
+        }
+    }
+    for (std::size_t i = 0; i < form.hiddenHoles.size(); ++i) {
+        if (settings.hiddenHoles[i] != 0) {
+            form.hiddenHoles[i] = PlainNumber(settings.hiddenHoles[i]);
+        }
+    }
+    if (settings.hcpMultiplier != 0) {
+        form.hcpMultiplier = SingleText(settings.hcpMultiplier);
+    }
+    return form;
+}
+
+void PutHiddenHoles(SettingsForm& form, const std::array<std::int16_t, 6>& holes)
+{
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        form.hiddenHoles[i] = PlainNumber(holes[i]);
+    }
+}
+
+Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const SettingsForm& form)
+{
+    SettingsRecord out = settings;
+    out.dataPath.clear();
+    out.allowStats = Flag(form.allowStats);
+    out.showTips = Flag(form.showTips);
+    out.calcHandicaps = Flag(form.calcHandicaps);
+    out.usgaRules = form.rcgaRules ? "N" : "Y";
+    for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
+        const auto& text = form.pointAllowance[i];
+        auto value = BoxNumber(text, RoundHalfEven(ValueOfText(text)), "A point allowance");
+        if (!value) {
+            return value.error();
+        }
+        out.pointAllowance[i] = *value;
+    }
+    for (std::size_t i = 0; i < form.hiddenHoles.size(); ++i) {
+        const auto& text = form.hiddenHoles[i];
+        const double typed = ValueOfText(text);
+        auto value = BoxNumber(text, std::isfinite(typed) ? static_cast<long>(std::trunc(typed)) : -1, "A hidden hole");
+        if (!value) {
+            return value.error();
+        }
+        out.hiddenHoles[i] = *value;
+    }
+    const double multiplier = ValueOfText(form.hcpMultiplier);
+    if (!std::isfinite(multiplier) || std::fabs(multiplier) > std::numeric_limits<float>::max()) {
+        return Error{ErrorCode::InvalidInput, "The handicap multiplier must be a number such as 2.5"};
+    }
+    out.hcpMultiplier = static_cast<float>(multiplier);
+    return out;
+}
+
+Result<SettingsRecord> SaveSettingsForm(const DataFolder& folder, const SettingsRecord& settings,
+                                        const SettingsForm& form)
+{
+    auto applied = ApplySettingsForm(settings, form);
+    if (!applied) {
+        return applied;
+    }
+    if (auto written = WriteSettings(folder, *applied); !written) {
+        return written.error();
+    }
+    return applied;
+}
+
+}  // namespace quorvel

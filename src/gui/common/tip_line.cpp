@@ -33,7 +33,7 @@ void TipLine::Stop() { timer_.stop(); }
 
 void TipLine::Tick()
 {
-    if (!window()->isActiveWindow()) {
+    if (QApplication::activeWindow() != window()) {
         return;
     }
     QWidget* under = QApplication::widgetAt(QCursor::pos());

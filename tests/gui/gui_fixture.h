@@ -6,7 +6,11 @@
 #include <numeric>
 #include <string>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -69,6 +73,16 @@ public:
         return OpenCompetitionFile(folder_, file).Read(number).value();
     }
 
+    // Puts the files of the demo league (samples/demo) into the folder.
+    void CopyDemoLeague() const
+    {
+        const auto demo = std::filesystem::path(QUORVEL_TEST_DATA).parent_path().parent_path() / "samples" / "demo";
+        for (const auto& entry : std::filesystem::directory_iterator(demo)) {
+            std::filesystem::copy_file(entry.path(), path() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     OpenedDataFiles Opened() const { return OpenDataFiles(folder_).value(); }
     FolderLock Lock() const { return std::move(FolderLock::Acquire(path()).value()); }
 
@@ -89,6 +103,31 @@ inline void TypeKeys(QWidget* window, const QString& keys)
 }
 
 inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(Focused(window), key); }
+
+// The visible controls of the window that are smaller than their text needs or stick out of the
+// control that holds them.
+inline QStringList ClippedControls(QWidget* window)
+{
+    QStringList clipped;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible() || child->isWindow()) {
+            continue;
+        }
+        const bool hasText = qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QLineEdit*>(child) != nullptr ||
+                             qobject_cast<QComboBox*>(child) != nullptr ||
+                             (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->wordWrap());
+        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
+                                                           : child->objectName();
+        if (hasText && (child->width() < child->minimumSizeHint().width() ||
+                        child->height() < child->minimumSizeHint().height())) {
+            clipped << name + QStringLiteral(" is too small");
+        }
+        if (QWidget* parent = child->parentWidget(); parent != nullptr && !parent->rect().contains(child->geometry())) {
+            clipped << name + QStringLiteral(" sticks out");
+        }
+    }
+    return clipped;
+}
 
 // With QUORVEL_SCREENSHOTS set to a folder, saves a picture of the window there.
 inline void SaveScreenshot(QWidget* window, const QString& name)

@@ -552,6 +552,23 @@ private slots:
         QCOMPARE(tips->text(), u" Player listing. Click Name to select"_s);
     }
 
+    void looksFinishedWithTheDemoLeague()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->CopyDemoLeague();
+        OpenWindow(false);
+        window_->state().compFileName = "THURSDAY.REC";
+        window_->state().compCourseNo = 1;
+        window_->state().competitionLoaded = true;
+        window_->Activate();
+        ClickPlayer(2);
+        QVERIFY(!hole(18)->text().isEmpty());
+        QCOMPARE(ClippedControls(window_), QStringList());
+        QCursor::setPos(hole(3)->mapToGlobal(hole(3)->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->tipLine()->text().isEmpty(), 2000);
+        SaveScreenshot(window_, u"main_window"_s);
+    }
+
     void noTipsWhenTheyAreSwitchedOff()
     {
         league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });

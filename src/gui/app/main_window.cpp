@@ -46,6 +46,7 @@ QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heig
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
     panel->setMinimumSize(Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return panel;
 }
 
@@ -57,7 +58,8 @@ CalendarDate SystemToday()
 
 }  // namespace
 
-MainWindow::MainWindow(DataFolder folder, FolderLock lock, const OpenedDataFiles& opened, QWidget* parent)
+MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const OpenedDataFiles& opened,
+                       QWidget* parent)
     : QMainWindow(parent), folder_(std::move(folder)), lock_(std::move(lock)), today_(SystemToday())
 {
     setObjectName(u"mainWindow"_s);
@@ -89,11 +91,15 @@ MainWindow::MainWindow(DataFolder folder, FolderLock lock, const OpenedDataFiles
 
     grid_ = new ScoreGridWidget(state_, body);
 
+    auto* right = new QVBoxLayout;
+    right->addWidget(BuildToolbar());
+    right->addSpacing(Twips(this, 105));
+    right->addWidget(BuildPanels());
+    right->addStretch();
     layout->addWidget(playerList_, 0, 0, 2, 1);
-    layout->addWidget(BuildToolbar(), 0, 1);
-    layout->addWidget(BuildPanels(), 1, 1);
-    layout->addWidget(grid_->statsFrame(), 2, 1, Qt::AlignRight);
-    layout->addWidget(grid_, 3, 0, 1, 2);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
+    layout->addWidget(grid_, 2, 0, 1, 2);
 
     logo_ = new QLabel(body);
     logo_->setObjectName(u"logo"_s);
@@ -123,7 +129,7 @@ MainWindow::MainWindow(DataFolder folder, FolderLock lock, const OpenedDataFiles
     bottom->addStretch();
     bottom->addWidget(saveButton_);
     bottom->addWidget(clearButton_);
-    layout->addLayout(bottom, 4, 0, 1, 2);
+    layout->addLayout(bottom, 3, 0, 1, 2);
 
     tipLine_ = new TipLine(central);
     outer->addWidget(body);
@@ -142,6 +148,8 @@ MainWindow::MainWindow(DataFolder folder, FolderLock lock, const OpenedDataFiles
 }
 
 MainWindow::~MainWindow() = default;
+
+HelpWindow* MainWindow::helpWindow() const { return help_; }
 
 void MainWindow::BuildMenus()
 {

@@ -31,7 +31,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow(DataFolder folder, FolderLock lock, const OpenedDataFiles& opened, QWidget* parent = nullptr);
+    // `lock` keeps other copies off the data folder while the window is open (none when the folder
+    // could not be used at all).
+    MainWindow(DataFolder folder, std::optional<FolderLock> lock, const OpenedDataFiles& opened,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window for the first time and runs the activation steps.
@@ -44,7 +47,7 @@ public:
     SharedState& state() { return state_; }
     const DataFolder& folder() const { return folder_; }
     ScoreGridWidget* scoreGrid() const { return grid_; }
-    HelpWindow* helpWindow() const { return help_; }
+    HelpWindow* helpWindow() const;
     void SetToday(const CalendarDate& today) { today_ = today; }
 
     // The menu and toolbar commands.

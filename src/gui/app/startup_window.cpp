@@ -27,8 +27,11 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
 
     // A second copy on the same folder still shows this window, but touches no file and refuses to
     // go on to the main window.
+    const bool usable = folder_.Prepare().ok();
     if (auto acquired = FolderLock::Acquire(folder_.root()); acquired) {
         lock_.emplace(std::move(acquired.value()));
+    } else {
+        anotherCopy_ = usable && acquired.error().code == ErrorCode::Locked;
     }
     const bool owner = lock_.has_value();
     if (auto opened = OpenDataFiles(folder_, owner); opened) {
@@ -87,7 +90,7 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     layout->addLayout(buttons, 2, 1);
     layout->setColumnStretch(1, 1);
 
-    setFixedSize(sizeHint());
+    setFixedSize(Twips(this, 6975, 3750).expandedTo(sizeHint()));
     CentreWindow(this);
     continueButton_->setFocus();
 }
@@ -96,13 +99,13 @@ MainWindow* StartupWindow::mainWindow() const { return mainWindow_; }
 
 void StartupWindow::Continue()
 {
-    if (!lock_) {
+    if (anotherCopy_) {
         Inform(this, QString::fromUtf8(kAlreadyActivatedMessage), u"Quorvel"_s);
         close();
         QCoreApplication::exit(1);
         return;
     }
-    auto* window = new MainWindow(folder_, std::move(*lock_), opened_);
+    auto* window = new MainWindow(folder_, std::move(lock_), opened_);
     lock_.reset();
     mainWindow_ = window;
     window->Open();

@@ -34,6 +34,7 @@ private:
 
     DataFolder folder_;
     std::optional<FolderLock> lock_;
+    bool anotherCopy_ = false;
     OpenedDataFiles opened_;
     QPlainTextEdit* description_ = nullptr;
     QPushButton* continueButton_ = nullptr;

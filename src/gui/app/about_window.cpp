@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/centre_window.h"
+#include "gui/common/icons.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,9 @@ void AboutPicture::paintEvent(QPaintEvent*)
         painter.drawText(indent, y, text[i]);
         y += metrics.descent() + metrics.leading() + metrics.height() / 2;
     }
+    const int side = std::min(height() - 2 * indent / 2, Twips(this, 1080));
+    const QRect logo(width() - side - indent, (height() - side) / 2, side, side);
+    painter.drawPixmap(logo, ProgramIcon(u"logo"_s).pixmap(side, side));
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)

@@ -552,7 +552,7 @@ private slots:
         QCOMPARE(tips->text(), u" Player listing. Click Name to select"_s);
     }
 
-    void looksFinishedWithTheDemoLeague()
+    void looksFinished()
     {
         league_ = std::make_unique<LeagueFolder>();
         league_->CopyDemoLeague();

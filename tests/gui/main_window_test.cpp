@@ -388,6 +388,24 @@ private slots:
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
     }
 
+    void retypingALoadedRoundReplacesEachScore()
+    {
+        {
+            auto file = OpenCompetitionFile(league_->folder(), kLeague);
+            PlayerRecord ann = file.Read(1).value();
+            ann.holeScore.fill(4);
+            ann.grossScore = 72;
+            (void)file.Write(1, ann);
+        }
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"510"_s);
+        QCOMPARE(hole(1)->text(), u"5"_s);
+        QCOMPARE(hole(2)->text(), u"10"_s);
+        QCOMPARE(Focused(window_), hole(3));
+        QCOMPARE(hole(3)->selectedText(), u"4"_s);
+    }
+
     void clearAnsweredNoKeepsEverything()
     {
         OpenWindow();

@@ -193,7 +193,10 @@ void ScoreGridWidget::ClearRound()
 void ScoreGridWidget::FocusHole(int hole)
 {
     if (hole >= 1 && hole <= kHoles) {
-        holes_[static_cast<std::size_t>(hole - 1)]->setFocus(Qt::OtherFocusReason);
+        // As when tabbing in: what is typed replaces the whole score already there.
+        QLineEdit* box = holes_[static_cast<std::size_t>(hole - 1)];
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/data/competition_file.h"
 #include "core/entry/box_value.h"
 #include "core/entry/save_score.h"
@@ -47,6 +49,8 @@ std::string RosterName(std::string_view typed)
     std::transform(name.begin(), name.end(), name.begin(), UpperCp1252);
     return std::string(TrimBlanks(std::string_view(name).substr(0, kPlayerNameWidth)));
 }
+
+std::string IndexText(float index) { return fmt::format("{}", index); }
 
 bool NameAccepted(std::string_view typed) { return TrimBlanks(typed) > std::string_view("1"); }
 

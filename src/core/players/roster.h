@@ -27,6 +27,9 @@ struct PlayerEntry {
 // The name as stored: trimmed, letters in upper case, at most 27 characters.
 std::string RosterName(std::string_view typed);
 
+// The index as the index box shows it for a selected player: a number without a leading blank (12.5, 8).
+std::string IndexText(float index);
+
 // Add and Edit take a name only when, trimmed, it sorts after "1".
 bool NameAccepted(std::string_view typed);
 

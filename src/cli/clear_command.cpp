@@ -1,0 +1,42 @@
+// quorvel-cli clear COMP N: the main window's "&Clear" for player N, answered Yes.
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "cli/command_registry.h"
+#include "cli/competition_access.h"
+#include "core/entry/save_score.h"
+
+namespace quorvel::cli {
+namespace {
+
+void RunClear(CliContext& context, const std::string& name, int number)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, name);
+    if (!competition) {
+        return;
+    }
+    const auto cleared = ClearScore(context.data(), competition->name, number);
+    if (!cleared) {
+        context.Refuse(cleared.error());
+        return;
+    }
+    std::cout << fmt::format("Cleared the round of player {}: {} (the game history stays)\n", number,
+                             ShownName(*cleared));
+}
+
+const RegisterCommand kClear([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("clear", "Erase a player's current round (the game history stays)");
+    auto name = std::make_shared<std::string>();
+    auto number = std::make_shared<int>(0);
+    command->add_option("COMP", *name, "Competition file")->required();
+    command->add_option("N", *number, "Player number")->required();
+    command->callback([&context, name, number] { RunClear(context, *name, *number); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

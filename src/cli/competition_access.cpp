@@ -1,0 +1,85 @@
+#include "cli/competition_access.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "core/common/cp1252.h"
+#include "core/data/data_files.h"
+#include "core/entry/save_score.h"
+
+namespace quorvel::cli {
+
+std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, const std::string& typed)
+{
+    if (auto valid = ValidateBareName(typed); !valid) {
+        context.Refuse(valid.error());
+        return std::nullopt;
+    }
+    std::error_code ec;
+    for (const std::string& name : {typed, typed + ".REC"}) {
+        const auto path = context.data().Resolve(name);
+        if (std::filesystem::is_regular_file(path, ec)) {
+            return OpenedCompetition{path.filename().string(), CompetitionFile(path)};
+        }
+        if (typed.find('.') != std::string::npos) {
+            break;
+        }
+    }
+    context.Refuse(fmt::format("No competition file {} in {}", typed, context.data().root().string()));
+    return std::nullopt;
+}
+
+int AttachedCourseNumber(const OpenedCompetition& competition)
+{
+    if (competition.file.Count() < 1) {
+        return 0;
+    }
+    const auto first = competition.file.Read(1);
+    return first ? first->courseNo : 0;
+}
+
+std::optional<CourseRecord> AttachedCourse(CliContext& context, const OpenedCompetition& competition,
+                                           int courseNumberIfEmpty)
+{
+    int number = AttachedCourseNumber(competition);
+    if (competition.file.Count() == 0) {
+        number = courseNumberIfEmpty;
+    } else if (courseNumberIfEmpty != 0 && courseNumberIfEmpty != number) {
+        context.Refuse(fmt::format("{} is attached to course setting {}", competition.name, number));
+        return std::nullopt;
+    }
+    if (number < 1) {
+        context.Refuse(fmt::format("No course setting is attached to {}", competition.name));
+        return std::nullopt;
+    }
+    const auto courses = OpenCourseFile(context.data());
+    if (number > courses.Count()) {
+        context.Refuse(fmt::format("Course setting {} is not in {}", number, kCoursesFileName));
+        return std::nullopt;
+    }
+    auto course = courses.Read(number);
+    if (!course) {
+        context.Refuse(course.error());
+        return std::nullopt;
+    }
+    return std::move(course.value());
+}
+
+std::optional<PlayerRecord> ReadPlayer(CliContext& context, const OpenedCompetition& competition, int number)
+{
+    if (number < 1 || number > competition.file.Count()) {
+        context.Refuse(kSelectPlayerMessage);
+        return std::nullopt;
+    }
+    auto player = competition.file.Read(number);
+    if (!player) {
+        context.Refuse(player.error());
+        return std::nullopt;
+    }
+    return std::move(player.value());
+}
+
+std::string ShownName(const PlayerRecord& player) { return Cp1252ToUtf8(player.name); }
+
+}  // namespace quorvel::cli

@@ -1,0 +1,106 @@
+// quorvel-cli history COMP N: the "Display/Edit Scores and Handicaps" window for player N.
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "cli/command_registry.h"
+#include "cli/competition_access.h"
+#include "cli/typed_text.h"
+#include "core/players/score_history.h"
+
+namespace quorvel::cli {
+namespace {
+
+struct HistoryOptions {
+    std::string competition;
+    int number = 0;
+    bool sorted = false;
+    int editRow = 0;
+    int removeRow = 0;
+    std::string score;
+    std::optional<std::string> putts;
+};
+
+HistoryView ViewOf(const PlayerRecord& player, bool sorted)
+{
+    return sorted ? SortedHistoryRows(player) : HistoryRows(player);
+}
+
+void Print(const PlayerRecord& player, int number, const HistoryView& view)
+{
+    std::cout << fmt::format("Player {}: {}\n", number, ShownName(player));
+    std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", "ROW", "Date", "Differ", "Score", "Putts");
+    for (std::size_t row = 0; row < view.rows.size(); ++row) {
+        const auto& r = view.rows[row];
+        if (r.slot >= 0) {
+            std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", row + 1, r.cells[0], r.cells[1], r.cells[2],
+                                     r.cells[3]);
+        }
+    }
+    const auto shown = [](const std::optional<long>& value) { return value ? std::to_string(*value) : std::string(); };
+    std::cout << fmt::format("Avg. Score: {}\nAvg. Putts: {}\nGames: {}\n", shown(view.averageScore),
+                             shown(view.averagePutts), view.gamesPlayed);
+}
+
+void RunHistory(CliContext& context, const HistoryOptions& o)
+{
+    const bool changes = o.editRow > 0 || o.removeRow > 0;
+    if (!context.Open(changes)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, o.competition);
+    if (!competition) {
+        return;
+    }
+    auto player = ReadPlayer(context, *competition, o.number);
+    if (!player) {
+        return;
+    }
+    if (changes) {
+        const auto course = AttachedCourse(context, *competition);
+        if (!course) {
+            return;
+        }
+        const int row = o.editRow > 0 ? o.editRow : o.removeRow;
+        const auto& shownRow = ViewOf(*player, o.sorted).rows[static_cast<std::size_t>(row - 1)];
+        // As on the window: clicking the row puts its score and putts into the boxes, then Edit.
+        const std::string score = o.editRow > 0 ? o.score : std::string();
+        const std::string putts = o.putts.value_or(shownRow.cells[3]);
+        auto edited = EditGame(context.data(), competition->name, o.number, shownRow, score, putts, *course,
+                               context.opened.settings);
+        if (!edited) {
+            context.Refuse(edited.error());
+            return;
+        }
+        player = std::move(edited.value());
+    }
+    Print(*player, o.number, ViewOf(*player, o.sorted));
+}
+
+const RegisterCommand kHistory([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("history", "Show a player's last 20 games; correct or remove one");
+    auto o = std::make_shared<HistoryOptions>();
+    command->add_option("COMP", o->competition, "Competition file")->required();
+    command->add_option("N", o->number, "Player number")->required();
+    command->add_flag("--sorted", o->sorted, "Games by differential, lowest first (rows as shown sorted)");
+    auto* edit = command->add_option("--edit", o->editRow, "Correct the game on this row (1..20)")
+                     ->check(CLI::Range(1, kHistoryGames));
+    auto* score = command->add_option("--score", o->score, "The corrected score (0 hides the game)")
+                      ->check(TypedAs(KeyMode::Digits, "a score"));
+    command->add_option("--putts", o->putts, "The corrected putts (default: as the row shows)")
+        ->check(TypedAs(KeyMode::Digits, "a number of putts"))
+        ->needs(edit);
+    auto* remove = command->add_option("--remove", o->removeRow, "Remove the game on this row (1..20)")
+                       ->check(CLI::Range(1, kHistoryGames));
+    edit->needs(score);
+    score->needs(edit);
+    edit->excludes(remove);
+    command->footer(
+        "Rows: ROW, Date, Differ, Score, Putts; then \"Avg. Score\", \"Avg. Putts\" and \"Games\".\n"
+        "Every change recomputes the handicap index, course handicap and per-hole maximum code.");
+    command->callback([&context, o] { RunHistory(context, *o); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

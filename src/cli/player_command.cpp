@@ -1,0 +1,147 @@
+// quorvel-cli player add|edit|delete: the "Add/Edit Player" window's Add, Edit and Delete.
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "cli/command_registry.h"
+#include "cli/competition_access.h"
+#include "cli/typed_text.h"
+#include "core/common/cp1252.h"
+#include "core/players/roster.h"
+
+namespace quorvel::cli {
+namespace {
+
+struct PlayerOptions {
+    std::string competition;
+    int number = 0;
+    std::string name;
+    std::optional<std::string> index;
+    std::optional<int> group;
+    std::optional<std::string> inPlay;
+    int course = 0;
+    bool nameGiven = false;
+};
+
+void Report(const char* done, int number, const PlayerRecord& p)
+{
+    std::cout << fmt::format("{} player {}: {}, index {:.1f}, course handicap {}, group {}, in play {}\n", done, number,
+                             ShownName(p), p.handicapIndex, p.courseHandicap, p.group, p.inPlay);
+}
+
+void RunAdd(CliContext& context, const PlayerOptions& o)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, o.competition);
+    if (!competition) {
+        return;
+    }
+    const auto course = AttachedCourse(context, *competition, o.course);
+    if (!course) {
+        return;
+    }
+    const int courseNo = competition->file.Count() > 0 ? AttachedCourseNumber(*competition) : o.course;
+    const PlayerEntry entry{Utf8ToCp1252(o.name), o.index.value_or(""), o.group.value_or(1),
+                            o.inPlay.value_or("Y") == "Y"};
+    const auto added = addrecord(RosterMode::Add, context.data(), competition->name, 0, entry, *course,
+                                 context.opened.settings, courseNo);
+    if (!added) {
+        context.Refuse(added.error());
+        return;
+    }
+    Report("Added", competition->file.Count(), *added);
+}
+
+void RunEdit(CliContext& context, const PlayerOptions& o)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, o.competition);
+    if (!competition) {
+        return;
+    }
+    const auto player = ReadPlayer(context, *competition, o.number);
+    if (!player) {
+        return;
+    }
+    const auto course = AttachedCourse(context, *competition);
+    if (!course) {
+        return;
+    }
+    const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
+                            o.index.value_or(IndexText(player->handicapIndex)),
+                            o.group.value_or(player->group), o.inPlay.value_or(player->inPlay) == "Y"};
+    const auto edited = addrecord(RosterMode::Edit, context.data(), competition->name, o.number, entry, *course,
+                                  context.opened.settings, AttachedCourseNumber(*competition));
+    if (!edited) {
+        context.Refuse(edited.error());
+        return;
+    }
+    Report("Edited", o.number, *edited);
+}
+
+void RunDelete(CliContext& context, const PlayerOptions& o)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, o.competition);
+    if (!competition) {
+        return;
+    }
+    const auto player = ReadPlayer(context, *competition, o.number);
+    if (!player) {
+        return;
+    }
+    if (!context.Check(DeletePlayer(context.data(), competition->name, o.number))) {
+        return;
+    }
+    std::cout << fmt::format("Deleted player {}: {} and his games; the previous file is kept as {}\n", o.number,
+                             ShownName(*player), kScoresBackupName);
+}
+
+void AddValueOptions(CLI::App* command, PlayerOptions& o)
+{
+    command->add_option("--group", o.group, "Group number 1..4 (players of a 2-, 3- or 4-some share it)")
+        ->check(CLI::Range(1, 4));
+    command->add_option("--in-play", o.inPlay, "Y: the player takes part in competitions, N: not")
+        ->check(CLI::IsMember({"Y", "N"}));
+}
+
+const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("player", "Add, edit or delete a player of a competition");
+    command->require_subcommand(1);
+    auto o = std::make_shared<PlayerOptions>();
+
+    auto* add = command->add_subcommand("add", "Add a player (at most 12 per competition)");
+    add->add_option("COMP", o->competition, "Competition file")->required();
+    add->add_option("NAME", o->name, "Name of the player (stored in upper case)")->required();
+    add->add_option("--index", o->index, "Handicap index, e.g. 12.5")
+        ->required()
+        ->check(TypedAs(KeyMode::Decimal, "a handicap index"));
+    add->add_option("--course", o->course,
+                    "Course setting number, for a competition that has no players yet (otherwise the one attached)");
+    AddValueOptions(add, *o);
+    add->callback([&context, o] { RunAdd(context, *o); });
+
+    auto* edit = command->add_subcommand("edit", "Change a player's name, index, group or in-play flag");
+    edit->add_option("COMP", o->competition, "Competition file")->required();
+    edit->add_option("N", o->number, "Player number")->required();
+    edit->add_option("--name", o->name, "New name")->each([o](const std::string&) { o->nameGiven = true; });
+    edit->add_option("--index", o->index, "New handicap index")->check(TypedAs(KeyMode::Decimal, "a handicap index"));
+    AddValueOptions(edit, *o);
+    edit->footer("Values not given stay as they are. A new course handicap recomputes the current round's net scores.");
+    edit->callback([&context, o] { RunEdit(context, *o); });
+
+    auto* remove = command->add_subcommand("delete", "Delete a player with all his games");
+    remove->add_option("COMP", o->competition, "Competition file")->required();
+    remove->add_option("N", o->number, "Player number (the later players move up one number)")->required();
+    remove->callback([&context, o] { RunDelete(context, *o); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

@@ -1,0 +1,141 @@
+// quorvel-cli round COMP N: a round typed into the main window's score grid for player N, then "Sa&ve".
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "cli/comma_list.h"
+#include "cli/command_registry.h"
+#include "cli/competition_access.h"
+#include "cli/typed_text.h"
+#include "core/common/rounding.h"
+#include "core/entry/box_value.h"
+#include "core/entry/save_score.h"
+#include "core/entry/score_grid.h"
+
+namespace quorvel::cli {
+namespace {
+
+struct RoundOptions {
+    std::string competition;
+    int number = 0;
+    std::optional<std::string> holes;
+    std::optional<std::string> total;
+    std::array<std::optional<std::string>, kStatisticBoxes> statistics;
+};
+
+// Types the hole values into the grid and leaves each box, as the cursor runs through them.
+bool TypeHoles(CliContext& context, ScoreGrid& grid, const std::vector<std::string>& holes)
+{
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const int hole = static_cast<int>(i) + 1;
+        grid.TypeHole(hole, holes[i]);
+        const auto left = grid.LeaveHole(hole);
+        if (!left && TextInteger(holes[i]) > 0) {
+            context.Refuse(left.error());
+            return false;
+        }
+    }
+    return true;
+}
+
+void RunRound(CliContext& context, const RoundOptions& o)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const auto competition = OpenExistingCompetition(context, o.competition);
+    if (!competition) {
+        return;
+    }
+    const auto player = ReadPlayer(context, *competition, o.number);
+    if (!player) {
+        return;
+    }
+    const auto course = AttachedCourse(context, *competition);
+    if (!course) {
+        return;
+    }
+    ScoreGrid grid(*course, player->courseHandicap);
+    if (o.holes) {
+        const auto holes = SplitCommaList(*o.holes);
+        if (holes.size() != 9 && holes.size() != 18) {
+            std::cerr << "--holes takes 9 values (the front nine) or 18\n";
+            context.exitCode = 2;
+            return;
+        }
+        if (!TypeHoles(context, grid, holes)) {
+            return;
+        }
+    } else {
+        grid.TypeTotal(*o.total);
+        grid.LeaveTotal();
+    }
+    const bool anyStatistic = std::any_of(o.statistics.begin(), o.statistics.end(),
+                                          [](const auto& value) { return value.has_value(); });
+    if (anyStatistic && context.opened.settings.allowStats == "N") {
+        context.Refuse("Statistics entry is turned off in the settings");
+        return;
+    }
+    for (int box = 0; box < kStatisticBoxes; ++box) {
+        if (const auto& value = o.statistics[static_cast<std::size_t>(box)]) {
+            grid.TypeStatistic(box, *value);
+            grid.LeaveStatistic(box);
+        }
+    }
+    const auto saved = SaveScore(context.data(), competition->name, o.number, grid.values(), context.opened.settings,
+                                 *course, context.today);
+    if (!saved) {
+        context.Refuse(saved.error());
+        return;
+    }
+    switch (saved->kind) {
+    case SaveOutcome::Kind::NothingToSave:
+        context.Refuse("No score to save");
+        return;
+    case SaveOutcome::Kind::IncompleteNine:
+        context.Refuse(fmt::format("hole {} has no score", saved->emptyHole));
+        return;
+    case SaveOutcome::Kind::Saved:
+        break;
+    }
+    const auto& r = saved->record;
+    std::cout << fmt::format("Saved player {}: {}, gross {}, net {}; index {:.1f}, course handicap {}, games {}\n",
+                             o.number, ShownName(r), RoundHalfEven(r.grossScore), RoundHalfEven(r.netScore),
+                             r.handicapIndex, r.courseHandicap, r.gamesPlayed);
+}
+
+const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("round", "Enter and save a player's round, as on the main window");
+    auto o = std::make_shared<RoundOptions>();
+    command->add_option("COMP", o->competition, "Competition file")->required();
+    command->add_option("N", o->number, "Player number")->required();
+    auto* holes = command->add_option("--holes", o->holes,
+                                      "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
+                                      "no score on that hole")
+                      ->check(TypedAs(KeyMode::Digits, "a list of hole scores", true));
+    auto* total = command->add_option("--total", o->total, "Only the total (0..200)")
+                      ->check(TypedAs(KeyMode::Digits, "a total"));
+    holes->excludes(total);
+    const std::array<const char*, kStatisticBoxes> names{"--fh", "--ss", "--gr", "--pt"};
+    const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
+                                                        "Putts"};
+    for (std::size_t box = 0; box < names.size(); ++box) {
+        command->add_option(names[box], o->statistics[box], help[box])->check(TypedAs(KeyMode::Digits, "a number"));
+    }
+    command->footer(
+        "The typed round replaces the player's current round. A started nine must be complete: a refused\n"
+        "save names the first hole without a score.\n"
+        "With handicaps calculated, the round joins the player's game history.");
+    command->callback([&context, o, holes, total] {
+        if (holes->count() == 0 && total->count() == 0) {
+            std::cerr << "round needs --holes or --total\n";
+            context.exitCode = 2;
+            return;
+        }
+        RunRound(context, *o);
+    });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

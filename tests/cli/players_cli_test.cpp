@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_runner.h"
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+#include "core/entry/save_score.h"
+#include "core/entry/score_grid.h"
+#include "golf_fixtures.h"
+
+namespace quorvel {
+namespace {
+
+using test::RunCli;
+
+class PlayersCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenCourseFile(data).Append(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113)).ok());
+        test::WriteBytes(folder / "LEAGUE.REC", {});
+    }
+
+    test::CliRun Cli(std::vector<std::string> args) { return RunCli(folder.path(), args); }
+
+    void AddPlayers()
+    {
+        ASSERT_EQ(Cli({"player", "add", "LEAGUE.REC", "ann lee", "--index", "10.0", "--course", "1"}).exitCode, 0);
+        ASSERT_EQ(Cli({"player", "add", "league", "Bob", "--index", "5.4", "--group", "2"}).exitCode, 0);
+    }
+
+    PlayerRecord Player(int n) { return *file.Read(n); }
+
+    test::TempFolder folder;
+    DataFolder data{folder.path()};
+    CompetitionFile file = OpenCompetitionFile(data, "LEAGUE.REC");
+};
+
+TEST_F(PlayersCli, AddNeedsACourseSettingForTheFirstPlayer)
+{
+    const auto run = Cli({"player", "add", "LEAGUE.REC", "ANN", "--index", "10"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("No course setting is attached"), std::string::npos) << run.err;
+    AddPlayers();
+    EXPECT_EQ(Player(1).name, "ANN LEE");
+    EXPECT_EQ(Player(1).courseHandicap, 10);
+    EXPECT_EQ(Player(2).courseNo, 1);
+    EXPECT_EQ(Player(2).group, 2);
+}
+
+TEST_F(PlayersCli, ListShowsEveryPlayer)
+{
+    AddPlayers();
+    const auto run = Cli({"players", "LEAGUE.REC"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(" 1  ANN LEE"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 2  BOB"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("5.4"), std::string::npos) << run.out;
+}
+
+TEST_F(PlayersCli, MissingCompetitionIsRefused)
+{
+    const auto run = Cli({"players", "NOSUCH.REC"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("No competition file NOSUCH.REC"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "NOSUCH.REC"));
+}
+
+TEST_F(PlayersCli, RoundGivesTheSameRecordAsTheScoreGrid)
+{
+    AddPlayers();
+    const auto before = Player(1);
+    const auto run = Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6", "--pt",
+                          "17", "--fh", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    ScoreGrid grid(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113), before.courseHandicap);
+    const int holes[] = {5, 4, 6, 3, 5, 4, 4, 5, 6};
+    for (int h = 1; h <= 9; ++h) {
+        grid.TypeHole(h, std::to_string(holes[h - 1]));
+        ASSERT_TRUE(grid.LeaveHole(h).ok());
+    }
+    grid.TypeStatistic(kPuttsBox, "17");
+    grid.TypeStatistic(kFairwaysBox, "120");
+    grid.LeaveStatistic(kFairwaysBox);
+    auto settings = ReadSettings(data);
+    ASSERT_TRUE(settings.ok());
+    const auto expected = EnterRound(before, grid.values(), *settings,
+                                     test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113), {2026, 12, 22});
+    ASSERT_EQ(expected.kind, SaveOutcome::Kind::Saved);
+    EXPECT_EQ(Player(1).Encode(), expected.record.Encode());
+    EXPECT_EQ(Player(1).fairways, 99);
+    EXPECT_EQ(Player(1).histDate[0], "12-22-26");
+}
+
+TEST_F(PlayersCli, IncompleteNineNamesTheHoleAndWritesNothing)
+{
+    AddPlayers();
+    const auto before = test::ReadBytes(folder / "LEAGUE.REC");
+    const auto run = Cli({"round", "LEAGUE.REC", "2", "--holes", "5,4,6,3,,4,4,5,6"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("hole 5 has no score"), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadBytes(folder / "LEAGUE.REC"), before);
+    EXPECT_EQ(Cli({"round", "LEAGUE.REC", "2", "--holes", "5,4,6"}).exitCode, 2);
+    EXPECT_EQ(Cli({"round", "LEAGUE.REC", "2", "--holes", "5,x,6,3,5,4,4,5,6"}).exitCode, 2);
+    EXPECT_EQ(Cli({"round", "LEAGUE.REC", "2"}).exitCode, 2);
+    const auto noPlayer = Cli({"round", "LEAGUE.REC", "3", "--total", "80"});
+    EXPECT_EQ(noPlayer.exitCode, 1);
+    EXPECT_NE(noPlayer.err.find("Select a Player"), std::string::npos);
+}
+
+TEST_F(PlayersCli, ScoredHoleWithoutRankIsRefused)
+{
+    AddPlayers();
+    auto unranked = test::MakeCourse();
+    unranked.hcpRank[2] = 0;
+    ASSERT_TRUE(OpenCourseFile(data).Append(unranked).ok());
+    for (int n = 1; n <= 2; ++n) {
+        auto player = Player(n);
+        player.courseNo = 2;
+        ASSERT_TRUE(file.Write(n, player).ok());
+    }
+    const auto run = Cli({"round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Enter Course Hole Pars/Ratings First!"), std::string::npos) << run.err;
+    EXPECT_EQ(Player(1).gamesPlayed, 0);
+    EXPECT_EQ(Cli({"round", "LEAGUE.REC", "1", "--holes", "5,4,,3,5,4,4,5,6"}).err.find("hole 3"), 0U);
+}
+
+TEST_F(PlayersCli, TotalOnlyRoundAndClear)
+{
+    AddPlayers();
+    ASSERT_EQ(Cli({"round", "LEAGUE.REC", "1", "--total", "85"}).exitCode, 0);
+    EXPECT_EQ(Player(1).grossScore, 85.0);
+    EXPECT_EQ(Player(1).netScore, 75.0);
+    EXPECT_EQ(Player(1).histScore[0], 85);
+    const auto cleared = Cli({"clear", "LEAGUE.REC", "1"});
+    ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
+    EXPECT_EQ(Player(1).grossScore, 0.0);
+    EXPECT_EQ(Player(1).histScore[0], 85);
+}
+
+TEST_F(PlayersCli, HistoryShowsCorrectsAndRemovesGames)
+{
+    AddPlayers();
+    ASSERT_EQ(Cli({"--today", "2026-12-20", "round", "LEAGUE.REC", "1", "--total", "90", "--pt", "34"}).exitCode, 0);
+    ASSERT_EQ(Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--total", "80", "--pt", "30"}).exitCode, 0);
+    const auto shown = Cli({"history", "LEAGUE.REC", "1"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("  1  12-22-26      8    80    30"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Avg. Score: 85\nAvg. Putts: 32\nGames: 2"), std::string::npos) << shown.out;
+
+    const auto corrected = Cli({"history", "LEAGUE.REC", "1", "--edit", "2", "--score", "88"});
+    ASSERT_EQ(corrected.exitCode, 0) << corrected.err;
+    EXPECT_EQ(Player(1).histScore[1], 88);
+    EXPECT_EQ(Player(1).histPutts[1], 34);
+    EXPECT_FLOAT_EQ(Player(1).histDiff[1], 16.0F);
+
+    const auto sortedRemove = Cli({"history", "LEAGUE.REC", "1", "--sorted", "--remove", "2"});
+    ASSERT_EQ(sortedRemove.exitCode, 0) << sortedRemove.err;
+    EXPECT_EQ(Player(1).histScore[0], 80);
+    EXPECT_EQ(Player(1).histScore[1], 0);
+    EXPECT_EQ(Player(1).gamesPlayed, 1);
+
+    const auto emptyRow = Cli({"history", "LEAGUE.REC", "1", "--remove", "5"});
+    EXPECT_EQ(emptyRow.exitCode, 1);
+    EXPECT_NE(emptyRow.err.find("No game on this row"), std::string::npos);
+}
+
+TEST_F(PlayersCli, EditAndDeletePlayers)
+{
+    AddPlayers();
+    const auto edited = Cli({"player", "edit", "LEAGUE.REC", "2", "--index", "12.5", "--in-play", "N"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    EXPECT_EQ(Player(2).name, "BOB");
+    EXPECT_EQ(Player(2).courseHandicap, 13);
+    EXPECT_EQ(Player(2).group, 2);
+    EXPECT_EQ(Player(2).inPlay, "N");
+    ASSERT_EQ(Cli({"player", "delete", "LEAGUE.REC", "1"}).exitCode, 0);
+    EXPECT_EQ(file.Count(), 1);
+    EXPECT_EQ(Player(1).name, "BOB");
+    EXPECT_TRUE(std::filesystem::exists(data.Resolve("scores.bak")));
+    EXPECT_EQ(Cli({"player", "delete", "LEAGUE.REC", "2"}).exitCode, 1);
+}
+
+TEST_F(PlayersCli, ThirteenthPlayerIsRefused)
+{
+    AddPlayers();
+    for (int i = 3; i <= kMaxPlayers; ++i) {
+        ASSERT_EQ(Cli({"player", "add", "LEAGUE.REC", "P" + std::to_string(i), "--index", "8"}).exitCode, 0);
+    }
+    const auto run = Cli({"player", "add", "LEAGUE.REC", "LATE", "--index", "8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Maximum Players Reached"), std::string::npos);
+    EXPECT_EQ(file.Count(), kMaxPlayers);
+}
+
+}  // namespace
+}  // namespace quorvel

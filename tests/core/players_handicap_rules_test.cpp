@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "core/players/handicap_rules.h"
+#include "golf_fixtures.h"
+
+namespace quorvel {
+namespace {
+
+struct EscCase {
+    HandicapRules rules;
+    int holes;
+    int courseHandicap;
+    std::optional<std::int16_t> code;
+};
+
+class EscLimitTest : public ::testing::TestWithParam<EscCase> {};
+
+TEST_P(EscLimitTest, CodeForCourseHandicap)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(EscLimitFor(c.rules, c.holes, c.courseHandicap), c.code)
+        << (c.rules == HandicapRules::Usga ? "USGA " : "RCGA ") << c.holes << " holes, " << c.courseHandicap;
+}
+
+constexpr auto U = HandicapRules::Usga;
+constexpr auto R = HandicapRules::Rcga;
+const std::optional<std::int16_t> kUnchanged;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, EscLimitTest,
+    ::testing::Values(
+        EscCase{U, 18, 50, kUnchanged}, EscCase{U, 18, 49, 10}, EscCase{U, 18, 40, 10}, EscCase{U, 18, 39, 9},
+        EscCase{U, 18, 30, 9}, EscCase{U, 18, 29, 8}, EscCase{U, 18, 20, 8}, EscCase{U, 18, 19, 7},
+        EscCase{U, 18, 10, 7}, EscCase{U, 18, 9, 2}, EscCase{U, 18, 1, 2}, EscCase{U, 18, 0, kUnchanged},
+        EscCase{U, 18, -2, kUnchanged},
+        EscCase{U, 9, 25, kUnchanged}, EscCase{U, 9, 24, 10}, EscCase{U, 9, 20, 10}, EscCase{U, 9, 19, 9},
+        EscCase{U, 9, 15, 9}, EscCase{U, 9, 14, 8}, EscCase{U, 9, 10, 8}, EscCase{U, 9, 9, 7}, EscCase{U, 9, 5, 7},
+        EscCase{U, 9, 4, 2}, EscCase{U, 9, 1, 2}, EscCase{U, 9, 0, kUnchanged},
+        EscCase{R, 18, 60, 4}, EscCase{R, 18, 33, 4}, EscCase{R, 18, 32, 3}, EscCase{R, 18, 19, 3},
+        EscCase{R, 18, 18, 2}, EscCase{R, 18, 1, 2}, EscCase{R, 18, 0, 1}, EscCase{R, 18, -1, 0},
+        EscCase{R, 18, -3, 0},
+        EscCase{R, 9, 30, 4}, EscCase{R, 9, 19, 4}, EscCase{R, 9, 18, 3}, EscCase{R, 9, 10, 3}, EscCase{R, 9, 9, 2},
+        EscCase{R, 9, 1, 2}, EscCase{R, 9, 0, 1}, EscCase{R, 9, -1, 0}));
+
+TEST(DifferentialsUsed, TableForEveryCount)
+{
+    const int expected[] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9, 10};
+    for (int n = 0; n <= 20; ++n) {
+        EXPECT_EQ(DifferentialsUsed(n), expected[n]) << n;
+    }
+}
+
+TEST(BestDifferentialAverage, LowestDifferentialsForEveryCount)
+{
+    for (int n = 0; n <= 20; ++n) {
+        auto player = test::MakePlayer("ANN");
+        for (int slot = 0; slot < n; ++slot) {  // differentials n, n-1, ..., 1: newest is the highest
+            player.histScore[static_cast<std::size_t>(slot)] = 80;
+            player.histDiff[static_cast<std::size_t>(slot)] = static_cast<float>(n - slot);
+        }
+        const int k = DifferentialsUsed(n);
+        const float expected = k == 0 ? 0.0F : 5.0F * static_cast<float>(k + 1);  // 10 x mean of 1..k
+        EXPECT_FLOAT_EQ(BestDifferentialAverage(player), expected) << n;
+    }
+}
+
+TEST(BestDifferentialAverage, GamesWithoutScoreOrDifferentialDoNotCount)
+{
+    auto player = test::MakePlayer("ANN");
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        player.histScore[slot] = 80;
+        player.histDiff[slot] = 10.0F + static_cast<float>(slot);
+    }
+    player.histDiff[0] = 0.0F;  // a game on a course without slope
+    player.histScore[1] = 0;    // a game corrected to 0
+    player.histDiff[1] = -60.0F;
+    EXPECT_FLOAT_EQ(BestDifferentialAverage(player), 0.0F);  // four games count: no index
+    player.histScore[6] = 80;
+    player.histDiff[6] = 9.5F;
+    EXPECT_FLOAT_EQ(BestDifferentialAverage(player), 95.0F);
+}
+
+TEST(IndexFromAverage, TruncatedToTenthsAndCapped)
+{
+    EXPECT_FLOAT_EQ(IndexFromAverage(127.0F), 12.1F);  // 121.92 -> 121
+    EXPECT_FLOAT_EQ(IndexFromAverage(150.0F), 14.4F);
+    EXPECT_FLOAT_EQ(IndexFromAverage(430.3F), 40.4F);  // 41.3 is capped
+    EXPECT_FLOAT_EQ(IndexFromAverage(420.8F), 40.3F);
+    EXPECT_FLOAT_EQ(IndexFromAverage(-20.0F), -1.9F);  // -19.2 drops toward zero
+    EXPECT_FLOAT_EQ(IndexFromAverage(0.0F), 0.0F);
+}
+
+TEST(Differential, TenthsRoundedHalvesToEven)
+{
+    EXPECT_FLOAT_EQ(Differential(85, 72.75F, 113), 12.2F);  // 122.5 -> 122
+    EXPECT_FLOAT_EQ(Differential(85, 72.65F, 113), 12.3F);  // the Single 72.65 is 72.6500015: 123.49998 -> 123
+    EXPECT_FLOAT_EQ(Differential(88, 71.5F, 125), 14.9F);
+    EXPECT_FLOAT_EQ(Differential(70, 72.0F, 113), -2.0F);
+    EXPECT_FLOAT_EQ(Differential(85, 72.0F, 0), 0.0F);
+}
+
+struct IndexCase {
+    float index;
+    int slope;
+    int typed;     // from an index typed on the roster
+    int computed;  // from an index the history produced
+};
+
+class CourseHandicapTest : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(CourseHandicapTest, FromIndexAndSlope)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(TypedIndexCourseHandicap(c.index, c.slope), c.typed) << c.index;
+    EXPECT_EQ(CourseHandicapFromIndex(c.index, c.slope), c.computed) << c.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfRule, CourseHandicapTest,
+                         ::testing::Values(IndexCase{12.5F, 113, 13, 12}, IndexCase{11.5F, 113, 12, 12},
+                                           IndexCase{12.4F, 113, 12, 12}, IndexCase{7.5F, 113, 8, 8},
+                                           IndexCase{20.0F, 130, 23, 23}, IndexCase{0.0F, 130, 0, 0},
+                                           IndexCase{-2.5F, 113, -2, -2}, IndexCase{10.0F, 0, 0, 0}));
+
+TEST(Getesc, FloorAndEighteenHoleRows)
+{
+    auto player = test::MakePlayer("ANN");
+    player.escLimit = 5;
+    getesc(player, -5, HandicapRules::Rcga);
+    EXPECT_EQ(player.courseHandicap, -3);
+    EXPECT_EQ(player.escLimit, 0);
+    player.escLimit = 5;
+    getesc(player, 0, HandicapRules::Usga);
+    EXPECT_EQ(player.courseHandicap, 0);
+    EXPECT_EQ(player.escLimit, 5);  // no USGA row for 0
+    getesc(player, 0, HandicapRules::Rcga);
+    EXPECT_EQ(player.escLimit, 1);
+    getesc(player, 15, HandicapRules::Usga);
+    EXPECT_EQ(player.escLimit, 7);  // the 18-hole row (the 9-hole row would say 9)
+}
+
+TEST(RulesOf, OnlyNMeansCanadianRules)
+{
+    EXPECT_EQ(RulesOf(test::MakeSettings(false)), HandicapRules::Rcga);
+    EXPECT_EQ(RulesOf(test::MakeSettings(true)), HandicapRules::Usga);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,14 +1,13 @@
 #include "core/data/backup.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include <unistd.h>
-
-#include <fmt/format.h>
 
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
@@ -50,8 +49,8 @@ Result<fs::path> TargetFolder(const BackupRequest& request, CopyProblem& problem
     const auto media = MountedMedia(request.mediaRoots);
     const std::size_t index = request.drive == BackupDrive::A ? 0 : 1;
     if (index >= media.size()) {
-        problem = {CopyFailure::DiskNotReady,
-                   fmt::format("No removable disk is mounted for the {}: Drive", request.drive == BackupDrive::A ? 'A' : 'B')};
+        problem = {CopyFailure::DiskNotReady, fmt::format("No removable disk is mounted for the {}: Drive",
+                                                          request.drive == BackupDrive::A ? 'A' : 'B')};
         return Error{ErrorCode::NotFound, problem.detail};
     }
     return media[index];
@@ -63,7 +62,8 @@ std::optional<CopyProblem> CheckWritableFolder(const fs::path& target)
     std::error_code ec;
     const auto status = fs::status(target, ec);
     if (ec || !fs::is_directory(status)) {
-        return Problem(ec ? ec.value() : ENOTDIR, fmt::format("{} is not an existing folder", target.string()));
+        return Problem(ec ? ec.value() : ENOTDIR,
+                       fmt::format("{} is not an existing folder", target.string()));
     }
     if (::access(target.c_str(), W_OK | X_OK) != 0) {
         return Problem(errno, fmt::format("Cannot write to {}", target.string()));
@@ -77,8 +77,9 @@ Result<Bytes> ReadPresent(const fs::path& path, std::optional<CopyProblem>& prob
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (ec || !fs::is_regular_file(status)) {
-        problem = Problem(ec ? ec.value() : ENOENT, fmt::format("{} is missing from {}", path.filename().string(),
-                                                               path.parent_path().string()));
+        problem = Problem(
+            ec ? ec.value() : ENOENT,
+            fmt::format("{} is missing from {}", path.filename().string(), path.parent_path().string()));
         if (problem->failure == CopyFailure::PathNotFound && fs::is_directory(path.parent_path(), ec)) {
             problem->failure = CopyFailure::Other;  // the folder is there, only the file is not
         }
@@ -107,16 +108,29 @@ std::optional<CopyProblem> WriteCopy(const fs::path& target, const Bytes& bytes)
 }
 
 // How each class of failure ends or goes on: true goes on with the next file.
-bool HandleProblem(const CopyProblem& problem, const std::string& name, const BackupAsk& ask, BackupOutcome& outcome)
+bool HandleProblem(const CopyProblem& problem, const std::string& name, const BackupAsk& ask,
+                   BackupOutcome& outcome)
 {
     const char* question = nullptr;
     switch (problem.failure) {
-    case CopyFailure::DeviceUnavailable: question = kDeviceUnavailableQuestion; break;
-    case CopyFailure::DiskNotReady: question = kDiskNotReadyQuestion; break;
-    case CopyFailure::PathNotFound: question = kDriveUnavailableQuestion; break;
-    case CopyFailure::BadFileName: outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage}; return false;
-    case CopyFailure::PermissionDenied: outcome.error = Error{ErrorCode::Io, kFileNetworkedMessage}; return false;
-    case CopyFailure::Other: outcome.error = Error{ErrorCode::Io, problem.detail}; return false;
+        case CopyFailure::DeviceUnavailable:
+            question = kDeviceUnavailableQuestion;
+            break;
+        case CopyFailure::DiskNotReady:
+            question = kDiskNotReadyQuestion;
+            break;
+        case CopyFailure::PathNotFound:
+            question = kDriveUnavailableQuestion;
+            break;
+        case CopyFailure::BadFileName:
+            outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage};
+            return false;
+        case CopyFailure::PermissionDenied:
+            outcome.error = Error{ErrorCode::Io, kFileNetworkedMessage};
+            return false;
+        case CopyFailure::Other:
+            outcome.error = Error{ErrorCode::Io, problem.detail};
+            return false;
     }
     if (ask(BackupQuestion{question, ""})) {
         outcome.skipped.push_back(name);
@@ -141,7 +155,8 @@ std::optional<std::string> UnsoundLength(const SourceFile& file, const fs::path&
     return std::nullopt;
 }
 
-void SaveFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask, BackupOutcome& outcome)
+void SaveFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask,
+               BackupOutcome& outcome)
 {
     CopyProblem folderProblem;
     const auto target = TargetFolder(request, folderProblem);
@@ -163,7 +178,8 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
                     outcome.copied.push_back(copy);
                 }
             } else if (problem && problem->failure != CopyFailure::PermissionDenied) {
-                problem->failure = CopyFailure::Other;  // a data file that is not there is no question of the drive
+                problem->failure =
+                    CopyFailure::Other;  // a data file that is not there is no question of the drive
             }
         }
         if (problem && !HandleProblem(*problem, source, ask, outcome)) {
@@ -172,9 +188,34 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
     }
 }
 
-void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask, BackupOutcome& outcome)
+// Undoes the replacements of a restore that ended before its last file.
+void PutBack(const std::vector<std::pair<fs::path, std::optional<Bytes>>>& previous, BackupOutcome& outcome)
 {
-    if (!ask(BackupQuestion{kOverprintQuestion, "Warning!"}) || !ask(BackupQuestion{kAreYouSureQuestion, "Attention"})) {
+    if (previous.empty()) {
+        return;
+    }
+    bool allBack = true;
+    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+        std::error_code ec;
+        const bool back = it->second ? static_cast<bool>(WriteFileAtomically(it->first, *it->second))
+                                     : fs::remove(it->first, ec) && !ec;
+        allBack = allBack && back;
+    }
+    outcome.copied.clear();
+    const std::string note = allBack ? "The files already restored were put back as they were."
+                                     : "Some files already restored could not be put back.";
+    if (outcome.error) {
+        outcome.error->message += " " + note;
+    } else {
+        outcome.error = Error{ErrorCode::Io, note};
+    }
+}
+
+void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask,
+                  BackupOutcome& outcome)
+{
+    if (!ask(BackupQuestion{kOverprintQuestion, "Warning!"}) ||
+        !ask(BackupQuestion{kAreYouSureQuestion, "Attention"})) {
         outcome.cancelled = true;
         return;
     }
@@ -215,22 +256,41 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
         contents[i] = std::move(bytes.value());
     }
 
-    const std::array<fs::path, 3> targets = {folder.Resolve(request.compFileName), folder.Resolve(kCoursesFileName),
+    const std::array<fs::path, 3> targets = {folder.Resolve(request.compFileName),
+                                             folder.Resolve(kCoursesFileName),
                                              folder.Resolve(kSettingsFileName)};
+    // What each replaced file held before (none: it did not exist), so that a restore that ends half
+    // way can put them back: the competition, courses and settings then still belong together.
+    std::vector<std::pair<fs::path, std::optional<Bytes>>> previous;
     for (std::size_t i = 0; i < targets.size(); ++i) {
+        std::optional<Bytes> old;
+        if (std::error_code typeError; fs::is_regular_file(targets[i], typeError)) {
+            auto bytes = ReadWholeFile(targets[i]);
+            if (!bytes) {
+                outcome.error = bytes.error();
+                PutBack(previous, outcome);
+                return;
+            }
+            old = std::move(bytes.value());
+        }
         if (auto problem = WriteCopy(targets[i], contents[i])) {
             if (!HandleProblem(*problem, files[i].name, ask, outcome)) {
+                PutBack(previous, outcome);
                 return;
             }
         } else {
             outcome.copied.push_back(targets[i]);
+            previous.emplace_back(targets[i], std::move(old));
         }
     }
 }
 
 }  // namespace
 
-std::string BackupCaption(BackupMode mode) { return mode == BackupMode::Restore ? "Restore Files" : "Backup Files"; }
+std::string BackupCaption(BackupMode mode)
+{
+    return mode == BackupMode::Restore ? "Restore Files" : "Backup Files";
+}
 
 std::vector<fs::path> DefaultMediaRoots()
 {
@@ -265,20 +325,26 @@ std::vector<fs::path> MountedMedia(const std::vector<fs::path>& roots)
 CopyFailure ClassifyCopyError(int errorNumber)
 {
     switch (errorNumber) {
-    case ENODEV:
-    case ENXIO: return CopyFailure::DeviceUnavailable;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EBUSY:
-    case ETXTBSY: return CopyFailure::PermissionDenied;
-    case ENOMEDIUM:
-    case EIO: return CopyFailure::DiskNotReady;
-    case ENOENT:
-    case ENOTDIR: return CopyFailure::PathNotFound;
-    case ENAMETOOLONG:
-    case EINVAL: return CopyFailure::BadFileName;
-    default: return CopyFailure::Other;
+        case ENODEV:
+        case ENXIO:
+            return CopyFailure::DeviceUnavailable;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EBUSY:
+        case ETXTBSY:
+            return CopyFailure::PermissionDenied;
+        case ENOMEDIUM:
+        case EIO:
+            return CopyFailure::DiskNotReady;
+        case ENOENT:
+        case ENOTDIR:
+            return CopyFailure::PathNotFound;
+        case ENAMETOOLONG:
+        case EINVAL:
+            return CopyFailure::BadFileName;
+        default:
+            return CopyFailure::Other;
     }
 }
 
@@ -311,7 +377,8 @@ BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& typedRequ
     if (first == std::string::npos) {
         request.compFileName.clear();
     } else {
-        request.compFileName = request.compFileName.substr(first, request.compFileName.find_last_not_of(' ') - first + 1);
+        request.compFileName =
+            request.compFileName.substr(first, request.compFileName.find_last_not_of(' ') - first + 1);
     }
     if (request.compFileName < "1") {
         outcome.error = refused(kNoCompetitionFileMessage);

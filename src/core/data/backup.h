@@ -49,7 +49,14 @@ std::vector<std::filesystem::path> DefaultMediaRoots();
 std::vector<std::filesystem::path> MountedMedia(const std::vector<std::filesystem::path>& roots);
 
 // Why one copy failed, in the classes the window answers differently.
-enum class CopyFailure { BadFileName, DeviceUnavailable, PermissionDenied, DiskNotReady, PathNotFound, Other };
+enum class CopyFailure {
+    BadFileName,
+    DeviceUnavailable,
+    PermissionDenied,
+    DiskNotReady,
+    PathNotFound,
+    Other
+};
 
 CopyFailure ClassifyCopyError(int errorNumber);
 
@@ -71,11 +78,12 @@ struct ReopenedData {
 };
 
 struct BackupOutcome {
-    std::vector<std::filesystem::path> copied;  // the files written, in order
-    std::vector<std::string> skipped;           // files whose copy failed and the user went on
-    bool cancelled = false;                     // the user answered Cancel
-    std::optional<Error> error;                 // the command ended at this message
-    std::optional<ReopenedData> reopened;       // absent only after "No Competition File"
+    std::vector<std::filesystem::path>
+        copied;                            // the files written, in order (none when a restore was undone)
+    std::vector<std::string> skipped;      // files whose copy failed and the user went on
+    bool cancelled = false;                // the user answered Cancel
+    std::optional<Error> error;            // the command ended at this message
+    std::optional<ReopenedData> reopened;  // absent only after "No Competition File"
 
     // Every file was copied.
     bool complete() const { return !cancelled && !error && skipped.empty() && copied.size() == 3; }
@@ -83,7 +91,8 @@ struct BackupOutcome {
 
 // "&Continue". Save copies the course file, the settings file and the open competition to the folder;
 // Restore asks its two questions, checks that the folder holds all three files with sound lengths and
-// then replaces the competition, the course file and the settings file, each atomically. A copy that
+// then replaces the competition, the course file and the settings file, each atomically; when it ends
+// before the last of them, the files it already replaced are put back as they were. A copy that
 // fails for want of the device, the disk or the path asks whether to go on without it; a denied
 // permission or any other failure ends the command. "No Competition File" ends it at once.
 BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask);

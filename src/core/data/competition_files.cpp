@@ -57,13 +57,17 @@ std::string DeleteCompetitionQuestion(std::string_view name)
     return "Are You Sure You Want To Delete " + std::string(name) + "?";
 }
 
-std::vector<std::string> ListCompetitionFiles(const DataFolder& folder) { return folder.ListWithExtension(".rec"); }
+std::vector<std::string> ListCompetitionFiles(const DataFolder& folder)
+{
+    return folder.ListWithExtension(".rec");
+}
 
 Result<std::string> CompleteCompetitionName(std::string_view typed)
 {
     const std::string name = ToUpperAscii(TrimBlanks(typed));
     if (name < "1") {
-        return Error{ErrorCode::InvalidInput, "Enter a file name that begins with a letter or a digit from 1 to 9"};
+        return Error{ErrorCode::InvalidInput,
+                     "Enter a file name that begins with a letter or a digit from 1 to 9"};
     }
     if (auto valid = ValidateBareName(name); !valid) {
         return valid.error();

@@ -1,8 +1,8 @@
 #include "core/setup/box_value.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace quorvel {
 
@@ -45,8 +45,14 @@ double ValueOfText(std::string_view text)
     return value;
 }
 
-std::string NumberWithBlank(long value) { return value < 0 ? fmt::format("{}", value) : fmt::format(" {}", value); }
+std::string NumberWithBlank(long value)
+{
+    return value < 0 ? fmt::format("{}", value) : fmt::format(" {}", value);
+}
 
-std::string SingleText(float value) { return fmt::format("{}", value); }
+std::string SingleText(float value)
+{
+    return fmt::format("{}", value);
+}
 
 }  // namespace quorvel

@@ -1,10 +1,10 @@
 #include "core/setup/course_settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-
-#include <fmt/format.h>
 
 #include "core/common/rounding.h"
 #include "core/data/data_files.h"
@@ -24,11 +24,16 @@ char UpperCp1252(char c)
         return static_cast<char>(byte - 0x20);
     }
     switch (byte) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
+        case 0x9A:
+            return static_cast<char>(0x8A);
+        case 0x9C:
+            return static_cast<char>(0x8C);
+        case 0x9E:
+            return static_cast<char>(0x8E);
+        case 0xFF:
+            return static_cast<char>(0x9F);
+        default:
+            return c;
     }
 }
 
@@ -74,7 +79,10 @@ void Fill(CourseRecord& course, const CourseEntry& entry)
     course.totalPar = static_cast<std::int16_t>(std::accumulate(entry.par.begin(), entry.par.end(), 0));
 }
 
-std::string BoxText(double value) { return value > 0 ? NumberWithBlank(static_cast<long>(value)) : std::string(); }
+std::string BoxText(double value)
+{
+    return value > 0 ? NumberWithBlank(static_cast<long>(value)) : std::string();
+}
 
 }  // namespace
 

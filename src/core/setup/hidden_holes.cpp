@@ -18,11 +18,12 @@ std::array<std::int16_t, 6> HiddenHoleDraw::Draw()
             do {
                 pick = static_cast<std::int16_t>(hole(generator_));
             } while (std::find(holes.begin() + static_cast<std::ptrdiff_t>(from),
-                               holes.begin() + static_cast<std::ptrdiff_t>(slot), pick) !=
-                     holes.begin() + static_cast<std::ptrdiff_t>(slot));
+                               holes.begin() + static_cast<std::ptrdiff_t>(slot),
+                               pick) != holes.begin() + static_cast<std::ptrdiff_t>(slot));
             holes[slot] = pick;
         }
-        std::sort(holes.begin() + static_cast<std::ptrdiff_t>(from), holes.begin() + static_cast<std::ptrdiff_t>(from + 3));
+        std::sort(holes.begin() + static_cast<std::ptrdiff_t>(from),
+                  holes.begin() + static_cast<std::ptrdiff_t>(from + 3));
     }
     return holes;
 }

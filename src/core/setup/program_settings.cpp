@@ -1,10 +1,10 @@
 #include "core/setup/program_settings.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "core/common/rounding.h"
 #include "core/data/data_files.h"
@@ -14,9 +14,15 @@ namespace quorvel {
 
 namespace {
 
-std::string Flag(bool on) { return on ? "Y" : "N"; }
+std::string Flag(bool on)
+{
+    return on ? "Y" : "N";
+}
 
-std::string PlainNumber(long value) { return fmt::format("{}", value); }
+std::string PlainNumber(long value)
+{
+    return fmt::format("{}", value);
+}
 
 Result<std::int16_t> BoxNumber(const std::string& text, long value, const char* what)
 {
@@ -81,7 +87,8 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
     for (std::size_t i = 0; i < form.hiddenHoles.size(); ++i) {
         const auto& text = form.hiddenHoles[i];
         const double typed = ValueOfText(text);
-        auto value = BoxNumber(text, std::isfinite(typed) ? static_cast<long>(std::trunc(typed)) : -1, "A hidden hole");
+        auto value = BoxNumber(text, std::isfinite(typed) ? static_cast<long>(std::trunc(typed)) : -1,
+                               "A hidden hole");
         if (!value) {
             return value.error();
         }

@@ -1,0 +1,33 @@
+// quorvel-cli backup COMP --to DIR: copy the course file, the settings file and a competition to a folder.
+
+#include "cli/backup_run.h"
+#include "cli/command_registry.h"
+
+namespace quorvel::cli {
+namespace {
+
+const RegisterCommand kBackup([](CLI::App& program, CliContext& context) {
+    auto* command =
+        program.add_subcommand("backup", "Save the course file, the settings file and a competition");
+    auto competition = std::make_shared<std::string>();
+    auto place = std::make_shared<BackupPlace>();
+    command->add_option("COMP", *competition, "The competition file (LEAGUE.REC, or league)")->required();
+    auto* to = command->add_option("--to", place->folder, "Folder to save the copies in");
+    auto* drive =
+        command->add_option("--drive", place->drive, "A or B: the first or second removable disk mounted")
+            ->check(CLI::IsMember({"A", "B"}));
+    to->excludes(drive);
+    command->footer(
+        "Copies Courses.qvl as courses.qvl, Settings.qvl as settings.qvl and the competition, in this "
+        "order. A file that cannot be copied is reported and the others are still tried; the exit "
+        "status is then 1.");
+    command->callback([&context, competition, place] {
+        if (place->folder.empty() && place->drive.empty()) {
+            throw CLI::RequiredError("--to DIR or --drive A|B");
+        }
+        RunBackupCommand(context, BackupMode::Save, *competition, *place, true);
+    });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

@@ -1,0 +1,38 @@
+// quorvel-cli remove COMP: delete a competition file.
+
+#include <iostream>
+
+#include "cli/command_registry.h"
+#include "cli/competition_argument.h"
+#include "core/data/competition_files.h"
+
+namespace quorvel::cli {
+namespace {
+
+void RunRemove(CliContext& context, const std::string& typed)
+{
+    if (!context.Open(true)) {
+        return;
+    }
+    const std::string name = CompetitionArgument(context.data(), typed);
+    auto summary = ReadCompetitionSummary(context.data(), name);
+    if (!summary) {
+        context.Refuse(summary.error());
+        return;
+    }
+    if (!context.Check(DeleteCompetitionFile(context.data(), name))) {
+        return;
+    }
+    std::cout << "Deleted " << summary->fileName << ".\n";
+}
+
+const RegisterCommand kRemove([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("remove", "Delete a competition file");
+    auto name = std::make_shared<std::string>();
+    command->add_option("COMP", *name, "The competition file (LEAGUE.REC, or league)")->required();
+    command->footer("The file is deleted at once, with all its players, rounds and history.");
+    command->callback([&context, name] { RunRemove(context, *name); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

@@ -1,0 +1,35 @@
+// quorvel-cli restore COMP --from DIR --yes: put saved copies back over the data files.
+
+#include "cli/backup_run.h"
+#include "cli/command_registry.h"
+
+namespace quorvel::cli {
+namespace {
+
+const RegisterCommand kRestore([](CLI::App& program, CliContext& context) {
+    auto* command =
+        program.add_subcommand("restore", "Restore a competition, the course file and the settings file");
+    auto competition = std::make_shared<std::string>();
+    auto place = std::make_shared<BackupPlace>();
+    auto yes = std::make_shared<bool>(false);
+    command->add_option("COMP", *competition, "The competition file (LEAGUE.REC, or league)")->required();
+    auto* from = command->add_option("--from", place->folder, "Folder holding the saved copies");
+    auto* drive =
+        command->add_option("--drive", place->drive, "A or B: the first or second removable disk mounted")
+            ->check(CLI::IsMember({"A", "B"}));
+    from->excludes(drive);
+    command->add_flag("--yes", *yes, "Overprint the current files (without it nothing is restored)");
+    command->footer(
+        "The folder must hold the competition, courses.qvl and settings.qvl with sound lengths; "
+        "otherwise nothing is changed. The files are replaced in the order competition, course file, "
+        "settings file.");
+    command->callback([&context, competition, place, yes] {
+        if (place->folder.empty() && place->drive.empty()) {
+            throw CLI::RequiredError("--from DIR or --drive A|B");
+        }
+        RunBackupCommand(context, BackupMode::Restore, *competition, *place, *yes);
+    });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

@@ -1,0 +1,156 @@
+// quorvel-cli settings [FIELD=VALUE ...] [--random-hidden]: the program and competition settings.
+
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "cli/command_registry.h"
+#include "cli/number_lists.h"
+#include "core/setup/box_value.h"
+#include "core/setup/hidden_holes.h"
+#include "core/setup/program_settings.h"
+
+namespace quorvel::cli {
+namespace {
+
+template <class Array>
+std::string Joined(const Array& values)
+{
+    return fmt::format("{}", fmt::join(values, ","));
+}
+
+void PrintSettings(const SettingsRecord& settings)
+{
+    std::cout << "usgaRules=" << settings.usgaRules << "        (Y USGA, N RCGA handicap rules)\n"
+              << "calcHandicaps=" << settings.calcHandicaps
+              << "    (Y: saving a score updates the handicap)\n"
+              << "showTips=" << settings.showTips << "         (Y: help tips on the lower screen)\n"
+              << "allowStats=" << settings.allowStats << "       (Y: statistics entry on the main window)\n"
+              << "hcpMultiplier=" << SingleText(settings.hcpMultiplier) << '\n'
+              << "hiddenHoles=" << Joined(settings.hiddenHoles) << '\n'
+              << "pointAllowance=" << Joined(settings.pointAllowance)
+              << "  (double bogey, bogey, par, birdie, eagle, double eagle)\n"
+              << "roundListWrap=" << settings.roundListWrap << '\n';
+}
+
+Status SetFlag(const std::string& value, bool& box, bool checkedMeans)
+{
+    const std::string flag = ToUpperAscii(value);
+    if (flag != "Y" && flag != "N") {
+        return Error{ErrorCode::InvalidInput, "A switch is Y or N, not " + value};
+    }
+    box = (flag == "Y") == checkedMeans;
+    return success();
+}
+
+Status SetSix(const std::string& field, const std::string& value, std::array<std::string, 6>& boxes)
+{
+    const auto numbers = ParseWholeNumbers(value);
+    if (!numbers || numbers->size() != 6) {
+        return Error{ErrorCode::InvalidInput, field + " takes six whole numbers separated by commas"};
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        if ((*numbers)[i] < 0) {
+            return Error{ErrorCode::InvalidInput, field + " values cannot be negative"};
+        }
+        boxes[i] = std::to_string((*numbers)[i]);
+    }
+    return success();
+}
+
+Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord& settings)
+{
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos) {
+        return Error{ErrorCode::InvalidInput, "Write each setting as FIELD=VALUE, not " + assignment};
+    }
+    const std::string field = assignment.substr(0, equals);
+    const std::string value = assignment.substr(equals + 1);
+    if (field == "usgaRules") {
+        return SetFlag(value, form.rcgaRules, false);
+    }
+    if (field == "calcHandicaps") {
+        return SetFlag(value, form.calcHandicaps, true);
+    }
+    if (field == "showTips") {
+        return SetFlag(value, form.showTips, true);
+    }
+    if (field == "allowStats") {
+        return SetFlag(value, form.allowStats, true);
+    }
+    if (field == "hiddenHoles") {
+        return SetSix(field, value, form.hiddenHoles);
+    }
+    if (field == "pointAllowance") {
+        return SetSix(field, value, form.pointAllowance);
+    }
+    if (field == "hcpMultiplier") {
+        const auto number = ParseDecimalNumbers(value);
+        if (!number || number->size() != 1) {
+            return Error{ErrorCode::InvalidInput, "hcpMultiplier takes a number such as 2.5"};
+        }
+        form.hcpMultiplier = value;
+        return success();
+    }
+    if (field == "roundListWrap") {
+        const auto number = ParseWholeNumbers(value);
+        if (!number || number->size() != 1 || (*number)[0] < 0 || (*number)[0] > 32767) {
+            return Error{ErrorCode::InvalidInput, "roundListWrap takes a whole number"};
+        }
+        settings.roundListWrap = static_cast<std::int16_t>((*number)[0]);
+        return success();
+    }
+    return Error{ErrorCode::InvalidInput,
+                 "No setting " + field +
+                     " (usgaRules, calcHandicaps, showTips, allowStats, hcpMultiplier, "
+                     "hiddenHoles, pointAllowance, roundListWrap)"};
+}
+
+void RunSettings(CliContext& context, const std::vector<std::string>& assignments, bool randomHidden)
+{
+    const bool changes = !assignments.empty() || randomHidden;
+    if (!context.Open(changes)) {
+        return;
+    }
+    SettingsRecord settings = context.opened.settings;
+    if (!changes) {
+        PrintSettings(settings);
+        return;
+    }
+    // As opening the window, changing its boxes and closing it (which saves).
+    SettingsForm form = ShowSettingsForm(settings);
+    for (const auto& assignment : assignments) {
+        if (!context.Check(Assign(assignment, form, settings))) {
+            return;
+        }
+    }
+    if (randomHidden) {
+        HiddenHoleDraw draw;
+        PutHiddenHoles(form, draw.Draw());
+    }
+    auto saved = SaveSettingsForm(context.data(), settings, form);
+    if (!saved) {
+        context.Refuse(saved.error());
+        return;
+    }
+    PrintSettings(*saved);
+}
+
+const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("settings", "Show or change the program and competition settings");
+    auto assignments = std::make_shared<std::vector<std::string>>();
+    auto randomHidden = std::make_shared<bool>(false);
+    command->add_option("FIELD=VALUE", *assignments, "Settings to change");
+    command->add_flag("--random-hidden", *randomHidden,
+                      "Draw three hidden holes of the front nine and three of the back nine, and save them");
+    command->footer(
+        "Fields: usgaRules, calcHandicaps, showTips, allowStats (Y or N); hcpMultiplier (a number);\n"
+        "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number).\n"
+        "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
+        "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");
+    command->callback(
+        [&context, assignments, randomHidden] { RunSettings(context, *assignments, *randomHidden); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

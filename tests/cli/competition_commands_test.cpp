@@ -1,0 +1,87 @@
+// quorvel-cli competitions, new, attach and remove on a temporary data folder.
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+
+namespace quorvel {
+namespace {
+
+using test::RunCli;
+using test::TempFolder;
+
+class CompetitionCommandsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"FIRST", "SECOND"}) {
+            ASSERT_EQ(Run({"course", "add", name, "--rating", "35,36", "--slope", "120,122"}).exitCode, 0);
+        }
+    }
+
+    test::CliRun Run(const std::vector<std::string>& args) { return RunCli(temp.path(), args); }
+
+    TempFolder temp;
+};
+
+TEST_F(CompetitionCommandsTest, NewCompletesTheNameCreatesAnEmptyFileAndRefusesItTwice)
+{
+    auto created = Run({"new", "leaguenight", "--course", "2"});
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(created.out, "LEAGUENI.REC\n");
+    EXPECT_EQ(std::filesystem::file_size(temp / "LEAGUENI.REC"), 0U);
+
+    auto again = Run({"new", "LeagueNi.rec", "--course", "1"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "Filename In Use\n");
+
+    for (const char* bad : {"../escape", "0league", "con"}) {
+        EXPECT_EQ(Run({"new", bad, "--course", "1"}).exitCode, 1) << bad;
+    }
+    EXPECT_EQ(Run({"new", "other", "--course", "3"}).exitCode, 1);  // no setting 3
+    EXPECT_FALSE(std::filesystem::exists(temp / "OTHER.REC"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "ESCAPE.REC"));
+}
+
+TEST_F(CompetitionCommandsTest, NewRefusesWhileThereIsNoCourseSetting)
+{
+    TempFolder empty;
+    auto run = RunCli(empty.path(), {"new", "league", "--course", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Enter Course Rating First\n");
+}
+
+TEST_F(CompetitionCommandsTest, AttachCompetitionsAndRemove)
+{
+    CompetitionFile::All all;
+    all.records.resize(3);
+    for (auto& player : all.records) {
+        player.courseNo = 1;
+    }
+    ASSERT_TRUE(CompetitionFile(temp / "LEAGUE.REC").WriteAll(all));
+
+    auto attached = Run({"attach", "league", "--course", "2"});
+    ASSERT_EQ(attached.exitCode, 0) << attached.err;
+    for (const auto& player : CompetitionFile(temp / "LEAGUE.REC").ReadAll()->records) {
+        EXPECT_EQ(player.courseNo, 2);
+    }
+
+    auto listed = Run({"competitions"});
+    ASSERT_EQ(listed.exitCode, 0);
+    EXPECT_NE(listed.out.find("LEAGUE.REC"), std::string::npos);
+    EXPECT_NE(listed.out.find(" 3 players"), std::string::npos);
+    EXPECT_NE(listed.out.find("course setting 2 SECOND"), std::string::npos) << listed.out;
+
+    EXPECT_EQ(Run({"attach", "nothere.rec", "--course", "1"}).err, "File Not Found!\n");
+
+    ASSERT_EQ(Run({"remove", "LEAGUE.REC"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(temp / "LEAGUE.REC"));
+    auto gone = Run({"remove", "LEAGUE.REC"});
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_EQ(gone.err, "File Not Found!\n");
+}
+
+}  // namespace
+}  // namespace quorvel

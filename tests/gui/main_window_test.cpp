@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/common/rounding.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 #include "gui/app/about_window.h"
@@ -24,6 +25,7 @@
 #include "gui/common/tip_line.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "cli_runner.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -233,6 +235,33 @@ private slots:
         QCOMPARE(hole(1)->text(), QString());
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
         QVERIFY(!grid()->dirty());
+    }
+
+    void saveWritesWhatTheRoundCommandWrites()
+    {
+        LeagueFolder twin;
+        twin.AddCourse("OAK HILLS");
+        twin.AddPlayer(kLeague, "ANN PAR", 1, 5);
+        twin.AddPlayer(kLeague, "BOB BOGEY", 2, 20);
+        const auto command = RunCli(twin.path(), {"--today", "2026-12-22", "round", kLeague, "2", "--holes",
+                                                  "5,6,5,4,7,5,6,4,5,6,5,10,5,6,4,5,6,5", "--fh", "6", "--pt", "34"});
+        QCOMPARE(command.exitCode, 0);
+
+        OpenWindow();
+        ClickPlayer(1);
+        TypeKeys(window_, u"565475645"_s);
+        TypeKeys(window_, u"6510"_s);
+        TypeKeys(window_, u"56456"_s);
+        TypeKeys(window_, u"5"_s);
+        QCOMPARE(Focused(window_), window_->saveButton());
+        grid()->statBox(0)->setFocus();
+        TypeKeys(window_, u"6"_s);
+        grid()->statBox(3)->setFocus();
+        TypeKeys(window_, u"34"_s);
+        Click(window_->saveButton());
+        QCOMPARE(league_->Player(kLeague, 2).Encode(), twin.Player(kLeague, 2).Encode());
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 2).grossScore), 99L);
+        QCOMPARE(league_->Player(kLeague, 2).putts, 34);
     }
 
     void holeBoxesAdvanceAsTheValueIsComplete_data()

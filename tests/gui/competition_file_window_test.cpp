@@ -288,6 +288,14 @@ private slots:
         QTRY_COMPARE(tips->text(), QString());
     }
 
+    void aLargerFontGrowsTheArrangement()
+    {
+        LargerFont larger(1.6);
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        QCOMPARE(ClippedControls(window_.get()), QStringList());
+    }
+
     void looksFinished()
     {
         league_ = std::make_unique<LeagueFolder>();

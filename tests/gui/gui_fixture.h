@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -128,6 +129,23 @@ inline QStringList ClippedControls(QWidget* window)
     }
     return clipped;
 }
+
+// A larger desktop font (as on a high-DPI screen or with large-print settings) while it lives.
+class LargerFont {
+public:
+    explicit LargerFont(double factor) : saved_(QApplication::font())
+    {
+        QFont larger = saved_;
+        larger.setPointSizeF(saved_.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~LargerFont() { QApplication::setFont(saved_); }
+    LargerFont(const LargerFont&) = delete;
+    LargerFont& operator=(const LargerFont&) = delete;
+
+private:
+    QFont saved_;
+};
 
 // With QUORVEL_SCREENSHOTS set to a folder, saves a picture of the window there.
 inline void SaveScreenshot(QWidget* window, const QString& name)

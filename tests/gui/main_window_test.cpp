@@ -616,6 +616,19 @@ private slots:
         SaveScreenshot(window_, u"main_window"_s);
     }
 
+    void aLargerFontGrowsTheArrangement()
+    {
+        const int normalWidth = OpenWindow()->width();
+        delete window_;
+        LargerFont larger(1.6);
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"454344435444345344"_s);
+        QVERIFY(window_->width() > normalWidth * 1.3);
+        QCOMPARE(ClippedControls(window_), QStringList());
+        SaveScreenshot(window_, u"main_window_large_font"_s);
+    }
+
     void noTipsWhenTheyAreSwitchedOff()
     {
         league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QLineEdit>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
@@ -82,7 +82,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
 
     playerList_ = new QListWidget(body);
     playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    playerList_->setFont(FixedPitchFont(playerList_));
     // The record number at the end of each line stays scrolled out of view.
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);
@@ -128,6 +128,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     bottom->addWidget(titlePanel_, 0, Qt::AlignVCenter);
     bottom->addStretch();
     bottom->addWidget(saveButton_);
+    bottom->addSpacing(Twips(this, 225));
     bottom->addWidget(clearButton_);
     layout->addLayout(bottom, 3, 0, 1, 2);
 

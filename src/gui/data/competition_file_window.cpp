@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
@@ -46,7 +46,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"competitionFileWindow"_s);
     setWindowTitle(u"Select Tournament File"_s);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = FixedPitchFont(this);
 
     selected_ = new QLabel(this);
     selected_->setObjectName(u"selectedFile"_s);

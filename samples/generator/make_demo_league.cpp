@@ -144,12 +144,12 @@ int Run(const std::filesystem::path& root)
     settings.hiddenHoles = {3, 7, 9, 12, 14, 17};
     settings.seasonRoundCount = 9;
 
-    const CourseRecord maple = MakeCourse("MAPLE RIDGE - WHITE TEES", {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4},
-                                          {7, 3, 15, 1, 11, 5, 17, 13, 9, 8, 16, 4, 12, 2, 10, 18, 6, 14}, 35.4F,
-                                          35.9F, 127, 131);
-    const CourseRecord cedar = MakeCourse("CEDAR CREEK - BLUE TEES", {5, 4, 4, 3, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 3, 4, 4, 5},
-                                          {5, 1, 7, 9, 3, 6, 8, 2, 4, 3, 1, 9, 5, 7, 8, 2, 6, 4}, 36.2F, 36.0F,
-                                          133, 130);
+    const CourseRecord maple =
+        MakeCourse("MAPLE RIDGE - WHITE TEES", {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4},
+                   {7, 3, 15, 1, 11, 5, 17, 13, 9, 8, 16, 4, 12, 2, 10, 18, 6, 14}, 35.4F, 35.9F, 127, 131);
+    const CourseRecord cedar =
+        MakeCourse("CEDAR CREEK - BLUE TEES", {5, 4, 4, 3, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 3, 4, 4, 5},
+                   {5, 1, 7, 9, 3, 6, 8, 2, 4, 3, 1, 9, 5, 7, 8, 2, 6, 4}, 36.2F, 36.0F, 133, 130);
     const CourseFile courses = OpenCourseFile(folder);
     CourseFile::All courseFile;
     courseFile.records = {maple, cedar};
@@ -162,10 +162,10 @@ int Run(const std::filesystem::path& root)
             : ok;
 
     const std::vector<Golfer> golfers = {
-        {"ALICE BRENNAN", 1, 8.4F, 0.33},    {"MARCUS ORTEGA", 1, 14.2F, 0.52},
-        {"PRIYA NATARAJAN", 1, 4.1F, 0.18},  {"TOM KOWALSKI", 1, 21.5F, 0.76},
+        {"ALICE BRENNAN", 1, 8.4F, 0.33},      {"MARCUS ORTEGA", 1, 14.2F, 0.52},
+        {"PRIYA NATARAJAN", 1, 4.1F, 0.18},    {"TOM KOWALSKI", 1, 21.5F, 0.76},
         {"HELEN FAIRWEATHER", 2, 11.0F, 0.40}, {"DEV OKAFOR", 2, 17.8F, 0.64},
-        {"SAM LINDQVIST", 2, 2.3F, 0.12},    {"ROSA DELGADO", 2, 25.0F, 0.88},
+        {"SAM LINDQVIST", 2, 2.3F, 0.12},      {"ROSA DELGADO", 2, 25.0F, 0.88},
     };
     CompetitionFile::All league;
     for (const auto& golfer : golfers) {

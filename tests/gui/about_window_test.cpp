@@ -1,8 +1,9 @@
 // The About window: the product name and version on a picture area framed in grey.
 
+#include "gui/app/about_window.h"
+
 #include <QTest>
 
-#include "gui/app/about_window.h"
 #include "gui/common/twips.h"
 #include "gui_fixture.h"
 

@@ -1,5 +1,7 @@
 // "Select Tournament File": picking, creating and deleting competitions and attaching a course.
 
+#include "gui/data/competition_file_window.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
-#include "gui/data/competition_file_window.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -273,7 +274,9 @@ private slots:
     {
         OpenWindow();
         TipLine* tips = window_->tipLine();
-        const auto pointAt = [](QWidget* widget) { QCursor::setPos(widget->mapToGlobal(widget->rect().center())); };
+        const auto pointAt = [](QWidget* widget) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        };
         pointAt(window_->fileList());
         QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Click on competition filename to select"_s, 2000);
         pointAt(window_->deleteButton());

@@ -3,9 +3,6 @@
 // What the window tests share: a data folder written with the core's own records, typing into the
 // control that has the focus, and screenshots for scripts/screenshots.sh.
 
-#include <numeric>
-#include <string>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <numeric>
+#include <string>
 
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -57,7 +56,8 @@ public:
         return OpenCourseFile(folder_).Count();
     }
 
-    void AddPlayer(const std::string& file, const std::string& name, int group, int courseHandicap, int courseNo = 1)
+    void AddPlayer(const std::string& file, const std::string& name, int group, int courseHandicap,
+                   int courseNo = 1)
     {
         PlayerRecord player;
         ClearPlayerRecord(player);
@@ -77,7 +77,8 @@ public:
     // Puts the files of the demo league (samples/demo) into the folder.
     void CopyDemoLeague() const
     {
-        const auto demo = std::filesystem::path(QUORVEL_TEST_DATA).parent_path().parent_path() / "samples" / "demo";
+        const auto demo =
+            std::filesystem::path(QUORVEL_TEST_DATA).parent_path().parent_path() / "samples" / "demo";
         for (const auto& entry : std::filesystem::directory_iterator(demo)) {
             std::filesystem::copy_file(entry.path(), path() / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
@@ -93,7 +94,10 @@ private:
 };
 
 // The control of `window` that has the keyboard focus.
-inline QWidget* Focused(QWidget* window) { return window->focusWidget(); }
+inline QWidget* Focused(QWidget* window)
+{
+    return window->focusWidget();
+}
 
 // Types the keys one by one into whichever control has the focus at that moment, as a user would.
 inline void TypeKeys(QWidget* window, const QString& keys)
@@ -103,7 +107,10 @@ inline void TypeKeys(QWidget* window, const QString& keys)
     }
 }
 
-inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(Focused(window), key); }
+inline void PressKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(Focused(window), key);
+}
 
 // The visible controls of the window that are smaller than their text needs or stick out of the
 // control that holds them.
@@ -114,16 +121,19 @@ inline QStringList ClippedControls(QWidget* window)
         if (!child->isVisible() || child->isWindow()) {
             continue;
         }
-        const bool hasText = qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QLineEdit*>(child) != nullptr ||
-                             qobject_cast<QComboBox*>(child) != nullptr ||
-                             (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->wordWrap());
-        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
-                                                           : child->objectName();
+        const bool hasText =
+            qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QLineEdit*>(child) != nullptr ||
+            qobject_cast<QComboBox*>(child) != nullptr ||
+            (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->wordWrap());
+        const QString name = child->objectName().isEmpty()
+                                 ? QString::fromLatin1(child->metaObject()->className())
+                                 : child->objectName();
         if (hasText && (child->width() < child->minimumSizeHint().width() ||
                         child->height() < child->minimumSizeHint().height())) {
             clipped << name + QStringLiteral(" is too small");
         }
-        if (QWidget* parent = child->parentWidget(); parent != nullptr && !parent->rect().contains(child->geometry())) {
+        if (QWidget* parent = child->parentWidget();
+            parent != nullptr && !parent->rect().contains(child->geometry())) {
             clipped << name + QStringLiteral(" sticks out");
         }
     }

@@ -1,10 +1,11 @@
 // The help window: the pages compiled into the program, opened at their contents.
 
+#include "gui/app/help_window.h"
+
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
-#include "gui/app/help_window.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,7 @@
 // The "Score Entry" window: menus, toolbar, panels, score entry as typed, Save, Clear, exit and tips.
 
+#include "gui/app/main_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -14,18 +16,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "cli_runner.h"
 #include "core/common/rounding.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 #include "gui/app/about_window.h"
 #include "gui/app/help_window.h"
-#include "gui/app/main_window.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
-#include "cli_runner.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -155,7 +156,8 @@ private slots:
     void toolbarButtonsShowTheirPictures()
     {
         OpenWindow();
-        for (const auto& name : {u"cmd5"_s, u"cmd4"_s, u"cmd8"_s, u"cmd6"_s, u"cmd7"_s, u"cmd9"_s, u"cmd10"_s}) {
+        for (const auto& name :
+             {u"cmd5"_s, u"cmd4"_s, u"cmd8"_s, u"cmd6"_s, u"cmd7"_s, u"cmd9"_s, u"cmd10"_s}) {
             auto* button = window_->findChild<QToolButton*>(name);
             QVERIFY2(button != nullptr, qPrintable(name));
             const QImage picture = button->icon().pixmap(24, 24).toImage();
@@ -243,8 +245,9 @@ private slots:
         twin.AddCourse("OAK HILLS");
         twin.AddPlayer(kLeague, "ANN PAR", 1, 5);
         twin.AddPlayer(kLeague, "BOB BOGEY", 2, 20);
-        const auto command = RunCli(twin.path(), {"--today", "2026-12-22", "round", kLeague, "2", "--holes",
-                                                  "5,6,5,4,7,5,6,4,5,6,5,10,5,6,4,5,6,5", "--fh", "6", "--pt", "34"});
+        const auto command =
+            RunCli(twin.path(), {"--today", "2026-12-22", "round", kLeague, "2", "--holes",
+                                 "5,6,5,4,7,5,6,4,5,6,5,10,5,6,4,5,6,5", "--fh", "6", "--pt", "34"});
         QCOMPARE(command.exitCode, 0);
 
         OpenWindow();
@@ -488,7 +491,8 @@ private slots:
     void laterWindowsSayTheyAreNotAvailableYet_data()
     {
         QTest::addColumn<QString>("action");
-        for (const char* name : {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
+        for (const char* name :
+             {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -540,7 +544,8 @@ private slots:
             QVERIFY(files != nullptr);
             QListWidget* list = files->fileList();
             QCOMPARE(list->count(), 1);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
             QTest::mouseClick(files->continueButton(), Qt::LeftButton);
         });
         Trigger(u"getnew"_s);
@@ -567,7 +572,9 @@ private slots:
         OpenWindow();
         TipLine* tips = window_->tipLine();
         QVERIFY(tips->running());
-        const auto pointAt = [](QWidget* widget) { QCursor::setPos(widget->mapToGlobal(widget->rect().center())); };
+        const auto pointAt = [](QWidget* widget) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        };
 
         pointAt(window_->playerList());
         QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Player listing. Click Name to select"_s, 2000);

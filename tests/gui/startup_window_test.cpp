@@ -1,5 +1,7 @@
 // The start-up window: opening the data folder, the description, "Continue", "Exit" and a second copy.
 
+#include "gui/app/startup_window.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -7,7 +9,6 @@
 
 #include "core/data/data_files.h"
 #include "gui/app/main_window.h"
-#include "gui/app/startup_window.h"
 #include "gui/common/message_box.h"
 #include "gui_fixture.h"
 
@@ -34,7 +35,9 @@ private slots:
         StartupWindow startup(league.path());
         startup.show();
         QCOMPARE(startup.windowTitle(), u"Quorvel"_s);
-        QVERIFY(startup.findChild<QPlainTextEdit*>(u"description"_s)->toPlainText().startsWith(u"Thursday Twilight League"_s));
+        QVERIFY(startup.findChild<QPlainTextEdit*>(u"description"_s)
+                    ->toPlainText()
+                    .startsWith(u"Thursday Twilight League"_s));
 
         Click(startup, u"continueButton"_s);
         QPointer<MainWindow> main = startup.mainWindow();

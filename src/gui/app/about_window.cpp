@@ -1,7 +1,7 @@
 #include "gui/app/about_window.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "gui/common/centre_window.h"
@@ -39,9 +39,15 @@ AboutPicture::AboutPicture(QWidget* parent) : QWidget(parent)
     setPalette(colours);
 }
 
-QStringList AboutPicture::lines() const { return {u"Quorvel"_s, u"Ver 2.0"_s}; }
+QStringList AboutPicture::lines() const
+{
+    return {u"Quorvel"_s, u"Ver 2.0"_s};
+}
 
-QSize AboutPicture::sizeHint() const { return Twips(this, 4170, 1755); }
+QSize AboutPicture::sizeHint() const
+{
+    return Twips(this, 4170, 1755);
+}
 
 void AboutPicture::paintEvent(QPaintEvent*)
 {

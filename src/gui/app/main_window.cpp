@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,7 +45,8 @@ QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heig
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
-    panel->setMinimumSize(Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
+    panel->setMinimumSize(
+        Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return panel;
 }
@@ -150,17 +151,13 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
 
 MainWindow::~MainWindow() = default;
 
-HelpWindow* MainWindow::helpWindow() const { return help_; }
+HelpWindow* MainWindow::helpWindow() const
+{
+    return help_;
+}
 
 void MainWindow::BuildMenus()
 {
-    struct Item {
-        QString menu;      // caption of the menu ("" = an item of the menu above)
-        QString menuName;
-        QString caption;
-        QString name;
-        void (MainWindow::*command)();
-    };
     QMenu* current = nullptr;
     const auto add = [this, &current](const QString& caption, const QString& name, auto slot) {
         QAction* action = current->addAction(caption);
@@ -288,12 +285,15 @@ void MainWindow::BuildTips()
         tipLine_->AddTip(panel, u" Displays selected player, foursome and handicap."_s);
     }
     grid_->AddTips(*tipLine_);
-    tipLine_->AddTip(clearButton_,
-                     u" Clears the current player's score entry. This does not delete the handicap differential"_s);
+    tipLine_->AddTip(
+        clearButton_,
+        u" Clears the current player's score entry. This does not delete the handicap differential"_s);
     tipLine_->AddTip(saveButton_, u" Saves the player's score and clears entries for next player"_s);
-    tipLine_->AddTip(toolbar_[1], u" Select competition sort method and display or print competition results"_s);
+    tipLine_->AddTip(toolbar_[1],
+                     u" Select competition sort method and display or print competition results"_s);
     tipLine_->AddTip(toolbar_[0], u" Displays competition file selection form"_s);
-    tipLine_->AddTip(toolbar_[3], u" Edit/add course ratings. Editing may affect net scores on new entries"_s);
+    tipLine_->AddTip(toolbar_[3],
+                     u" Edit/add course ratings. Editing may affect net scores on new entries"_s);
     tipLine_->AddTip(toolbar_[4], u" Change competition default settings"_s);
     tipLine_->AddTip(toolbar_[2], u" Add/edit players, handicaps and groupings  "_s);
     tipLine_->AddTip(toolbar_[5], u" Display help screen"_s);
@@ -397,14 +397,14 @@ void MainWindow::SaveScore()
         return;
     }
     switch (saved->kind) {
-    case SaveOutcome::Kind::NothingToSave:
-        return;
-    case SaveOutcome::Kind::IncompleteNine:
-        Beep();
-        grid_->FocusHole(saved->emptyHole);
-        return;
-    case SaveOutcome::Kind::Saved:
-        break;
+        case SaveOutcome::Kind::NothingToSave:
+            return;
+        case SaveOutcome::Kind::IncompleteNine:
+            Beep();
+            grid_->FocusHole(saved->emptyHole);
+            return;
+        case SaveOutcome::Kind::Saved:
+            break;
     }
     state_.playerRec = saved->record;
     if (auto reopened = ReopenFiles(folder_, state_.compCourseNo); reopened) {
@@ -512,7 +512,10 @@ void MainWindow::OpenStatisticsChart()
     }
 }
 
-void MainWindow::OpenSettings() { NotAvailableYet(u"Default Settings"_s); }
+void MainWindow::OpenSettings()
+{
+    NotAvailableYet(u"Default Settings"_s);
+}
 
 void MainWindow::OpenCourseSettings()
 {

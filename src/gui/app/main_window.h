@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 
 #include "core/common/date.h"
 #include "core/data/data_files.h"
@@ -48,6 +47,10 @@ public:
     const DataFolder& folder() const { return folder_; }
     ScoreGridWidget* scoreGrid() const { return grid_; }
     HelpWindow* helpWindow() const;
+    QListWidget* playerList() const { return playerList_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    TipLine* tipLine() const { return tipLine_; }
     void SetToday(const CalendarDate& today) { today_ = today; }
 
     // The menu and toolbar commands.
@@ -92,13 +95,6 @@ private:
     bool exiting_ = false;
 
     QListWidget* playerList_ = nullptr;
-public:
-    QListWidget* playerList() const { return playerList_; }
-    QPushButton* saveButton() const { return saveButton_; }
-    QPushButton* clearButton() const { return clearButton_; }
-    TipLine* tipLine() const { return tipLine_; }
-
-private:
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -23,7 +23,8 @@ std::filesystem::path SetUpProgram(QCoreApplication& application)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(
-        u"data-dir"_s, u"Data folder (default: $XDG_DATA_HOME/quorvel or ~/.local/share/quorvel)."_s, u"DIR"_s);
+        u"data-dir"_s, u"Data folder (default: $XDG_DATA_HOME/quorvel or ~/.local/share/quorvel)."_s,
+        u"DIR"_s);
     parser.addOption(dataDir);
     parser.process(application);  // answers --help and --version, and exits on a usage error
 

@@ -4,6 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
-QString ProgramTitleText() { return u"QUORVEL  Ver 2"_s; }
+QString ProgramTitleText()
+{
+    return u"QUORVEL  Ver 2"_s;
+}
 
 }  // namespace quorvel::gui

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
+#include <optional>
 
 #include "core/data/data_files.h"
 #include "core/data/data_folder.h"

@@ -14,6 +14,9 @@ void Beep()
     QApplication::beep();
 }
 
-int BeepCount() { return beeps; }
+int BeepCount()
+{
+    return beeps;
+}
 
 }  // namespace quorvel::gui

@@ -5,8 +5,14 @@
 
 namespace quorvel::gui {
 
-BusyPointer::BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyPointer::BusyPointer()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-BusyPointer::~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+BusyPointer::~BusyPointer()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace quorvel::gui

@@ -3,7 +3,10 @@
 using namespace Qt::StringLiterals;
 
 // The resources live in the static GUI library, so they are registered by hand.
-static void InitQuorvelResources() { Q_INIT_RESOURCE(quorvel); }
+static void InitQuorvelResources()
+{
+    Q_INIT_RESOURCE(quorvel);
+}
 
 namespace quorvel::gui {
 

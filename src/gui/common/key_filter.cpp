@@ -15,18 +15,18 @@ namespace {
 int TypedCode(const QKeyEvent& key)
 {
     switch (key.key()) {
-    case Qt::Key_Backspace:
-        return kBackspaceKey;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kEnterKey;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-    case Qt::Key_Escape:
-        return 0;
-    default:
-        break;
+        case Qt::Key_Backspace:
+            return kBackspaceKey;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kEnterKey;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+        case Qt::Key_Escape:
+            return 0;
+        default:
+            break;
     }
     if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return 0;
@@ -40,7 +40,10 @@ int TypedCode(const QKeyEvent& key)
 
 }  // namespace
 
-void ApplyKeyFilter(QLineEdit* box, KeyMode mode) { box->installEventFilter(new KeyFilterGuard(box, mode)); }
+void ApplyKeyFilter(QLineEdit* box, KeyMode mode)
+{
+    box->installEventFilter(new KeyFilterGuard(box, mode));
+}
 
 KeyFilterGuard::KeyFilterGuard(QLineEdit* box, KeyMode mode) : QObject(box), box_(box), mode_(mode) {}
 

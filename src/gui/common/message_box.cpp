@@ -13,14 +13,14 @@ ScriptedMessages* activeScript = nullptr;
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Exclamation:
-        break;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Exclamation:
+            break;
     }
     return QMessageBox::Warning;
 }
@@ -28,12 +28,12 @@ QMessageBox::Icon ToQt(MessageIcon icon)
 QMessageBox::StandardButtons ToQt(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::Ok:
-        break;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
@@ -41,14 +41,14 @@ QMessageBox::StandardButtons ToQt(MessageButtons buttons)
 MessageAnswer FromQt(int button)
 {
     switch (button) {
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    case QMessageBox::Cancel:
-        return MessageAnswer::Cancel;
-    default:
-        return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        default:
+            return MessageAnswer::Ok;
     }
 }
 
@@ -75,7 +75,10 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Messag
     return ShowMessage(parent, text, title, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-ScriptedMessages::ScriptedMessages() { activeScript = this; }
+ScriptedMessages::ScriptedMessages()
+{
+    activeScript = this;
+}
 
 ScriptedMessages::~ScriptedMessages()
 {
@@ -100,12 +103,12 @@ MessageAnswer ScriptedMessages::Take(const AskedMessage& message)
         return answers_.takeFirst();
     }
     switch (message.buttons) {
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::OkCancel:
-        return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-        break;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::Ok:
+            break;
     }
     return MessageAnswer::Ok;
 }

@@ -4,10 +4,19 @@
 
 namespace quorvel::gui {
 
-QString FromRecordText(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+QString FromRecordText(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
 
-std::string ToRecordText(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+std::string ToRecordText(const QString& text)
+{
+    return Utf8ToCp1252(text.toStdString());
+}
 
-QString FirstCapital(const QString& text) { return text.left(1).toUpper() + text.mid(1).toLower(); }
+QString FirstCapital(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
 
 }  // namespace quorvel::gui

@@ -18,7 +18,10 @@ TipLine::TipLine(QWidget* parent) : QLabel(parent)
     connect(&timer_, &QTimer::timeout, this, &TipLine::Tick);
 }
 
-void TipLine::AddTip(QWidget* control, const QString& text) { tips_.append(Tip{control, text}); }
+void TipLine::AddTip(QWidget* control, const QString& text)
+{
+    tips_.append(Tip{control, text});
+}
 
 void TipLine::Start(bool showTips)
 {
@@ -29,7 +32,10 @@ void TipLine::Start(bool showTips)
     }
 }
 
-void TipLine::Stop() { timer_.stop(); }
+void TipLine::Stop()
+{
+    timer_.stop();
+}
 
 void TipLine::Tick()
 {

@@ -18,7 +18,10 @@ double Scale(const QWidget* widget)
 
 }  // namespace
 
-int Twips(const QWidget* widget, int twips) { return qRound(twips / kTwipsPerPixel * Scale(widget)); }
+int Twips(const QWidget* widget, int twips)
+{
+    return qRound(twips / kTwipsPerPixel * Scale(widget));
+}
 
 QSize Twips(const QWidget* widget, int width, int height)
 {

@@ -239,7 +239,8 @@ void CompetitionFileWindow::DeleteFile()
         return;
     }
     const std::string name = ToRecordText(shown);
-    if (!AskYesNo(this, FromRecordText(DeleteCompetitionQuestion(name)), u"Attention!"_s, MessageIcon::Critical)) {
+    if (!AskYesNo(this, FromRecordText(DeleteCompetitionQuestion(name)), u"Attention!"_s,
+                  MessageIcon::Critical)) {
         return;
     }
     if (auto deleted = DeleteCompetitionFile(folder_, name); !deleted) {
@@ -268,7 +269,8 @@ void CompetitionFileWindow::Continue()
         }
         return;
     }
-    const bool chosen = picked.isEmpty() ? ContinueWithNew(typed) : ContinueWithExisting(ToRecordText(picked));
+    const bool chosen =
+        picked.isEmpty() ? ContinueWithNew(typed) : ContinueWithExisting(ToRecordText(picked));
     if (!chosen) {
         return;
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QDialog>
+#include <string>
 
 #include "core/data/data_folder.h"
 #include "core/data/shared_state.h"

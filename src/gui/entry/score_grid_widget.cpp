@@ -30,7 +30,10 @@ constexpr int kNetGapColumn = 22;
 constexpr int kNetColumn = 23;
 constexpr int kTrailColumn = 24;
 
-int HoleColumn(int index) { return index < 9 ? index + 1 : index + 2; }
+int HoleColumn(int index)
+{
+    return index < 9 ? index + 1 : index + 2;
+}
 
 const QString kHoleTip = u" Enter players hole scores. Press 1{TAB} for a hole-in-one "_s;
 
@@ -74,7 +77,8 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
         holes_[static_cast<std::size_t>(i)] = box;
         layout->addWidget(box, 1, HoleColumn(i), Qt::AlignCenter);
         header(QString::number(i + 1), HoleColumn(i));
-        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) { HoleEdited(i + 1, text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { HoleEdited(i + 1, text); });
     }
     total_ = MakeBox(this, u"totalBox"_s);
     layout->addWidget(total_, 1, kTotalColumn, Qt::AlignCenter);
@@ -152,7 +156,10 @@ QLineEdit* ScoreGridWidget::MakeBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QWidget* ScoreGridWidget::lastEntryBox() const { return stats_.back(); }
+QWidget* ScoreGridWidget::lastEntryBox() const
+{
+    return stats_.back();
+}
 
 void ScoreGridWidget::AddTips(TipLine& tips) const
 {
@@ -173,7 +180,10 @@ void ScoreGridWidget::AddTips(TipLine& tips) const
     }
 }
 
-void ScoreGridWidget::SetStatsVisible(bool visible) { statsFrame_->setVisible(visible); }
+void ScoreGridWidget::SetStatsVisible(bool visible)
+{
+    statsFrame_->setVisible(visible);
+}
 
 void ScoreGridWidget::ShowRound()
 {
@@ -217,17 +227,17 @@ void ScoreGridWidget::HoleEdited(int hole, const QString& text)
 {
     dirty_ = true;
     switch (model_.TypeHole(hole, text.toStdString())) {
-    case HoleAdvance::Stay:
-        break;
-    case HoleAdvance::NextHole:
-        FocusHole(hole + 1);
-        break;
-    case HoleAdvance::SaveButton:
-        if (saveButton_ != nullptr) {
-            saveButton_->setFocus(Qt::OtherFocusReason);
-        }
-        Beep();
-        break;
+        case HoleAdvance::Stay:
+            break;
+        case HoleAdvance::NextHole:
+            FocusHole(hole + 1);
+            break;
+        case HoleAdvance::SaveButton:
+            if (saveButton_ != nullptr) {
+                saveButton_->setFocus(Qt::OtherFocusReason);
+            }
+            Beep();
+            break;
     }
 }
 

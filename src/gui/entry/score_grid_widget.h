@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 #include "core/data/shared_state.h"
 #include "core/entry/score_grid.h"

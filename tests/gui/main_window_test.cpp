@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -390,6 +391,45 @@ private slots:
         QCOMPARE(messages_->asked()[0].icon, MessageIcon::Question);
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
         QCOMPARE(hole(1)->text(), QString());
+    }
+
+    void answeringYesSavesBeforeTheNextPlayer()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"444444444"_s);
+        messages_->Answer(MessageAnswer::Yes);
+        ClickPlayer(1);
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Clearing?)"_s});
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 1).grossScore), 36L);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
+    }
+
+    void everyReturnDiscardsTheUnsavedEntry()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"45"_s);
+        QTimer::singleShot(0, this, [] {
+            QWidget* about = QApplication::activeModalWidget();
+            QVERIFY(about != nullptr);
+            QCOMPARE(about->windowTitle(), u"About"_s);
+            about->close();
+        });
+        Trigger(u"abot"_s);
+        QCOMPARE(hole(1)->text(), QString());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
+        QVERIFY(!grid()->dirty());
+        QCOMPARE(Focused(window_), window_->playerList());
+        QCOMPARE(league_->Player(kLeague, 1).grossScore, 0.0);
+    }
+
+    void theWindowIsCentred()
+    {
+        OpenWindow();
+        const QPoint middle = window_->screen()->availableGeometry().center();
+        // Within the few pixels of a window frame the window system adds once it is shown.
+        QVERIFY((window_->frameGeometry().center() - middle).manhattanLength() <= 8);
     }
 
     void clearErasesTheRoundButKeepsTheHistory()

@@ -367,14 +367,16 @@ void MainWindow::FillPlayerList()
 
 void MainWindow::SelectPlayer(QListWidgetItem* item)
 {
+    const bool selected = item != nullptr && item->isSelected();
     AskToSave(u"Save Before Clearing?)"_s);
     grid_->ClearRound();
     ClearPlayerPanels();
     ClearPlayerRecord(state_.playerRec);
     state_.currentPlayer = 0;
-    if (item == nullptr || !item->isSelected()) {
+    if (!selected) {
         return;
     }
+    item->setSelected(true);
     const int number = PlayerNumberFromLine(item->text().toStdString());
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
     if (!player) {

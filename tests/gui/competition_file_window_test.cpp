@@ -91,6 +91,7 @@ private slots:
         QCOMPARE(window_->windowTitle(), u"Select Tournament File"_s);
         QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
         QCOMPARE(window_->courseList()->count(), 3);
+        QVERIFY(window_->courseList()->itemText(0).endsWith(u"    3"_s));
         QCOMPARE(state_.courseCount, 3);
         // The first line is selected, and with it its course setting.
         QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
@@ -122,6 +123,17 @@ private slots:
         QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
         QCOMPARE(league_->Player("LEAGUE.REC", 1).courseNo, 1);
         QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
+    }
+
+    void aCourseThatNoLongerExistsIsReplacedByTheOneShown()
+    {
+        league_->AddPlayer("GONE.REC", "CY CUT", 1, 10, 7);
+        OpenWindow();
+        ClickFile(u"GONE.REC"_s);
+        QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
+        Click(window_->continueButton());
+        QCOMPARE(state_.compCourseNo, 3);
+        QCOMPARE(league_->Player("GONE.REC", 1).courseNo, 3);
     }
 
     void pickingAnEmptyCompetitionWritesNothing()

@@ -289,6 +289,8 @@ bool CompetitionFileWindow::ContinueWithExisting(const std::string& name)
     }
     state_.compFileName = summary->fileName;
     state_.playerCount = summary->playerCount;
+    // The course shown is the one attached, whatever setting the file's players carried before.
+    CourseClicked(courseList_->currentIndex());
     if (auto attached = AttachCourseSetting(folder_, state_.compFileName, state_.compCourseNo); !attached) {
         ShowFileError(attached.error().message);
         return false;

@@ -311,6 +311,16 @@ private slots:
         QCOMPARE(ClippedControls(window_.get()), QStringList());
     }
 
+    void noTipsWhenTheyAreSwitchedOff()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });
+        OpenWindow();
+        QVERIFY(!window_->tipLine()->running());
+        QCursor::setPos(window_->fileList()->mapToGlobal(QPoint(10, 10)));
+        QTest::qWait(1200);
+        QCOMPARE(window_->tipLine()->text(), QString());
+    }
+
     void looksFinished()
     {
         league_ = std::make_unique<LeagueFolder>();

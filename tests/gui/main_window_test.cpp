@@ -293,6 +293,20 @@ private slots:
         QCOMPARE(Focused(window_), hole(focusHole));
     }
 
+    void aCourseWithoutHandicapHolesSaysSo()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->AddCourse("PITCH AND PUTT", HoleArray{});
+        league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        QCOMPARE(messages_->texts(), QStringList{u"Enter Course Hole Pars/Ratings First!"_s});
+        QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
+        QCOMPARE(grid()->totalBox()->text(), u"4"_s);
+        QCOMPARE(grid()->netDisplay()->text(), QString());
+    }
+
     void refusedKeysBeep()
     {
         OpenWindow();
@@ -602,6 +616,9 @@ private slots:
         QPointer<HelpWindow> help = window_->helpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
+        QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
+        help->browser()->setSource(QUrl(u"qrc:/help/score_entry.html"_s));
+        Trigger(u"hlper"_s);
         QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
         Trigger(u"endit"_s);
         QTRY_VERIFY(help.isNull() || !help->isVisible());

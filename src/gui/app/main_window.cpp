@@ -1,0 +1,584 @@
+#include "gui/app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/data/competition_file.h"
+#include "core/entry/player_list.h"
+#include "core/entry/save_score.h"
+#include "gui/app/about_window.h"
+#include "gui/app/help_window.h"
+#include "gui/app/program_title.h"
+#include "gui/common/beep.h"
+#include "gui/common/busy_pointer.h"
+#include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
+#include "gui/common/icons.h"
+#include "gui/common/message_box.h"
+#include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/twips.h"
+#include "gui/data/competition_file_window.h"
+#include "gui/entry/score_grid_widget.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+const QString kAttention = u"Attention"_s;
+
+QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heightTwips)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setMinimumSize(
+        Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return panel;
+}
+
+CalendarDate SystemToday()
+{
+    const QDate today = QDate::currentDate();
+    return CalendarDate{today.year(), today.month(), today.day()};
+}
+
+}  // namespace
+
+MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const OpenedDataFiles& opened,
+                       QWidget* parent)
+    : QMainWindow(parent), folder_(std::move(folder)), lock_(std::move(lock)), today_(SystemToday())
+{
+    setObjectName(u"mainWindow"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Score Entry"_s);
+    setWindowIcon(ProgramIcon(u"logo"_s));
+    state_.settingsRec = opened.settings;
+    state_.courseCount = opened.courseCount;
+
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* body = new QWidget(central);
+    auto* layout = new QGridLayout(body);
+    layout->setHorizontalSpacing(Twips(this, 225));
+
+    playerList_ = new QListWidget(body);
+    playerList_->setObjectName(u"playerList"_s);
+    playerList_->setFont(FixedPitchFont(playerList_));
+    // The record number at the end of each line stays scrolled out of view.
+    playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    playerList_->setTextElideMode(Qt::ElideNone);
+    playerList_->setMinimumSize(Twips(this, 3495, 1860));
+    connect(playerList_, &QListWidget::itemClicked, this, &MainWindow::SelectPlayer);
+
+    grid_ = new ScoreGridWidget(state_, body);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(BuildToolbar());
+    right->addSpacing(Twips(this, 105));
+    right->addWidget(BuildPanels());
+    right->addStretch();
+    layout->addWidget(playerList_, 0, 0, 2, 1);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
+    layout->addWidget(grid_, 2, 0, 1, 2);
+
+    logo_ = new QLabel(body);
+    logo_->setObjectName(u"logo"_s);
+    const int logoSide = Twips(this, 540);
+    logo_->setPixmap(ProgramIcon(u"logo"_s).pixmap(logoSide, logoSide));
+    titlePanel_ = MakePanel(body, u"titlePanel"_s, 3855, 375);
+    titlePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    titlePanel_->setAlignment(Qt::AlignCenter);
+    QFont titleFont = titlePanel_->font();
+    titleFont.setBold(true);
+    titlePanel_->setFont(titleFont);
+
+    saveButton_ = new QPushButton(u"Sa&ve"_s, body);
+    saveButton_->setObjectName(u"cmd3"_s);
+    clearButton_ = new QPushButton(u"&Clear"_s, body);
+    clearButton_->setObjectName(u"cmd2"_s);
+    for (auto* button : {saveButton_, clearButton_}) {
+        button->setMinimumSize(Twips(this, 1095, 615));
+    }
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SaveScore);
+    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::ClearScore);
+    grid_->SetSaveButton(saveButton_);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(logo_);
+    bottom->addWidget(titlePanel_, 0, Qt::AlignVCenter);
+    bottom->addStretch();
+    bottom->addWidget(saveButton_);
+    bottom->addSpacing(Twips(this, 225));
+    bottom->addWidget(clearButton_);
+    layout->addLayout(bottom, 3, 0, 1, 2);
+
+    tipLine_ = new TipLine(central);
+    outer->addWidget(body);
+    outer->addWidget(tipLine_);
+    setCentralWidget(central);
+    BuildTips();
+
+    // Tab order: the list, then the round as it is typed, then the two buttons.
+    setTabOrder(playerList_, grid_->holeBox(0));
+    setTabOrder(grid_->lastEntryBox(), saveButton_);
+    setTabOrder(saveButton_, clearButton_);
+
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+}
+
+MainWindow::~MainWindow() = default;
+
+HelpWindow* MainWindow::helpWindow() const
+{
+    return help_;
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenu* current = nullptr;
+    const auto add = [this, &current](const QString& caption, const QString& name, auto slot) {
+        QAction* action = current->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    current = menuBar()->addMenu(u"&Competition"_s);
+    current->setObjectName(u"whtevr"_s);
+    add(u"&Select File"_s, u"getnew"_s, &MainWindow::SelectCompetitionFile);
+    add(u"Clear All Scores"_s, u"clrscrs"_s, &MainWindow::OpenClearUpdate);
+    add(u"&Display/Print Sorted Scores"_s, u"prndis"_s, &MainWindow::OpenSortSelection);
+
+    current = menuBar()->addMenu(u"&Players"_s);
+    current->setObjectName(u"gplyr"_s);
+    add(u"&Add/Edit Players"_s, u"getplayer"_s, &MainWindow::OpenPlayerEditor);
+    add(u"Display &Statistics Chart"_s, u"dspstat"_s, &MainWindow::OpenStatisticsChart);
+    scoresAndHandicaps_ =
+        add(u"&Display/Print Scores, Handicaps"_s, u"alprn"_s, &MainWindow::OpenScoresAndHandicaps);
+
+    current = menuBar()->addMenu(u"&Setup"_s);
+    current->setObjectName(u"getset"_s);
+    add(u"&Default Settings"_s, u"Defset"_s, &MainWindow::OpenSettings);
+    add(u"&Course Settings"_s, u"getcourse"_s, &MainWindow::OpenCourseSettings);
+    add(u"&About"_s, u"abot"_s, &MainWindow::OpenAbout);
+
+    current = menuBar()->addMenu(u"&Backup"_s);
+    current->setObjectName(u"savbak"_s);
+    add(u"&Save Files"_s, u"savfil"_s, [this] { OpenBackup("S"); });
+    add(u"&Restore Files"_s, u"restf"_s, [this] { OpenBackup("R"); });
+
+    // "&Help" and "E&xit" are commands on the menu bar itself.
+    QAction* help = menuBar()->addAction(u"&Help"_s);
+    help->setObjectName(u"hlper"_s);
+    connect(help, &QAction::triggered, this, &MainWindow::OpenHelpContents);
+    QAction* exit = menuBar()->addAction(u"E&xit"_s);
+    exit->setObjectName(u"endit"_s);
+    connect(exit, &QAction::triggered, this, &MainWindow::ExitProgram);
+}
+
+QWidget* MainWindow::BuildToolbar()
+{
+    struct Button {
+        QString name;
+        QString icon;
+        QString caption;  // the menu item it stands for, as its accessible name
+    };
+    const Button buttons[] = {
+        {u"cmd5"_s, u"open_folder"_s, u"Select File"_s},
+        {u"cmd4"_s, u"sort_print"_s, u"Display/Print Sorted Scores"_s},
+        {u"cmd8"_s, u"players"_s, u"Add/Edit Players"_s},
+        {u"cmd6"_s, u"course"_s, u"Course Settings"_s},
+        {u"cmd7"_s, u"settings"_s, u"Default Settings"_s},
+        {u"cmd9"_s, u"help"_s, u"Help"_s},
+        {u"cmd10"_s, u"backup"_s, u"Save Files"_s},
+    };
+    auto* bar = new QWidget(this);
+    bar->setObjectName(u"toolbar"_s);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Twips(this, 105));
+    const int side = Twips(this, 495);
+    for (const auto& button : buttons) {
+        auto* tool = new QToolButton(bar);
+        tool->setObjectName(button.name);
+        tool->setIcon(ProgramIcon(button.icon));
+        tool->setIconSize(QSize(side, side) * 7 / 10);
+        tool->setFixedSize(side, side);
+        tool->setAccessibleName(button.caption);
+        tool->setToolTip(QString());
+        row->addWidget(tool);
+        toolbar_.append(tool);
+    }
+    row->addStretch();
+    connect(toolbar_[0], &QToolButton::clicked, this, &MainWindow::SelectCompetitionFile);
+    connect(toolbar_[1], &QToolButton::clicked, this, &MainWindow::OpenSortSelection);
+    connect(toolbar_[2], &QToolButton::clicked, this, &MainWindow::OpenPlayerEditor);
+    connect(toolbar_[3], &QToolButton::clicked, this, &MainWindow::OpenCourseSettings);
+    connect(toolbar_[4], &QToolButton::clicked, this, &MainWindow::OpenSettings);
+    connect(toolbar_[5], &QToolButton::clicked, this, &MainWindow::OpenHelpContents);
+    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup("S"); });
+    return bar;
+}
+
+QWidget* MainWindow::BuildPanels()
+{
+    auto* panels = new QWidget(this);
+    auto* grid = new QGridLayout(panels);
+    grid->setContentsMargins(0, 0, 0, 0);
+    fileLabel_ = new QLabel(u"File"_s, panels);
+    fileLabel_->setObjectName(u"fileLabel"_s);
+    settingLabel_ = new QLabel(u"Setting"_s, panels);
+    settingLabel_->setObjectName(u"settingLabel"_s);
+    filePanel_ = MakePanel(panels, u"filePanel"_s, 2775, 255);
+    settingPanel_ = MakePanel(panels, u"settingPanel"_s, 2775, 255);
+    grid->addWidget(fileLabel_, 0, 0);
+    grid->addWidget(filePanel_, 0, 1);
+    grid->addWidget(settingLabel_, 1, 0);
+    grid->addWidget(settingPanel_, 1, 1);
+    grid->setColumnMinimumWidth(0, Twips(this, 1200));
+    grid->setColumnStretch(1, 1);
+
+    auto* player = new QHBoxLayout;
+    namePanel_ = MakePanel(panels, u"playerName"_s, 3015, 255);
+    groupPanel_ = MakePanel(panels, u"playerGroup"_s, 375, 255);
+    handicapPanel_ = MakePanel(panels, u"playerHandicap"_s, 495, 255);
+    groupPanel_->setAlignment(Qt::AlignCenter);
+    handicapPanel_->setAlignment(Qt::AlignCenter);
+    player->addWidget(namePanel_, 1);
+    player->addWidget(groupPanel_);
+    player->addWidget(handicapPanel_);
+    grid->addLayout(player, 2, 0, 1, 2);
+    grid->setRowMinimumHeight(2, Twips(this, 480));
+    return panels;
+}
+
+void MainWindow::BuildTips()
+{
+    tipLine_->AddTip(playerList_, u" Player listing. Click Name to select"_s);
+    tipLine_->AddTip(filePanel_,
+                     u" Diplays current competition file. Click open folder icon for new selection"_s);
+    tipLine_->AddTip(settingPanel_, u" Displays course setting for pars,handicap holes and ratings"_s);
+    for (auto* panel : {namePanel_, groupPanel_, handicapPanel_}) {
+        tipLine_->AddTip(panel, u" Displays selected player, foursome and handicap."_s);
+    }
+    grid_->AddTips(*tipLine_);
+    tipLine_->AddTip(
+        clearButton_,
+        u" Clears the current player's score entry. This does not delete the handicap differential"_s);
+    tipLine_->AddTip(saveButton_, u" Saves the player's score and clears entries for next player"_s);
+    tipLine_->AddTip(toolbar_[1],
+                     u" Select competition sort method and display or print competition results"_s);
+    tipLine_->AddTip(toolbar_[0], u" Displays competition file selection form"_s);
+    tipLine_->AddTip(toolbar_[3],
+                     u" Edit/add course ratings. Editing may affect net scores on new entries"_s);
+    tipLine_->AddTip(toolbar_[4], u" Change competition default settings"_s);
+    tipLine_->AddTip(toolbar_[2], u" Add/edit players, handicaps and groupings  "_s);
+    tipLine_->AddTip(toolbar_[5], u" Display help screen"_s);
+    tipLine_->AddTip(toolbar_[6], u" Backup files to selected disk. Save frequently!"_s);
+}
+
+void MainWindow::Open()
+{
+    show();
+    Activate();
+}
+
+void MainWindow::RefreshPanels()
+{
+    filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
+    titlePanel_->setText(ProgramTitleText());
+    scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
+    QString courseName;
+    if (state_.compCourseNo > 0) {
+        if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
+            state_.courseRec = course.value();
+            courseName = FromRecordText(state_.courseRec.courseName).trimmed();
+        }
+    }
+    settingPanel_->setText(FirstCapital(courseName));
+    grid_->SetStatsVisible(state_.settingsRec.allowStats != "N");
+}
+
+void MainWindow::Activate()
+{
+    RefreshPanels();
+    clrscore(state_.playerRec);
+    grid_->ClearRound();
+    ClearPlayerPanels();
+    show();
+    QApplication::processEvents();
+    playerList_->setFocus();
+    {
+        BusyPointer busy;
+        FillPlayerList();
+    }
+    grid_->SetDirty(false);
+}
+
+void MainWindow::ClearPlayerPanels()
+{
+    namePanel_->clear();
+    groupPanel_->clear();
+    handicapPanel_->clear();
+}
+
+void MainWindow::FillPlayerList()
+{
+    playerList_->clear();
+    state_.currentPlayer = 0;  // no player is selected until one is clicked
+    if (state_.compFileName.empty()) {
+        state_.playerCount = 0;
+        return;
+    }
+    const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+    state_.playerCount = file.Count();
+    if (state_.playerCount == 0) {
+        return;
+    }
+    if (auto lines = quorvel::FillPlayerList(file); lines) {
+        for (const auto& line : lines.value()) {
+            playerList_->addItem(FromRecordText(line));
+        }
+    }
+}
+
+void MainWindow::SelectPlayer(QListWidgetItem* item)
+{
+    const bool selected = item != nullptr && item->isSelected();
+    AskToSave(u"Save Before Clearing?)"_s);
+    grid_->ClearRound();
+    ClearPlayerPanels();
+    ClearPlayerRecord(state_.playerRec);
+    state_.currentPlayer = 0;
+    if (!selected) {
+        return;
+    }
+    item->setSelected(true);
+    const int number = PlayerNumberFromLine(item->text().toStdString());
+    auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
+    if (!player) {
+        return;
+    }
+    state_.playerRec = player.value();
+    state_.currentPlayer = number;
+    namePanel_->setText(FromRecordText(state_.playerRec.name).trimmed());
+    groupPanel_->setText(QString::number(state_.playerRec.group));
+    handicapPanel_->setText(QString::number(state_.playerRec.courseHandicap));
+    grid_->ShowRound();
+}
+
+void MainWindow::SaveScore()
+{
+    auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
+                                    state_.settingsRec, state_.courseRec, today_);
+    if (!saved) {
+        Inform(this, QString::fromStdString(saved.error().message), kAttention);
+        return;
+    }
+    switch (saved->kind) {
+        case SaveOutcome::Kind::NothingToSave:
+            return;
+        case SaveOutcome::Kind::IncompleteNine:
+            Beep();
+            grid_->FocusHole(saved->emptyHole);
+            return;
+        case SaveOutcome::Kind::Saved:
+            break;
+    }
+    state_.playerRec = saved->record;
+    if (auto reopened = ReopenFiles(folder_, state_.compCourseNo); reopened) {
+        state_.settingsRec = reopened->settings;
+        if (state_.compCourseNo > 0) {
+            state_.courseRec = reopened->course;
+        }
+    }
+    // The round is stored; the grid is emptied for the next player, and no player is selected.
+    clrscore(state_.playerRec);
+    state_.currentPlayer = 0;
+    grid_->ClearRound();
+    ClearPlayerPanels();
+    playerList_->clearSelection();
+    playerList_->setFocus();
+}
+
+void MainWindow::ClearScore()
+{
+    if (!AskYesNo(this, QString::fromLatin1(kClearScorePrompt), kAttention)) {
+        return;
+    }
+    clrscore(state_.playerRec);
+    grid_->ClearRound();
+    // With no player selected there is no record to write: only the boxes are emptied.
+    if (auto cleared = quorvel::ClearScore(folder_, state_.compFileName, state_.currentPlayer); cleared) {
+        state_.playerRec = cleared.value();
+    }
+    grid_->SetDirty(false);
+}
+
+bool MainWindow::NeedsCompetition()
+{
+    if (!state_.competitionLoaded) {
+        Inform(this, u"Load a Competition File First!"_s, kAttention);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::HasPlayers()
+{
+    state_.playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
+    if (state_.playerCount == 0) {
+        Beep();
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::NotAvailableYet(const QString& command)
+{
+    ShowMessage(this, u"Not available yet"_s, command, MessageIcon::Information);
+}
+
+void MainWindow::SelectCompetitionFile()
+{
+    if (state_.courseCount == 0) {
+        Inform(this, u"Enter Course Rating First"_s, kAttention);
+        return;
+    }
+    CompetitionFileWindow window(folder_, state_, this);
+    window.exec();
+    Activate();
+}
+
+void MainWindow::OpenClearUpdate()
+{
+    if (NeedsCompetition()) {
+        NotAvailableYet(u"Clear All Scores"_s);
+    }
+}
+
+void MainWindow::OpenSortSelection()
+{
+    if (NeedsCompetition() && HasPlayers()) {
+        NotAvailableYet(u"Display/Print Sorted Scores"_s);
+    }
+}
+
+void MainWindow::OpenScoresAndHandicaps()
+{
+    if (NeedsCompetition() && HasPlayers()) {
+        NotAvailableYet(u"Display/Print Scores, Handicaps"_s);
+    }
+}
+
+void MainWindow::OpenPlayerEditor()
+{
+    if (NeedsCompetition()) {
+        BusyPointer busy;
+        NotAvailableYet(u"Add/Edit Players"_s);
+    }
+}
+
+void MainWindow::OpenStatisticsChart()
+{
+    if (namePanel_->text().trimmed().isEmpty()) {
+        Inform(this, u"Select a Player"_s, kAttention);
+        return;
+    }
+    state_.playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
+    if (state_.playerCount > 0) {
+        NotAvailableYet(u"Display Statistics Chart"_s);
+    }
+}
+
+void MainWindow::OpenSettings()
+{
+    NotAvailableYet(u"Default Settings"_s);
+}
+
+void MainWindow::OpenCourseSettings()
+{
+    BusyPointer busy;
+    NotAvailableYet(u"Course Settings"_s);
+}
+
+void MainWindow::OpenBackup(const std::string& mode)
+{
+    state_.backupMode = mode;
+    NotAvailableYet(mode == "S" ? u"Save Files"_s : u"Restore Files"_s);
+}
+
+void MainWindow::OpenAbout()
+{
+    AboutWindow about(this);
+    about.exec();
+    Activate();
+}
+
+void MainWindow::OpenHelpContents()
+{
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->ShowContents();
+}
+
+bool MainWindow::AskToSave(const QString& question)
+{
+    if (!grid_->dirty()) {
+        return false;
+    }
+    if (AskYesNo(this, question, kAttention)) {
+        SaveScore();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::ExitProgram()
+{
+    if (exiting_) {
+        return;
+    }
+    exiting_ = true;
+    AskToSave(u"Save Before Exiting Program?"_s);
+    // Whatever the answer and however the save went, the program ends.
+    if (help_ != nullptr) {
+        help_->close();
+    }
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!exiting_) {
+        ExitProgram();
+    }
+    tipLine_->Stop();
+    event->accept();
+}
+
+}  // namespace quorvel::gui

@@ -1,0 +1,70 @@
+#include "gui/common/tip_line.h"
+
+#include <QApplication>
+#include <QCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+TipLine::TipLine(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(u"tipLine"_s);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setMinimumHeight(fontMetrics().height() + 6);
+    timer_.setObjectName(u"tipTimer"_s);
+    connect(&timer_, &QTimer::timeout, this, &TipLine::Tick);
+}
+
+void TipLine::AddTip(QWidget* control, const QString& text)
+{
+    tips_.append(Tip{control, text});
+}
+
+void TipLine::Start(bool showTips)
+{
+    clear();
+    hadLast_ = false;
+    if (showTips) {
+        timer_.start(kFirstTickMs);
+    }
+}
+
+void TipLine::Stop()
+{
+    timer_.stop();
+}
+
+void TipLine::Tick()
+{
+    if (QApplication::activeWindow() != window()) {
+        return;
+    }
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (hadLast_ && under == last_) {
+        return;
+    }
+    last_ = under;
+    hadLast_ = true;
+    timer_.setInterval(kNextTickMs);
+    setText(TipFor(under));
+}
+
+QString TipLine::TipFor(QWidget* widget) const
+{
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        for (const auto& tip : tips_) {
+            if (tip.control == w) {
+                return tip.text;
+            }
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return {};
+}
+
+}  // namespace quorvel::gui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace quorvel::gui {
+
+// Window arrangements are planned in twips (1440 to the inch) for a small 8-point system font, where
+// one pixel is 15 twips and a line of text 13 pixels high. These turn such a measure into pixels for
+// the font the widget really uses, so that a larger font (or a high-DPI screen, whose fonts grow with
+// it) gets a proportionally larger arrangement and nothing is clipped.
+int Twips(const QWidget* widget, int twips);
+QSize Twips(const QWidget* widget, int width, int height);
+
+}  // namespace quorvel::gui

@@ -1,0 +1,344 @@
+#include "gui/data/competition_file_window.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/competition_file.h"
+#include "core/data/competition_files.h"
+#include "core/data/data_files.h"
+#include "core/setup/course_settings.h"
+#include "gui/common/beep.h"
+#include "gui/common/busy_pointer.h"
+#include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
+#include "gui/common/key_filter.h"
+#include "gui/common/message_box.h"
+#include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/twips.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+const QString kAttention = u"Attention"_s;
+
+}  // namespace
+
+CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
+    : QDialog(parent),
+      folder_(folder),
+      state_(state),
+      previousFile_(state.compFileName),
+      previousCourseNo_(state.compCourseNo),
+      previousPlayerCount_(state.playerCount),
+      previousCourse_(state.courseRec)
+{
+    setObjectName(u"competitionFileWindow"_s);
+    setWindowTitle(u"Select Tournament File"_s);
+    const QFont fixed = FixedPitchFont(this);
+
+    selected_ = new QLabel(this);
+    selected_->setObjectName(u"selectedFile"_s);
+    selected_->setFont(fixed);
+    selected_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    selected_->setTextFormat(Qt::PlainText);
+    selected_->setMinimumSize(Twips(this, 2175, 255).expandedTo({0, selected_->fontMetrics().height() + 6}));
+
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName(u"fileList"_s);
+    fileList_->setFont(fixed);
+    fileList_->setMinimumSize(Twips(this, 2175, 2115));
+    connect(fileList_, &QListWidget::itemClicked, this, &CompetitionFileWindow::FileClicked);
+
+    auto* newFrame = new QGroupBox(u"Add New Tournament File"_s, this);
+    newFrame->setObjectName(u"newFileFrame"_s);
+    auto* newLabel = new QLabel(u"New Filename"_s, newFrame);
+    newName_ = new QLineEdit(newFrame);
+    newName_->setObjectName(u"newName"_s);
+    newLabel->setBuddy(newName_);
+    ApplyKeyFilter(newName_, KeyMode::UpperCase);
+    newName_->installEventFilter(this);
+    auto* newRow = new QHBoxLayout(newFrame);
+    newRow->addWidget(newLabel);
+    newRow->addWidget(newName_, 1);
+    newFrame->setMinimumSize(Twips(this, 3255, 855));
+
+    auto* courseFrame = new QGroupBox(u"Select Course Setting"_s, this);
+    courseFrame->setObjectName(u"courseFrame"_s);
+    courseList_ = new QComboBox(courseFrame);
+    courseList_->setObjectName(u"courseList"_s);
+    courseList_->setFont(fixed);
+    courseList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    courseList_->setMinimumContentsLength(25);
+    auto* courseRow = new QVBoxLayout(courseFrame);
+    courseRow->addWidget(courseList_);
+    courseFrame->setMinimumSize(Twips(this, 3255, 975));
+    connect(courseList_, &QComboBox::activated, this, &CompetitionFileWindow::CourseClicked);
+
+    continue_ = new QPushButton(u"&Continue"_s, this);
+    continue_->setObjectName(u"continueButton"_s);
+    delete_ = new QPushButton(u"&Delete File"_s, this);
+    delete_->setObjectName(u"deleteButton"_s);
+    for (auto* button : {continue_, delete_}) {
+        button->setMinimumSize(Twips(this, 1335, 615));
+        button->setAutoDefault(false);
+    }
+    connect(continue_, &QPushButton::clicked, this, &CompetitionFileWindow::Continue);
+    connect(delete_, &QPushButton::clicked, this, &CompetitionFileWindow::DeleteFile);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(continue_);
+    buttons->addStretch();
+    buttons->addWidget(delete_);
+
+    auto* body = new QGridLayout;
+    body->setHorizontalSpacing(Twips(this, 345));
+    body->addWidget(selected_, 0, 0);
+    body->addWidget(fileList_, 1, 0, 3, 1);
+    body->addWidget(newFrame, 0, 1, 2, 1);
+    body->addWidget(courseFrame, 2, 1);
+    body->addLayout(buttons, 3, 1, Qt::AlignBottom);
+    body->setRowStretch(1, 1);
+    const int margin = Twips(this, 240);
+    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+
+    tipLine_ = new TipLine(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(body);
+    outer->addWidget(tipLine_);
+
+    tipLine_->AddTip(fileList_, u" Click on competition filename to select"_s);
+    tipLine_->AddTip(courseFrame, u" Attach a course setting to the selected file"_s);
+    tipLine_->AddTip(courseList_, u" Attach a course setting to the selected file"_s);
+    tipLine_->AddTip(delete_, u" Deletes file. Use with caution!"_s);
+    tipLine_->AddTip(newFrame, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
+    tipLine_->AddTip(newName_, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
+    tipLine_->AddTip(selected_, u" Displays selected filename"_s);
+
+    {
+        BusyPointer busy;
+        RefreshFileList();
+        FillCourseList();
+    }
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+}
+
+void CompetitionFileWindow::RefreshFileList()
+{
+    fileList_->clear();
+    for (const auto& name : ListCompetitionFiles(folder_)) {
+        fileList_->addItem(FromRecordText(name));
+    }
+}
+
+void CompetitionFileWindow::FillCourseList()
+{
+    courseList_->clear();
+    auto courses = ListCourseSettings(folder_);
+    if (!courses) {
+        return;
+    }
+    state_.courseCount = static_cast<int>(courses->size());
+    for (const auto& course : courses.value()) {
+        courseList_->addItem(FromRecordText(course.line), course.number);
+    }
+    if (courseList_->count() > 0) {
+        courseList_->setCurrentIndex(0);
+        CourseClicked(0);
+    }
+}
+
+void CompetitionFileWindow::CourseClicked(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    state_.compCourseNo = CourseNumberFromLine(courseList_->itemText(index).toStdString());
+    if (state_.compCourseNo > 0) {
+        if (auto course = LoadCourseSetting(folder_, state_.compCourseNo); course) {
+            state_.courseRec = course.value();
+        }
+    }
+}
+
+void CompetitionFileWindow::SelectCourseNumber(int courseNo)
+{
+    for (int i = 0; i < courseList_->count(); ++i) {
+        if (CourseNumberFromLine(courseList_->itemText(i).toStdString()) == courseNo) {
+            courseList_->setCurrentIndex(i);
+            CourseClicked(i);
+            return;
+        }
+    }
+}
+
+void CompetitionFileWindow::FileClicked(QListWidgetItem* item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    const std::string name = ToRecordText(item->text().trimmed());
+    state_.compFileName = name;
+    selected_->setText(item->text().trimmed());
+    // A file that vanished meanwhile is simply not read.
+    auto summary = ReadCompetitionSummary(folder_, name);
+    if (!summary) {
+        return;
+    }
+    state_.playerCount = summary->playerCount;
+    if (summary->playerCount > 0) {
+        state_.compCourseNo = summary->courseNo;
+        SelectCourseNumber(summary->courseNo);
+    }
+}
+
+bool CompetitionFileWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == newName_ && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            NewNameLeft();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CompetitionFileWindow::NewNameLeft()
+{
+    // Leaving the name box puts the picked file aside, so that "&Continue" creates the typed one.
+    if (!newName_->text().trimmed().isEmpty()) {
+        selected_->clear();
+    }
+}
+
+void CompetitionFileWindow::ShowFileError(const std::string& message)
+{
+    ShowMessage(this, FromRecordText(message), QString(), MessageIcon::Exclamation);
+}
+
+void CompetitionFileWindow::DeleteFile()
+{
+    // Only the file shown as picked is ever deleted, never one picked earlier and since put aside.
+    const QString shown = selected_->text().trimmed();
+    if (shown.isEmpty()) {
+        return;
+    }
+    const std::string name = ToRecordText(shown);
+    if (!AskYesNo(this, FromRecordText(DeleteCompetitionQuestion(name)), u"Attention!"_s,
+                  MessageIcon::Critical)) {
+        return;
+    }
+    if (auto deleted = DeleteCompetitionFile(folder_, name); !deleted) {
+        ShowFileError(deleted.error().message);
+        return;
+    }
+    state_.compFileName.clear();
+    state_.playerCount = 0;
+    selected_->clear();
+    RefreshFileList();
+}
+
+void CompetitionFileWindow::Continue()
+{
+    const QString typed = newName_->text().trimmed();
+    const QString picked = selected_->text().trimmed();
+    if (typed.isEmpty() && picked.isEmpty()) {
+        if (AskYesNo(this, QString::fromLatin1(kNoFileSelectedQuestion), kAttention)) {
+            Leave();
+        }
+        return;
+    }
+    if (courseList_->currentText().isEmpty()) {
+        if (AskYesNo(this, QString::fromLatin1(kNoCourseSettingQuestion), kAttention)) {
+            Leave();
+        }
+        return;
+    }
+    const bool chosen =
+        picked.isEmpty() ? ContinueWithNew(typed) : ContinueWithExisting(ToRecordText(picked));
+    if (!chosen) {
+        return;
+    }
+    tipLine_->Stop();
+    state_.competitionLoaded = true;
+    accept();
+}
+
+bool CompetitionFileWindow::ContinueWithExisting(const std::string& name)
+{
+    BusyPointer busy;
+    auto summary = ReadCompetitionSummary(folder_, name);
+    if (!summary) {
+        ShowFileError(summary.error().message);
+        return false;
+    }
+    state_.compFileName = summary->fileName;
+    state_.playerCount = summary->playerCount;
+    // The course shown is the one attached, whatever setting the file's players carried before.
+    CourseClicked(courseList_->currentIndex());
+    if (auto attached = AttachCourseSetting(folder_, state_.compFileName, state_.compCourseNo); !attached) {
+        ShowFileError(attached.error().message);
+        return false;
+    }
+    return true;
+}
+
+bool CompetitionFileWindow::ContinueWithNew(const QString& typed)
+{
+    auto created = CreateCompetitionFile(folder_, ToRecordText(typed));
+    if (!created) {
+        if (created.error().message == kFilenameInUseMessage) {
+            Inform(this, QString::fromLatin1(kFilenameInUseMessage), kAttention);
+            newName_->clear();
+            newName_->setFocus();
+        } else {
+            ShowFileError(created.error().message);
+        }
+        return false;
+    }
+    state_.compFileName = created.value();
+    state_.playerCount = 0;
+    RefreshFileList();
+    return true;
+}
+
+void CompetitionFileWindow::Leave()
+{
+    reject();
+}
+
+void CompetitionFileWindow::reject()
+{
+    // Leaving without "&Continue" keeps the competition that was open before, unless it was deleted
+    // here, in which case none is open any more.
+    state_.compFileName = previousFile_;
+    state_.compCourseNo = previousCourseNo_;
+    state_.playerCount = previousPlayerCount_;
+    state_.courseRec = previousCourse_;
+    if (!previousFile_.empty() && !CompetitionFileExists(folder_, previousFile_)) {
+        state_.compFileName.clear();
+        state_.compCourseNo = 0;
+        state_.playerCount = 0;
+        state_.courseRec = CourseRecord();
+        state_.competitionLoaded = false;
+    }
+    tipLine_->Stop();
+    QDialog::reject();
+}
+
+}  // namespace quorvel::gui

@@ -1,0 +1,339 @@
+// "Select Tournament File": picking, creating and deleting competitions and attaching a course.
+
+#include "gui/data/competition_file_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/common/message_box.h"
+#include "gui/common/tip_line.h"
+#include "gui_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace quorvel;
+using namespace quorvel::gui;
+using namespace quorvel::test;
+
+class CompetitionFileWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LeagueFolder> league_;
+    std::unique_ptr<ScriptedMessages> messages_;
+    SharedState state_;
+    std::unique_ptr<CompetitionFileWindow> window_;
+
+    CompetitionFileWindow* OpenWindow()
+    {
+        state_.settingsRec = ReadSettings(league_->folder()).value();
+        window_ = std::make_unique<CompetitionFileWindow>(league_->folder(), state_);
+        window_->show();
+        window_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        return window_.get();
+    }
+
+    void ClickFile(const QString& name)
+    {
+        QListWidget* list = window_->fileList();
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void TypeNewName(const QString& keys)
+    {
+        window_->newNameBox()->setFocus();
+        TypeKeys(window_.get(), keys);
+    }
+
+    QStringList Files() const
+    {
+        QStringList names;
+        for (int i = 0; i < window_->fileList()->count(); ++i) {
+            names << window_->fileList()->item(i)->text();
+        }
+        return names;
+    }
+
+    int CourseShown() const { return window_->courseList()->currentData().toInt(); }
+
+private slots:
+    void init()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->AddCourse("OAK HILLS");
+        league_->AddCourse("PINE LAKE");
+        league_->AddCourse("ELM RIDGE");
+        league_->AddPlayer("LEAGUE.REC", "ANN PAR", 1, 5, 2);
+        league_->AddPlayer("LEAGUE.REC", "BOB BOGEY", 1, 20, 2);
+        (void)EnsureFileExists(league_->path() / "OTHER.REC");
+        state_ = SharedState{};
+        messages_ = std::make_unique<ScriptedMessages>();
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        messages_.reset();
+        league_.reset();
+    }
+
+    void listsTheCompetitionsAndTheCourses()
+    {
+        OpenWindow();
+        QCOMPARE(window_->windowTitle(), u"Select Tournament File"_s);
+        QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
+        QCOMPARE(window_->courseList()->count(), 3);
+        QVERIFY(window_->courseList()->itemText(0).endsWith(u"    3"_s));
+        QCOMPARE(state_.courseCount, 3);
+        // The first line is selected, and with it its course setting.
+        QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
+        QCOMPARE(state_.compCourseNo, 3);
+        QCOMPARE(state_.courseRec.courseName, std::string("ELM RIDGE"));
+    }
+
+    void pickingAFileSelectsTheCourseOfItsFirstRecord()
+    {
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        QCOMPARE(window_->selectedFilePanel()->text(), u"LEAGUE.REC"_s);
+        QCOMPARE(state_.playerCount, 2);
+        QCOMPARE(state_.compCourseNo, 2);
+        QCOMPARE(CourseShown(), 2);
+        QVERIFY(window_->courseList()->currentText().startsWith(u"PINE LAKE"_s));
+    }
+
+    void continueAttachesTheChosenCourseToEveryPlayer()
+    {
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        window_->courseList()->setFocus();
+        QTest::keyClick(window_->courseList(), Qt::Key_Up);  // from PINE LAKE up to OAK HILLS
+        QCOMPARE(state_.compCourseNo, 1);
+        Click(window_->continueButton());
+        QCOMPARE(window_->result(), int(QDialog::Accepted));
+        QVERIFY(state_.competitionLoaded);
+        QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
+        QCOMPARE(league_->Player("LEAGUE.REC", 1).courseNo, 1);
+        QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
+    }
+
+    void aCourseThatNoLongerExistsIsReplacedByTheOneShown()
+    {
+        league_->AddPlayer("GONE.REC", "CY CUT", 1, 10, 7);
+        OpenWindow();
+        ClickFile(u"GONE.REC"_s);
+        QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
+        Click(window_->continueButton());
+        QCOMPARE(state_.compCourseNo, 3);
+        QCOMPARE(league_->Player("GONE.REC", 1).courseNo, 3);
+    }
+
+    void pickingAnEmptyCompetitionWritesNothing()
+    {
+        OpenWindow();
+        ClickFile(u"OTHER.REC"_s);
+        QCOMPARE(state_.compCourseNo, 3);
+        Click(window_->continueButton());
+        QCOMPARE(state_.compFileName, std::string("OTHER.REC"));
+        QCOMPARE(std::filesystem::file_size(league_->path() / "OTHER.REC"), 0u);
+    }
+
+    void aTypedNameBecomesANewCompetition_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("short") << u"twilight"_s << u"TWILIGHT"_s << u"TWILIGHT.REC"_s;
+        QTest::newRow("long") << u"leaguenight"_s << u"LEAGUENIGHT"_s << u"LEAGUENI.REC"_s;
+        QTest::newRow("extension") << u"summer.rec"_s << u"SUMMER.REC"_s << u"SUMMER.REC"_s;
+        QTest::newRow("other extension") << u"summer.txt"_s << u"SUMMER.TXT"_s << u"SUMMER.REC"_s;
+    }
+
+    void aTypedNameBecomesANewCompetition()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, created);
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        TypeNewName(typed);
+        QCOMPARE(window_->newNameBox()->text(), shown);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->asked().size(), 0);
+        QCOMPARE(QString::fromStdString(state_.compFileName), created);
+        QVERIFY(std::filesystem::exists(league_->path() / created.toStdString()));
+        QCOMPARE(std::filesystem::file_size(league_->path() / created.toStdString()), 0u);
+        QVERIFY(state_.competitionLoaded);
+    }
+
+    void aNameInUseCreatesNothing()
+    {
+        OpenWindow();
+        TypeNewName(u"other"_s);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->texts(), QStringList{u"Filename In Use"_s});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(window_->newNameBox()->text(), QString());
+        QCOMPARE(Focused(window_.get()), window_->newNameBox());
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, yes);
+        OpenWindow();
+        ClickFile(u"OTHER.REC"_s);
+        messages_->Answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        Click(window_->deleteButton());
+        QCOMPARE(messages_->asked().size(), 1);
+        QCOMPARE(messages_->asked()[0].text, u"Are You Sure You Want To Delete OTHER.REC?"_s);
+        QCOMPARE(messages_->asked()[0].title, u"Attention!"_s);
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Critical);
+        QCOMPARE(std::filesystem::exists(league_->path() / "OTHER.REC"), !yes);
+        QCOMPARE(Files().contains(u"OTHER.REC"_s), !yes);
+        QCOMPARE(window_->selectedFilePanel()->text().isEmpty(), yes);
+    }
+
+    void deleteWithNothingPickedDoesNothing()
+    {
+        state_.compFileName = "LEAGUE.REC";
+        OpenWindow();
+        Click(window_->deleteButton());
+        QVERIFY(messages_->asked().isEmpty());
+        QVERIFY(std::filesystem::exists(league_->path() / "LEAGUE.REC"));
+    }
+
+    void continueWithoutAFileAsks_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("stay") << false;
+        QTest::newRow("leave") << true;
+    }
+
+    void continueWithoutAFileAsks()
+    {
+        QFETCH(bool, leave);
+        OpenWindow();
+        messages_->Answer(leave ? MessageAnswer::Yes : MessageAnswer::No);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->texts(), QStringList{u"No File Selected. Exit Anyway?"_s});
+        QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(window_->isVisible(), !leave);
+        QVERIFY(!state_.competitionLoaded);
+    }
+
+    void continueWithoutACourseAsks()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        OpenWindow();
+        TypeNewName(u"first"_s);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->texts(), QStringList{u"No Course Setting. Exit Anyway?"_s});
+        QVERIFY(!std::filesystem::exists(league_->path() / "FIRST.REC"));
+    }
+
+    void escapeKeepsThePreviousCompetition()
+    {
+        state_.compFileName = "LEAGUE.REC";
+        state_.compCourseNo = 2;
+        state_.playerCount = 2;
+        state_.competitionLoaded = true;
+        OpenWindow();
+        ClickFile(u"OTHER.REC"_s);
+        TypeNewName(u"NEW"_s);
+        PressKey(window_.get(), Qt::Key_Tab);
+        QCOMPARE(window_->selectedFilePanel()->text(), QString());
+        PressKey(window_.get(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
+        QCOMPARE(state_.compCourseNo, 2);
+        QCOMPARE(state_.playerCount, 2);
+        QVERIFY(state_.competitionLoaded);
+    }
+
+    void escapeAfterDeletingTheOpenCompetitionLeavesNone()
+    {
+        state_.compFileName = "LEAGUE.REC";
+        state_.compCourseNo = 2;
+        state_.competitionLoaded = true;
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        messages_->Answer(MessageAnswer::Yes);
+        Click(window_->deleteButton());
+        PressKey(window_.get(), Qt::Key_Escape);
+        QCOMPARE(state_.compFileName, std::string());
+        QCOMPARE(state_.compCourseNo, 0);
+        QVERIFY(!state_.competitionLoaded);
+    }
+
+    void tipsDescribeTheControls()
+    {
+        OpenWindow();
+        TipLine* tips = window_->tipLine();
+        const auto pointAt = [](QWidget* widget) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        };
+        pointAt(window_->fileList());
+        QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Click on competition filename to select"_s, 2000);
+        pointAt(window_->deleteButton());
+        QTRY_COMPARE(tips->text(), u" Deletes file. Use with caution!"_s);
+        pointAt(window_->newNameBox());
+        QTRY_COMPARE(tips->text(), u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
+        pointAt(window_->courseList());
+        QTRY_COMPARE(tips->text(), u" Attach a course setting to the selected file"_s);
+        pointAt(window_->selectedFilePanel());
+        QTRY_COMPARE(tips->text(), u" Displays selected filename"_s);
+        pointAt(window_->continueButton());
+        QTRY_COMPARE(tips->text(), QString());
+    }
+
+    void aLargerFontGrowsTheArrangement()
+    {
+        LargerFont larger(1.6);
+        OpenWindow();
+        ClickFile(u"LEAGUE.REC"_s);
+        QCOMPARE(ClippedControls(window_.get()), QStringList());
+    }
+
+    void noTipsWhenTheyAreSwitchedOff()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });
+        OpenWindow();
+        QVERIFY(!window_->tipLine()->running());
+        QCursor::setPos(window_->fileList()->mapToGlobal(QPoint(10, 10)));
+        QTest::qWait(1200);
+        QCOMPARE(window_->tipLine()->text(), QString());
+    }
+
+    void looksFinished()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->CopyDemoLeague();
+        (void)EnsureFileExists(league_->path() / "SPRING.REC");
+        OpenWindow();
+        ClickFile(u"THURSDAY.REC"_s);
+        QCOMPARE(ClippedControls(window_.get()), QStringList());
+        QCursor::setPos(window_->fileList()->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->tipLine()->text().isEmpty(), 2000);
+        SaveScreenshot(window_.get(), u"competition_file_window"_s);
+    }
+};
+
+QTEST_MAIN(CompetitionFileWindowTest)
+#include "competition_file_window_test.moc"

@@ -1,0 +1,172 @@
+#pragma once
+
+// What the window tests share: a data folder written with the core's own records, typing into the
+// control that has the focus, and screenshots for scripts/screenshots.sh.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <numeric>
+#include <string>
+
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+#include "core/data/folder_lock.h"
+#include "temp_folder.h"
+
+namespace quorvel::test {
+
+inline HoleArray RanksOverEighteen()
+{
+    HoleArray ranks{};
+    std::iota(ranks.begin(), ranks.end(), std::int16_t{1});
+    return ranks;
+}
+
+class LeagueFolder {
+public:
+    LeagueFolder() : folder_(temp_.path()) { (void)OpenDataFiles(folder_); }
+
+    const DataFolder& folder() const { return folder_; }
+    const std::filesystem::path& path() const { return temp_.path(); }
+
+    template <class Change>
+    void ChangeSettings(Change&& change)
+    {
+        auto settings = ReadSettings(folder_).value();
+        change(settings);
+        (void)WriteSettings(folder_, settings);
+    }
+
+    int AddCourse(const std::string& name, const HoleArray& ranks = RanksOverEighteen())
+    {
+        CourseRecord course;
+        course.courseName = name;
+        course.par.fill(4);
+        course.totalPar = 72;
+        course.hcpRank = ranks;
+        course.rating = {35.5F, 35.5F, 71.0F};
+        course.slope = {113, 113, 113};
+        (void)OpenCourseFile(folder_).Append(course);
+        return OpenCourseFile(folder_).Count();
+    }
+
+    void AddPlayer(const std::string& file, const std::string& name, int group, int courseHandicap,
+                   int courseNo = 1)
+    {
+        PlayerRecord player;
+        ClearPlayerRecord(player);
+        player.name = name;
+        player.inPlay = "Y";
+        player.group = static_cast<std::int16_t>(group);
+        player.courseHandicap = static_cast<std::int16_t>(courseHandicap);
+        player.courseNo = static_cast<std::int16_t>(courseNo);
+        (void)OpenCompetitionFile(folder_, file).Append(player);
+    }
+
+    PlayerRecord Player(const std::string& file, int number) const
+    {
+        return OpenCompetitionFile(folder_, file).Read(number).value();
+    }
+
+    // Puts the files of the demo league (samples/demo) into the folder.
+    void CopyDemoLeague() const
+    {
+        const auto demo =
+            std::filesystem::path(QUORVEL_TEST_DATA).parent_path().parent_path() / "samples" / "demo";
+        for (const auto& entry : std::filesystem::directory_iterator(demo)) {
+            std::filesystem::copy_file(entry.path(), path() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    OpenedDataFiles Opened() const { return OpenDataFiles(folder_).value(); }
+    FolderLock Lock() const { return std::move(FolderLock::Acquire(path()).value()); }
+
+private:
+    TempFolder temp_;
+    DataFolder folder_;
+};
+
+// The control of `window` that has the keyboard focus.
+inline QWidget* Focused(QWidget* window)
+{
+    return window->focusWidget();
+}
+
+// Types the keys one by one into whichever control has the focus at that moment, as a user would.
+inline void TypeKeys(QWidget* window, const QString& keys)
+{
+    for (const QChar key : keys) {
+        QTest::keyClick(Focused(window), key.toLatin1());
+    }
+}
+
+inline void PressKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(Focused(window), key);
+}
+
+// The visible controls of the window that are smaller than their text needs or stick out of the
+// control that holds them.
+inline QStringList ClippedControls(QWidget* window)
+{
+    QStringList clipped;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible() || child->isWindow()) {
+            continue;
+        }
+        const bool hasText =
+            qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QLineEdit*>(child) != nullptr ||
+            qobject_cast<QComboBox*>(child) != nullptr ||
+            (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->wordWrap());
+        const QString name = child->objectName().isEmpty()
+                                 ? QString::fromLatin1(child->metaObject()->className())
+                                 : child->objectName();
+        if (hasText && (child->width() < child->minimumSizeHint().width() ||
+                        child->height() < child->minimumSizeHint().height())) {
+            clipped << name + QStringLiteral(" is too small");
+        }
+        if (QWidget* parent = child->parentWidget();
+            parent != nullptr && !parent->rect().contains(child->geometry())) {
+            clipped << name + QStringLiteral(" sticks out");
+        }
+    }
+    return clipped;
+}
+
+// A larger desktop font (as on a high-DPI screen or with large-print settings) while it lives.
+class LargerFont {
+public:
+    explicit LargerFont(double factor) : saved_(QApplication::font())
+    {
+        QFont larger = saved_;
+        larger.setPointSizeF(saved_.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~LargerFont() { QApplication::setFont(saved_); }
+    LargerFont(const LargerFont&) = delete;
+    LargerFont& operator=(const LargerFont&) = delete;
+
+private:
+    QFont saved_;
+};
+
+// With QUORVEL_SCREENSHOTS set to a folder, saves a picture of the window there.
+inline void SaveScreenshot(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    QTest::qWait(50);
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace quorvel::test

@@ -1,0 +1,708 @@
+// The "Score Entry" window: menus, toolbar, panels, score entry as typed, Save, Clear, exit and tips.
+
+#include "gui/app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include "cli_runner.h"
+#include "core/common/rounding.h"
+#include "core/entry/save_score.h"
+#include "core/entry/score_grid.h"
+#include "gui/app/about_window.h"
+#include "gui/app/help_window.h"
+#include "gui/common/beep.h"
+#include "gui/common/message_box.h"
+#include "gui/common/tip_line.h"
+#include "gui/data/competition_file_window.h"
+#include "gui/entry/score_grid_widget.h"
+#include "gui_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace quorvel;
+using namespace quorvel::gui;
+using namespace quorvel::test;
+
+namespace {
+
+const std::string kLeague = "league.rec";
+constexpr CalendarDate kToday{2026, 12, 22};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LeagueFolder> league_;
+    QPointer<MainWindow> window_;
+    std::unique_ptr<ScriptedMessages> messages_;
+
+    // Opens the window on the folder as it stands; `loaded` picks league.rec with course 1 first.
+    MainWindow* OpenWindow(bool loaded = true)
+    {
+        window_ = new MainWindow(league_->folder(), league_->Lock(), league_->Opened());
+        window_->SetToday(kToday);
+        if (loaded) {
+            window_->state().compFileName = kLeague;
+            window_->state().compCourseNo = 1;
+            window_->state().competitionLoaded = true;
+        }
+        window_->Open();
+        window_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window_)); }();
+        return window_;
+    }
+
+    ScoreGridWidget* grid() const { return window_->scoreGrid(); }
+    QLineEdit* hole(int h) const { return grid()->holeBox(h - 1); }
+
+    void ClickPlayer(int row)
+    {
+        QListWidget* list = window_->playerList();
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void Trigger(const QString& actionName)
+    {
+        auto* action = window_->findChild<QAction*>(actionName);
+        QVERIFY2(action != nullptr, qPrintable(actionName));
+        action->trigger();
+    }
+
+    // The grid the core works out for the same typing, to compare with what the window shows.
+    static quorvel::ScoreGrid CoreGridFor(const CourseRecord& course, int handicap, const QString& holes)
+    {
+        quorvel::ScoreGrid model(course, handicap);
+        for (int i = 0; i < holes.size(); ++i) {
+            model.TypeHole(i + 1, QString(holes[i]).toStdString());
+            (void)model.LeaveHole(i + 1);
+        }
+        return model;
+    }
+
+private slots:
+    void init()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->AddCourse("OAK HILLS");
+        league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
+        league_->AddPlayer(kLeague, "BOB BOGEY", 2, 20);
+        messages_ = std::make_unique<ScriptedMessages>();
+    }
+
+    void cleanup()
+    {
+        delete window_;
+        messages_.reset();
+        league_.reset();
+    }
+
+    void menusCarryTheirAccessKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("select file") << u"getnew"_s << u"&Select File"_s;
+        QTest::newRow("clear all") << u"clrscrs"_s << u"Clear All Scores"_s;
+        QTest::newRow("sorted") << u"prndis"_s << u"&Display/Print Sorted Scores"_s;
+        QTest::newRow("players") << u"getplayer"_s << u"&Add/Edit Players"_s;
+        QTest::newRow("chart") << u"dspstat"_s << u"Display &Statistics Chart"_s;
+        QTest::newRow("handicaps") << u"alprn"_s << u"&Display/Print Scores, Handicaps"_s;
+        QTest::newRow("defaults") << u"Defset"_s << u"&Default Settings"_s;
+        QTest::newRow("courses") << u"getcourse"_s << u"&Course Settings"_s;
+        QTest::newRow("about") << u"abot"_s << u"&About"_s;
+        QTest::newRow("save files") << u"savfil"_s << u"&Save Files"_s;
+        QTest::newRow("restore") << u"restf"_s << u"&Restore Files"_s;
+        QTest::newRow("help") << u"hlper"_s << u"&Help"_s;
+        QTest::newRow("exit") << u"endit"_s << u"E&xit"_s;
+    }
+
+    void menusCarryTheirAccessKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        OpenWindow();
+        auto* action = window_->findChild<QAction*>(name);
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), caption);
+    }
+
+    void menuBarHoldsTheMenusInOrder()
+    {
+        OpenWindow();
+        QStringList titles;
+        for (QAction* action : window_->menuBar()->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, (QStringList{u"&Competition"_s, u"&Players"_s, u"&Setup"_s, u"&Backup"_s, u"&Help"_s,
+                                      u"E&xit"_s}));
+        QCOMPARE(window_->windowTitle(), u"Score Entry"_s);
+    }
+
+    void toolbarButtonsShowTheirPictures()
+    {
+        OpenWindow();
+        for (const auto& name :
+             {u"cmd5"_s, u"cmd4"_s, u"cmd8"_s, u"cmd6"_s, u"cmd7"_s, u"cmd9"_s, u"cmd10"_s}) {
+            auto* button = window_->findChild<QToolButton*>(name);
+            QVERIFY2(button != nullptr, qPrintable(name));
+            const QImage picture = button->icon().pixmap(24, 24).toImage();
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y) {
+                for (int x = 0; x < picture.width() && !drawn; ++x) {
+                    drawn = qAlpha(picture.pixel(x, y)) > 0;
+                }
+            }
+            QVERIFY2(drawn, qPrintable(name));
+        }
+    }
+
+    void panelsShowTheCompetitionWithOneCapital()
+    {
+        OpenWindow();
+        QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"League.rec"_s);
+        QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), u"Oak hills"_s);
+        QCOMPARE(window_->findChild<QLabel*>(u"titlePanel"_s)->text(), u"QUORVEL  Ver 2"_s);
+        QCOMPARE(window_->playerList()->count(), 2);
+        QVERIFY(window_->playerList()->item(0)->text().startsWith(u"ANN PAR "_s));
+        QVERIFY(window_->playerList()->item(0)->text().endsWith(u"    1"_s));
+    }
+
+    void settingPanelBlankWithoutCourse()
+    {
+        OpenWindow();
+        window_->state().compCourseNo = 0;
+        window_->Activate();
+        QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), QString());
+    }
+
+    void settingsHideStatisticsAndHandicapReport()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) {
+            s.allowStats = "N";
+            s.calcHandicaps = "N";
+        });
+        OpenWindow();
+        QVERIFY(!window_->findChild<QWidget*>(u"statsFrame"_s)->isVisible());
+        QVERIFY(!window_->findChild<QAction*>(u"alprn"_s)->isEnabled());
+    }
+
+    void typingAFullRoundMovesThroughTheHolesToSave()
+    {
+        OpenWindow();
+        ClickPlayer(0);  // ANN PAR, course handicap 5
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerHandicap"_s)->text(), u"5"_s);
+        QCOMPARE(Focused(window_), hole(1));
+
+        const QString round = u"454344435444345344"_s;
+        const int beeps = BeepCount();
+        for (int h = 1; h <= 18; ++h) {
+            QCOMPARE(Focused(window_), hole(h));
+            TypeKeys(window_, QString(round[h - 1]));
+        }
+        QCOMPARE(Focused(window_), window_->saveButton());
+        QCOMPARE(BeepCount(), beeps + 1);
+
+        const CourseRecord course = OpenCourseFile(league_->folder()).Read(1).value();
+        const auto expected = CoreGridFor(course, 5, round);
+        QCOMPARE(grid()->totalBox()->text(), QString::fromStdString(expected.values().total));
+        QCOMPARE(grid()->netDisplay()->text(), QString::fromStdString(expected.values().net));
+        QCOMPARE(grid()->totalBox()->text(), u"71"_s);
+        QCOMPARE(grid()->netDisplay()->text(), u"66"_s);
+
+        TypeKeys(window_, QString());
+        const PlayerRecord before = league_->Player(kLeague, 1);
+        Click(window_->saveButton());
+
+        const SaveOutcome wanted =
+            EnterRound(before, expected.values(), ReadSettings(league_->folder()).value(), course, kToday);
+        QCOMPARE(wanted.kind, SaveOutcome::Kind::Saved);
+        QCOMPARE(league_->Player(kLeague, 1).Encode(), wanted.record.Encode());
+        QCOMPARE(hole(1)->text(), QString());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
+        QVERIFY(!grid()->dirty());
+    }
+
+    void saveWritesWhatTheRoundCommandWrites()
+    {
+        LeagueFolder twin;
+        twin.AddCourse("OAK HILLS");
+        twin.AddPlayer(kLeague, "ANN PAR", 1, 5);
+        twin.AddPlayer(kLeague, "BOB BOGEY", 2, 20);
+        const auto command =
+            RunCli(twin.path(), {"--today", "2026-12-22", "round", kLeague, "2", "--holes",
+                                 "5,6,5,4,7,5,6,4,5,6,5,10,5,6,4,5,6,5", "--fh", "6", "--pt", "34"});
+        QCOMPARE(command.exitCode, 0);
+
+        OpenWindow();
+        ClickPlayer(1);
+        TypeKeys(window_, u"565475645"_s);
+        TypeKeys(window_, u"6510"_s);
+        TypeKeys(window_, u"56456"_s);
+        TypeKeys(window_, u"5"_s);
+        QCOMPARE(Focused(window_), window_->saveButton());
+        grid()->statBox(0)->setFocus();
+        TypeKeys(window_, u"6"_s);
+        grid()->statBox(3)->setFocus();
+        TypeKeys(window_, u"34"_s);
+        Click(window_->saveButton());
+        QCOMPARE(league_->Player(kLeague, 2).Encode(), twin.Player(kLeague, 2).Encode());
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 2).grossScore), 99L);
+        QCOMPARE(league_->Player(kLeague, 2).putts, 34);
+    }
+
+    void holeBoxesAdvanceAsTheValueIsComplete_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("focusHole");
+        QTest::newRow("4 moves on") << u"4"_s << u"4"_s << 4;
+        QTest::newRow("1 waits") << u"1"_s << u"1"_s << 3;
+        QTest::newRow("10 moves on") << u"10"_s << u"10"_s << 4;
+        QTest::newRow("letter refused") << u"x"_s << QString() << 3;
+        QTest::newRow("0 waits") << u"0"_s << u"0"_s << 3;
+    }
+
+    void holeBoxesAdvanceAsTheValueIsComplete()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, focusHole);
+        OpenWindow();
+        ClickPlayer(0);
+        hole(3)->setFocus();
+        TypeKeys(window_, keys);
+        QCOMPARE(hole(3)->text(), shown);
+        QCOMPARE(Focused(window_), hole(focusHole));
+    }
+
+    void aCourseWithoutHandicapHolesSaysSo()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->AddCourse("PITCH AND PUTT", HoleArray{});
+        league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        QCOMPARE(messages_->texts(), QStringList{u"Enter Course Hole Pars/Ratings First!"_s});
+        QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
+        QCOMPARE(grid()->totalBox()->text(), u"4"_s);
+        QCOMPARE(grid()->netDisplay()->text(), QString());
+    }
+
+    void refusedKeysBeep()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        const int beeps = BeepCount();
+        TypeKeys(window_, u"a-"_s);
+        QCOMPARE(BeepCount(), beeps + 2);
+        QCOMPARE(hole(1)->text(), QString());
+    }
+
+    void holeInOneIsOneAndTab()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        hole(4)->setFocus();
+        TypeKeys(window_, u"1"_s);
+        PressKey(window_, Qt::Key_Tab);
+        QCOMPARE(Focused(window_), hole(5));
+        QCOMPARE(hole(4)->text(), u"1"_s);
+        // Rank 4 gets one of the five strokes: a net of 0, so only the gross shows.
+        QCOMPARE(grid()->totalBox()->text(), u"1"_s);
+        QCOMPARE(grid()->values().netHoleWork[3], 0);
+    }
+
+    void typingOverAValueReplacesIt()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"5"_s);
+        hole(1)->setFocus();
+        hole(1)->setCursorPosition(0);
+        TypeKeys(window_, u"6"_s);
+        QCOMPARE(hole(1)->text(), u"6"_s);
+    }
+
+    void totalOnlyShowsNetAndGoesToSave()
+    {
+        OpenWindow();
+        ClickPlayer(1);  // BOB BOGEY, course handicap 20
+        grid()->totalBox()->setFocus();
+        TypeKeys(window_, u"85"_s);
+        PressKey(window_, Qt::Key_Tab);
+        QCOMPARE(grid()->netDisplay()->text(), u"65"_s);
+        QCOMPARE(Focused(window_), window_->saveButton());
+    }
+
+    void totalAndStatisticsAreHeldToTheirLimits()
+    {
+        OpenWindow();
+        ClickPlayer(1);
+        grid()->statBox(3)->setFocus();
+        TypeKeys(window_, u"120"_s);
+        grid()->totalBox()->setFocus();
+        QCOMPARE(grid()->statBox(3)->text(), u"99"_s);
+        TypeKeys(window_, u"250"_s);
+        PressKey(window_, Qt::Key_Tab);
+        QCOMPARE(grid()->totalBox()->text(), u"200"_s);
+        QCOMPARE(grid()->netDisplay()->text(), u"180"_s);
+    }
+
+    void incompleteNineIsRefused()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4444"_s);
+        const auto before = league_->Player(kLeague, 1).Encode();
+        const int beeps = BeepCount();
+        Click(window_->saveButton());
+        QCOMPARE(BeepCount(), beeps + 1);
+        QCOMPARE(Focused(window_), hole(5));
+        QCOMPARE(league_->Player(kLeague, 1).Encode(), before);
+    }
+
+    void saveWithoutAPlayerWritesNothing()
+    {
+        OpenWindow();
+        const auto before = league_->Player(kLeague, 2).Encode();
+        grid()->totalBox()->setFocus();
+        TypeKeys(window_, u"80"_s);
+        Click(window_->saveButton());
+        QCOMPARE(messages_->texts(), QStringList{u"Select a Player"_s});
+        QCOMPARE(league_->Player(kLeague, 2).Encode(), before);
+    }
+
+    void selectingAnotherPlayerOffersToSave()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"5"_s);
+        messages_->Answer(MessageAnswer::No);
+        ClickPlayer(1);
+        QCOMPARE(messages_->asked().size(), 1);
+        QCOMPARE(messages_->asked()[0].text, u"Save Before Clearing?)"_s);
+        QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
+        QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Question);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
+        QCOMPARE(hole(1)->text(), QString());
+    }
+
+    void answeringYesSavesBeforeTheNextPlayer()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"444444444"_s);
+        messages_->Answer(MessageAnswer::Yes);
+        ClickPlayer(1);
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Clearing?)"_s});
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 1).grossScore), 36L);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
+    }
+
+    void everyReturnDiscardsTheUnsavedEntry()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"45"_s);
+        QTimer::singleShot(0, this, [] {
+            QWidget* about = QApplication::activeModalWidget();
+            QVERIFY(about != nullptr);
+            QCOMPARE(about->windowTitle(), u"About"_s);
+            about->close();
+        });
+        Trigger(u"abot"_s);
+        QCOMPARE(hole(1)->text(), QString());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
+        QVERIFY(!grid()->dirty());
+        QCOMPARE(Focused(window_), window_->playerList());
+        QCOMPARE(league_->Player(kLeague, 1).grossScore, 0.0);
+    }
+
+    void theWindowIsCentred()
+    {
+        OpenWindow();
+        const QPoint middle = window_->screen()->availableGeometry().center();
+        // Within the few pixels of a window frame the window system adds once it is shown.
+        QVERIFY((window_->frameGeometry().center() - middle).manhattanLength() <= 8);
+    }
+
+    void clearErasesTheRoundButKeepsTheHistory()
+    {
+        {
+            auto file = OpenCompetitionFile(league_->folder(), kLeague);
+            PlayerRecord ann = file.Read(1).value();
+            ann.holeScore.fill(4);
+            ann.grossScore = 71.84;
+            ann.netScore = 66.9;
+            ann.histScore[0] = 72;
+            (void)file.Write(1, ann);
+        }
+        OpenWindow();
+        ClickPlayer(0);
+        QCOMPARE(hole(18)->text(), u"4"_s);
+        QCOMPARE(grid()->totalBox()->text(), u"72"_s);
+        QCOMPARE(grid()->netDisplay()->text(), u"67"_s);
+
+        messages_->Answer(MessageAnswer::Yes);
+        Click(window_->clearButton());
+        QCOMPARE(messages_->texts(), QStringList{u"Clear Score?"_s});
+        const PlayerRecord ann = league_->Player(kLeague, 1);
+        QCOMPARE(ann.grossScore, 0.0);
+        QCOMPARE(ann.holeScore[17], 0);
+        QCOMPARE(ann.histScore[0], 72);
+        QCOMPARE(hole(18)->text(), QString());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
+    }
+
+    void retypingALoadedRoundReplacesEachScore()
+    {
+        {
+            auto file = OpenCompetitionFile(league_->folder(), kLeague);
+            PlayerRecord ann = file.Read(1).value();
+            ann.holeScore.fill(4);
+            ann.grossScore = 72;
+            (void)file.Write(1, ann);
+        }
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"510"_s);
+        QCOMPARE(hole(1)->text(), u"5"_s);
+        QCOMPARE(hole(2)->text(), u"10"_s);
+        QCOMPARE(Focused(window_), hole(3));
+        QCOMPARE(hole(3)->selectedText(), u"4"_s);
+    }
+
+    void clearAnsweredNoKeepsEverything()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"5"_s);
+        messages_->Answer(MessageAnswer::No);
+        Click(window_->clearButton());
+        QCOMPARE(hole(1)->text(), u"5"_s);
+    }
+
+    void exitOffersToSaveAndEndsWhatever()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4444"_s);
+        messages_->Answer(MessageAnswer::Yes);
+        Trigger(u"endit"_s);
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
+        // The incomplete nine refused the save; the program still ends.
+        QTRY_VERIFY(window_.isNull());
+        QCOMPARE(league_->Player(kLeague, 1).grossScore, 0.0);
+    }
+
+    void closingTheWindowExitsToo()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        window_->close();
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
+        QTRY_VERIFY(window_.isNull());
+    }
+
+    void commandsNeedACompetition_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char* name : {"clrscrs", "prndis", "getplayer", "alprn"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void commandsNeedACompetition()
+    {
+        QFETCH(QString, action);
+        OpenWindow(false);
+        Trigger(action);
+        QCOMPARE(messages_->texts(), QStringList{u"Load a Competition File First!"_s});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+    }
+
+    void laterWindowsSayTheyAreNotAvailableYet_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char* name :
+             {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void laterWindowsSayTheyAreNotAvailableYet()
+    {
+        QFETCH(QString, action);
+        OpenWindow();
+        Trigger(action);
+        QCOMPARE(messages_->texts(), QStringList{u"Not available yet"_s});
+    }
+
+    void reportsOfAnEmptyCompetitionBeep()
+    {
+        (void)EnsureFileExists(league_->folder().root() / "EMPTY.REC");
+        OpenWindow();
+        window_->state().compFileName = "EMPTY.REC";
+        window_->Activate();
+        const int beeps = BeepCount();
+        Trigger(u"prndis"_s);
+        QCOMPARE(BeepCount(), beeps + 1);
+        QVERIFY(messages_->asked().isEmpty());
+    }
+
+    void chartNeedsASelectedPlayer()
+    {
+        OpenWindow();
+        Trigger(u"dspstat"_s);
+        QCOMPARE(messages_->texts(), QStringList{u"Select a Player"_s});
+    }
+
+    void fileWindowNeedsACourse()
+    {
+        LeagueFolder bare;
+        league_ = std::make_unique<LeagueFolder>();
+        OpenWindow(false);
+        Click(window_->findChild<QToolButton*>(u"cmd5"_s));
+        QCOMPARE(messages_->texts(), QStringList{u"Enter Course Rating First"_s});
+    }
+
+    void pickingACompetitionFillsTheWindow()
+    {
+        league_->AddCourse("PINE LAKE");
+        OpenWindow(false);
+        QCOMPARE(window_->playerList()->count(), 0);
+        // The file window is modal: act in it once it is up.
+        QTimer::singleShot(0, this, [] {
+            auto* files = qobject_cast<CompetitionFileWindow*>(QApplication::activeModalWidget());
+            QVERIFY(files != nullptr);
+            QListWidget* list = files->fileList();
+            QCOMPARE(list->count(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(files->continueButton(), Qt::LeftButton);
+        });
+        Trigger(u"getnew"_s);
+        QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"League.rec"_s);
+        QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), u"Oak hills"_s);
+        QCOMPARE(window_->playerList()->count(), 2);
+        QVERIFY(window_->state().competitionLoaded);
+    }
+
+    void helpOpensAtItsContentsAndClosesOnExit()
+    {
+        OpenWindow();
+        Click(window_->findChild<QToolButton*>(u"cmd9"_s));
+        QPointer<HelpWindow> help = window_->helpWindow();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
+        help->browser()->setSource(QUrl(u"qrc:/help/score_entry.html"_s));
+        Trigger(u"hlper"_s);
+        QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
+        Trigger(u"endit"_s);
+        QTRY_VERIFY(help.isNull() || !help->isVisible());
+    }
+
+    void tipsFollowThePointer()
+    {
+        OpenWindow();
+        TipLine* tips = window_->tipLine();
+        QVERIFY(tips->running());
+        const auto pointAt = [](QWidget* widget) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        };
+
+        pointAt(window_->playerList());
+        QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Player listing. Click Name to select"_s, 2000);
+        pointAt(hole(3));
+        QTRY_COMPARE(tips->text(), u" Enter players hole scores. Press 1{TAB} for a hole-in-one "_s);
+        pointAt(hole(7));
+        QTRY_COMPARE(tips->text(), QString());
+        pointAt(window_->findChild<QToolButton*>(u"cmd10"_s));
+        QTRY_COMPARE(tips->text(), u" Backup files to selected disk. Save frequently!"_s);
+        pointAt(window_->findChild<QLabel*>(u"filePanel"_s));
+        QTRY_COMPARE(tips->text(),
+                     u" Diplays current competition file. Click open folder icon for new selection"_s);
+        pointAt(window_->playerList());
+        QTRY_COMPARE(tips->text(), u" Player listing. Click Name to select"_s);
+    }
+
+    void tipsStayStillWhileAnotherWindowIsActive()
+    {
+        OpenWindow();
+        TipLine* tips = window_->tipLine();
+        QCursor::setPos(window_->playerList()->mapToGlobal(QPoint(5, 5)));
+        QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Player listing. Click Name to select"_s, 2000);
+        AboutWindow about;
+        about.show();
+        about.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &about);
+        QCursor::setPos(hole(3)->mapToGlobal(hole(3)->rect().center()));
+        QTest::qWait(100);
+        QCOMPARE(tips->text(), u" Player listing. Click Name to select"_s);
+    }
+
+    void looksFinished()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->CopyDemoLeague();
+        OpenWindow(false);
+        window_->state().compFileName = "THURSDAY.REC";
+        window_->state().compCourseNo = 1;
+        window_->state().competitionLoaded = true;
+        window_->Activate();
+        ClickPlayer(2);
+        QVERIFY(!hole(18)->text().isEmpty());
+        QCOMPARE(ClippedControls(window_), QStringList());
+        QCursor::setPos(hole(3)->mapToGlobal(hole(3)->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->tipLine()->text().isEmpty(), 2000);
+        SaveScreenshot(window_, u"main_window"_s);
+    }
+
+    void aLargerFontGrowsTheArrangement()
+    {
+        const int normalWidth = OpenWindow()->width();
+        delete window_;
+        LargerFont larger(1.6);
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"454344435444345344"_s);
+        QVERIFY(window_->width() > normalWidth * 1.3);
+        QCOMPARE(ClippedControls(window_), QStringList());
+        SaveScreenshot(window_, u"main_window_large_font"_s);
+    }
+
+    void noTipsWhenTheyAreSwitchedOff()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });
+        OpenWindow();
+        QVERIFY(!window_->tipLine()->running());
+        QCursor::setPos(window_->playerList()->mapToGlobal(QPoint(5, 5)));
+        QTest::qWait(1200);
+        QCOMPARE(window_->tipLine()->text(), QString());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

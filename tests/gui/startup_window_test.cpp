@@ -1,0 +1,120 @@
+// The start-up window: opening the data folder, the description, "Continue", "Exit" and a second copy.
+
+#include "gui/app/startup_window.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/data/data_files.h"
+#include "gui/app/main_window.h"
+#include "gui/common/message_box.h"
+#include "gui_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace quorvel;
+using namespace quorvel::gui;
+using namespace quorvel::test;
+
+class StartupWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void Click(StartupWindow& window, const QString& button)
+    {
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+
+private slots:
+    void showsTheDescriptionAndContinuesToScoreEntry()
+    {
+        LeagueFolder league;
+        league.CopyDemoLeague();
+        ScriptedMessages messages;
+        StartupWindow startup(league.path());
+        startup.show();
+        QCOMPARE(startup.windowTitle(), u"Quorvel"_s);
+        QVERIFY(startup.findChild<QPlainTextEdit*>(u"description"_s)
+                    ->toPlainText()
+                    .startsWith(u"Thursday Twilight League"_s));
+
+        Click(startup, u"continueButton"_s);
+        QPointer<MainWindow> main = startup.mainWindow();
+        QVERIFY(main != nullptr);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->windowTitle(), u"Score Entry"_s);
+        QVERIFY(!startup.isVisible());
+        QVERIFY(messages.asked().isEmpty());
+        delete main;
+    }
+
+    void firstStartCreatesTheDataFiles()
+    {
+        TempFolder empty;
+        StartupWindow startup(empty.path() / "league");
+        const DataFolder folder(empty.path() / "league");
+        QVERIFY(std::filesystem::exists(folder.Resolve(kSettingsFileName)));
+        QVERIFY(std::filesystem::exists(folder.Resolve(kCoursesFileName)));
+        QCOMPARE(ReadSettings(folder)->showTips, std::string("Y"));
+        QCOMPARE(startup.findChild<QPlainTextEdit*>(u"description"_s)->toPlainText(),
+                 QString::fromStdString(DefaultDescription()).replace(u"\r\n"_s, u"\n"_s));
+    }
+
+    void aSecondCopyRefusesBeforeTheMainWindow()
+    {
+        LeagueFolder league;
+        league.ChangeSettings([](SettingsRecord& s) { s.showTips = "x"; });
+        const auto settingsBefore = ReadBytes(league.folder().Resolve(kSettingsFileName));
+        const FolderLock firstCopy = league.Lock();
+
+        ScriptedMessages messages;
+        StartupWindow startup(league.path());
+        startup.show();
+        QVERIFY(messages.asked().isEmpty());
+        Click(startup, u"continueButton"_s);
+        QCOMPARE(messages.texts(), QStringList{u"Program Already Activated!"_s});
+        QCOMPARE(messages.asked()[0].icon, MessageIcon::Exclamation);
+        QVERIFY(startup.mainWindow() == nullptr);
+        QVERIFY(!startup.isVisible());
+        // The second copy did not touch the first one's files.
+        QCOMPARE(ReadBytes(league.folder().Resolve(kSettingsFileName)), settingsBefore);
+    }
+
+    void aFolderThatCannotBeUsedIsReported()
+    {
+        TempFolder temp;
+        WriteBytes(temp / "not-a-folder", {1, 2, 3});
+        ScriptedMessages messages;
+        StartupWindow startup(temp / "not-a-folder");
+        QCOMPARE(messages.asked().size(), 1);
+        QCOMPARE(messages.asked()[0].text, u"Wrong Path! Enter New Path in Default Settings"_s);
+        QCOMPARE(messages.asked()[0].title, u"Attention"_s);
+        QCOMPARE(messages.asked()[0].icon, MessageIcon::Critical);
+        QCOMPARE(messages.asked()[0].buttons, MessageButtons::OkCancel);
+    }
+
+    void exitEndsWithoutTheMainWindow()
+    {
+        LeagueFolder league;
+        StartupWindow startup(league.path());
+        startup.show();
+        Click(startup, u"exitButton"_s);
+        QVERIFY(!startup.isVisible());
+        QVERIFY(startup.mainWindow() == nullptr);
+    }
+
+    void looksFinished()
+    {
+        LeagueFolder league;
+        league.CopyDemoLeague();
+        StartupWindow startup(league.path());
+        startup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&startup));
+        QCOMPARE(ClippedControls(&startup), QStringList());
+        SaveScreenshot(&startup, u"startup_window"_s);
+    }
+};
+
+QTEST_MAIN(StartupWindowTest)
+#include "startup_window_test.moc"

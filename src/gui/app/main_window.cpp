@@ -18,7 +18,7 @@
 #include "core/entry/save_score.h"
 #include "gui/app/about_window.h"
 #include "gui/app/help_window.h"
-#include "gui/app/program_title.h"
+#include "core/reports/program_title.h"
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
@@ -309,7 +309,7 @@ void MainWindow::Open()
 void MainWindow::RefreshPanels()
 {
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
-    titlePanel_->setText(ProgramTitleText());
+    titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
     QString courseName;
     if (state_.compCourseNo > 0) {

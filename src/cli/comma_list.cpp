@@ -1,6 +1,6 @@
 #include "cli/comma_list.h"
 
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 
 namespace quorvel::cli {
 

@@ -9,7 +9,7 @@
 #include "cli/competition_access.h"
 #include "cli/typed_text.h"
 #include "core/common/rounding.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 

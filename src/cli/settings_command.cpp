@@ -6,7 +6,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/number_lists.h"
-#include "core/setup/box_value.h"
+#include "core/common/box_text.h"
 #include "core/setup/hidden_holes.h"
 #include "core/setup/program_settings.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_files.h"
-#include "core/setup/box_value.h"
+#include "core/common/box_text.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -69,7 +69,7 @@ TEST(BoxValueTest, ReadsTheNumberAtTheStartOfATypedText)
         {"", 0},        {" 12", 12}, {"4x", 4},      {"-", 0},       {".5", 0.5}, {"-.5", -0.5},
         {"35.2", 35.2}, {"1 2", 12}, {"  300", 300}, {"7.5.1", 7.5}, {"abc", 0}};
     for (const auto& [text, value] : cases) {
-        EXPECT_DOUBLE_EQ(ValueOfText(text), value) << '"' << text << '"';
+        EXPECT_DOUBLE_EQ(TextValue(text), value) << '"' << text << '"';
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/entry/box_rules.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/entry/player_list.h"
 #include "core/entry/score_grid.h"
 #include "golf_fixtures.h"

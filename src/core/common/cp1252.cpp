@@ -110,4 +110,20 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
+std::string UpperCaseCp1252(std::string_view cp1252)
+{
+    std::string out(cp1252);
+    for (char& c : out) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+            c = static_cast<char>(byte - 0x20);
+        } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
+            c = static_cast<char>(byte - 0x10);  // š œ ž
+        } else if (byte == 0xFF) {
+            c = static_cast<char>(0x9F);  // ÿ
+        }
+    }
+    return out;
+}
+
 }  // namespace quorvel

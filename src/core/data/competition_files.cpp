@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/box_text.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -13,15 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kStemLength = 8;
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The first `count` characters of UTF-8 text, never cutting a character in two.
 std::string FirstCharacters(std::string_view text, std::size_t count)

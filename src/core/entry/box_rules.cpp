@@ -1,6 +1,6 @@
 #include "core/entry/box_rules.h"
 
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/common/rounding.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/entry/ranker.h"
 
 namespace quorvel {

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/common/rounding.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/entry/countback.h"
 #include "core/entry/ranker.h"
 

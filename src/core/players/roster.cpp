@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/data/competition_file.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
+#include "core/common/cp1252.h"
 #include "core/entry/save_score.h"
 #include "core/players/handicap_rules.h"
 #include "core/players/rerank.h"
@@ -15,22 +16,6 @@ namespace quorvel {
 namespace {
 
 constexpr std::size_t kPlayerNameWidth = 27;
-
-// Upper case of a Windows-1252 byte.
-char UpperCp1252(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<char>(byte - 0x20);
-    }
-    switch (byte) {
-    case 0x9A: return static_cast<char>(0x8A);  // š
-    case 0x9C: return static_cast<char>(0x8C);  // œ
-    case 0x9E: return static_cast<char>(0x8E);  // ž
-    case 0xFF: return static_cast<char>(0x9F);  // ÿ
-    default: return c;
-    }
-}
 
 void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course)
 {
@@ -45,8 +30,7 @@ void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseReco
 
 std::string RosterName(std::string_view typed)
 {
-    std::string name(TrimBlanks(typed));
-    std::transform(name.begin(), name.end(), name.begin(), UpperCp1252);
+    std::string name = UpperCaseCp1252(TrimBlanks(typed));
     return std::string(TrimBlanks(std::string_view(name).substr(0, kPlayerNameWidth)));
 }
 

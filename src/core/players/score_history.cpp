@@ -7,7 +7,7 @@
 
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/entry/ranker.h"
 #include "core/entry/save_score.h"
 #include "core/players/game_history.h"

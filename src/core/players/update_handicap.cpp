@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/common/rounding.h"
-#include "core/entry/box_value.h"
+#include "core/common/box_text.h"
 #include "core/players/game_history.h"
 
 namespace quorvel {

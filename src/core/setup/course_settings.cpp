@@ -8,44 +8,14 @@
 
 #include "core/common/rounding.h"
 #include "core/data/data_files.h"
-#include "core/setup/box_value.h"
+#include "core/common/box_text.h"
+#include "core/common/cp1252.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr int kMaxHoleValue = 99;
-
-// Windows-1252 letters to upper case, accented ones included (à -> À, š -> Š, ÿ -> Ÿ).
-char UpperCp1252(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<char>(byte - 0x20);
-    }
-    switch (byte) {
-        case 0x9A:
-            return static_cast<char>(0x8A);
-        case 0x9C:
-            return static_cast<char>(0x8C);
-        case 0x9E:
-            return static_cast<char>(0x8E);
-        case 0xFF:
-            return static_cast<char>(0x9F);
-        default:
-            return c;
-    }
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 Error NoSuchSetting(int number)
 {
@@ -110,7 +80,7 @@ CourseTotals DeriveCourseTotals(float frontRating, float backRating, int frontSl
         }
         totals.totalRatingText = text == ".0" || text == "-.0" ? std::string() : text;
     }
-    totals.totalRating = static_cast<float>(ValueOfText(totals.totalRatingText));
+    totals.totalRating = static_cast<float>(TextValue(totals.totalRatingText));
     if (frontSlope == 0 || backSlope == 0) {
         totals.totalSlope = static_cast<std::int16_t>(frontSlope + backSlope);
     } else {
@@ -157,7 +127,7 @@ std::string CourseListLine(const CourseRecord& course, int number)
 int CourseNumberFromLine(std::string_view line)
 {
     const std::string_view tail = line.size() > 5 ? line.substr(line.size() - 5) : line;
-    return static_cast<int>(RoundHalfEven(ValueOfText(tail)));
+    return static_cast<int>(RoundHalfEven(TextValue(tail)));
 }
 
 Result<std::vector<CourseListEntry>> ListCourseSettings(const DataFolder& folder)
@@ -181,8 +151,7 @@ Result<std::vector<CourseListEntry>> ListCourseSettings(const DataFolder& folder
 
 std::string CourseNameOf(std::string_view typed)
 {
-    std::string name(TrimBlanks(typed));
-    std::transform(name.begin(), name.end(), name.begin(), UpperCp1252);
+    std::string name = UpperCaseCp1252(TrimBlanks(typed));
     return name;
 }
 

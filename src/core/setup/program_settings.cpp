@@ -8,7 +8,7 @@
 
 #include "core/common/rounding.h"
 #include "core/data/data_files.h"
-#include "core/setup/box_value.h"
+#include "core/common/box_text.h"
 
 namespace quorvel {
 
@@ -78,7 +78,7 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
     out.usgaRules = form.rcgaRules ? "N" : "Y";
     for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
         const auto& text = form.pointAllowance[i];
-        auto value = BoxNumber(text, RoundHalfEven(ValueOfText(text)), "A point allowance");
+        auto value = BoxNumber(text, RoundHalfEven(TextValue(text)), "A point allowance");
         if (!value) {
             return value.error();
         }
@@ -86,7 +86,7 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
     }
     for (std::size_t i = 0; i < form.hiddenHoles.size(); ++i) {
         const auto& text = form.hiddenHoles[i];
-        const double typed = ValueOfText(text);
+        const double typed = TextValue(text);
         auto value = BoxNumber(text, std::isfinite(typed) ? static_cast<long>(std::trunc(typed)) : -1,
                                "A hidden hole");
         if (!value) {
@@ -94,7 +94,7 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
         }
         out.hiddenHoles[i] = *value;
     }
-    const double multiplier = ValueOfText(form.hcpMultiplier);
+    const double multiplier = TextValue(form.hcpMultiplier);
     if (!std::isfinite(multiplier) || std::fabs(multiplier) > std::numeric_limits<float>::max()) {
         return Error{ErrorCode::InvalidInput, "The handicap multiplier must be a number such as 2.5"};
     }

@@ -1,12 +1,16 @@
-#include "core/setup/box_value.h"
+#include "core/common/box_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include "core/common/rounding.h"
 
 namespace quorvel {
 
-double ValueOfText(std::string_view text)
+double TextValue(std::string_view text)
 {
     // Gather the number's characters without the blanks, then convert them in one go so that
     // "35.2" reads as the nearest double, exactly as typed.
@@ -43,6 +47,28 @@ double ValueOfText(std::string_view text)
         }
     }
     return value;
+}
+
+std::int16_t ToInt16(long value)
+{
+    return static_cast<std::int16_t>(std::clamp<long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int16_t TextInteger(std::string_view text)
+{
+    const double value = std::clamp(TextValue(text), -1.0e6, 1.0e6);
+    return ToInt16(RoundHalfEven(value));
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
 }
 
 std::string NumberWithBlank(long value)

@@ -1,0 +1,70 @@
+// The report that "&Continue" runs for each selection.
+//
+// To add a report: write `Status YourReport(ReportContext&)` in its own file in this folder (it reads
+// the basis and output mode from the context), include its header below and add one row per
+// competition and group method it serves to kRoutes, in your block. A row serves both sort bases and
+// both output modes unless it names kGrossOnly/kNetOnly or kDisplayOnly/kPrintOnly. Two rows must never
+// serve the same selection (report_dispatch_test checks every combination); a selection without a row
+// has no report.
+
+#include "core/competitions/report_dispatch.h"
+
+#include <array>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using enum CompType;
+using enum GroupMethod;
+
+const std::vector<ReportRoute> kRoutes = {
+    // Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+
+
+
+    // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+
+
+
+};
+
+}  // namespace
+
+bool ReportRoute::Serves(const ReportSelection& selection) const
+{
+    const unsigned basis = selection.sortBasis == SortBasis::Gross ? kGrossOnly : kNetOnly;
+    const unsigned output = selection.output == OutputMode::Display ? kDisplayOnly : kPrintOnly;
+    return compType == selection.compType && groupMethod == selection.groupMethod && (bases & basis) != 0 &&
+           (outputs & output) != 0;
+}
+
+std::span<const ReportRoute> ReportRoutes() { return kRoutes; }
+
+const ReportRoute* FindReport(const ReportSelection& selection)
+{
+    for (const auto& route : kRoutes) {
+        if (route.Serves(selection)) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view CompTypeCaption(CompType type)
+{
+    static constexpr std::array<std::string_view, kCompTypeCount> kCaptions = {
+        "Standard", "Callaway", "Skins", "Quota Points", "Hidden Hole", "Best Ball", "Match Play"};
+    return kCaptions.at(static_cast<std::size_t>(type) - 1);
+}
+
+std::string_view GroupMethodCaption(GroupMethod method)
+{
+    static constexpr std::array<std::string_view, kGroupMethodCount> kCaptions = {
+        "Individual", "Group Totals", "Within Groups", "Multiple Rounds"};
+    return kCaptions.at(static_cast<std::size_t>(method) - 1);
+}
+
+std::string_view SortBasisCaption(SortBasis basis) { return basis == SortBasis::Gross ? "Gross" : "Net"; }
+
+}  // namespace quorvel

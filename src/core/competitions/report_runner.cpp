@@ -1,0 +1,79 @@
+#include "core/competitions/report_runner.h"
+
+#include "core/competitions/report_dispatch.h"
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+
+namespace quorvel {
+
+Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view competitionName,
+                                  const ReportSelection& selection, const CalendarDate& today, ReportOutput output)
+{
+    const ReportRoute* route = FindReport(selection);
+    if (route == nullptr) {
+        return refused(std::string(kNoReportMessage) + ": " + std::string(CompTypeCaption(selection.compType)) +
+                       " with " + std::string(GroupMethodCaption(selection.groupMethod)));
+    }
+    if (auto valid = ValidateBareName(competitionName); !valid) {
+        return valid.error();
+    }
+    const auto file = OpenCompetitionFile(folder, competitionName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file.raw().path(), ec)) {
+        return Error{ErrorCode::NotFound, "No competition file " + std::string(competitionName)};
+    }
+    auto all = file.ReadAll();
+    if (!all) {
+        return all.error();
+    }
+    auto settings = ReadSettings(folder);
+    if (!settings) {
+        return settings.error();
+    }
+    CourseRecord course;
+    if (!all->records.empty()) {
+        const auto courses = OpenCourseFile(folder);
+        const int courseNo = all->records.front().courseNo;
+        if (courseNo >= 1 && courseNo <= courses.Count()) {
+            if (auto read = courses.Read(courseNo)) {
+                course = std::move(*read);
+            }
+        }
+    }
+
+    ReportRunResult result;
+    result.playerCount = static_cast<int>(all->records.size());
+    if (selection.output == OutputMode::Display && output.grid == nullptr) {
+        result.grid.emplace(result.playerCount);
+        output.grid = &*result.grid;
+    }
+    if (selection.output == OutputMode::Print && output.printer == nullptr) {
+        return refused("No printer for a printed report");
+    }
+
+    ReportContext context{.selection = selection,
+                          .players = all->records,
+                          .course = course,
+                          .settings = *settings,
+                          .today = today,
+                          .printer = output.printer,
+                          .grid = output.grid,
+                          .folder = &folder};
+    if (auto ran = route->run(context); !ran) {
+        return ran.error();
+    }
+    result.beeped = context.beeped;
+    if (context.playersChanged) {
+        if (auto written = file.WriteAll(*all); !written) {
+            return written.error();
+        }
+    }
+    if (context.settingsChanged) {
+        if (auto written = WriteSettings(folder, *settings); !written) {
+            return written.error();
+        }
+    }
+    return result;
+}
+
+}  // namespace quorvel

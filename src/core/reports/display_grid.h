@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+inline constexpr int kGridColumns = 6;
+inline constexpr std::array<const char*, kGridColumns> kGridHeadings = {"GR", "NT", "PLAYER", "GR", "HC", "NT"};
+inline constexpr std::array<int, kGridColumns> kGridColumnTwips = {300, 300, 3380, 480, 380, 480};
+inline constexpr int kGridHeadingRowTwips = 265;
+inline constexpr int kGridRowTwips = 230;
+
+// By convention: 0 position of a gross ranking, 1 of a net ranking, 2 the player or group, 3 gross,
+// 4 handicap, 5 net.
+enum GridColumn { kGrossPosition = 0, kNetPosition = 1, kPlayerColumn = 2, kGrossColumn = 3, kHcColumn = 4, kNetColumn = 5 };
+
+// The display window's grid: six columns, row 0 the headings, rows 1 up for the report, and a caption.
+// Cell texts are Windows-1252 bytes like the records.
+class DisplayGrid {
+public:
+    // max(13, 3 x playerCount + 2) rows, all empty but the headings.
+    explicit DisplayGrid(int playerCount);
+
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    const std::string& caption() const { return caption_; }
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // A cell outside the grid is not written (a report never needs more than three rows per player).
+    void SetCell(int row, int column, std::string text);
+    const std::string& Cell(int row, int column) const;
+    const std::array<std::string, kGridColumns>& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+
+    // The last row from 1 up with any text; 0 when the report wrote none.
+    int LastUsedRow() const;
+
+private:
+    std::string caption_;
+    std::vector<std::array<std::string, kGridColumns>> rows_;
+};
+
+}  // namespace quorvel

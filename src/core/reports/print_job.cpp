@@ -1,0 +1,65 @@
+#include "core/reports/print_job.h"
+
+namespace quorvel {
+
+bool PrintJob::Begin()
+{
+    if (!printer_.BeginDocument()) {
+        return false;
+    }
+    printer_.SetPosition(kPageTop);
+    bold_ = false;
+    return true;
+}
+
+void PrintJob::PrintTitle(std::string_view titleLine)
+{
+    SetBold(true);
+    Print(titleLine);
+}
+
+void PrintJob::PrintTitleAndHeadings(std::string_view titleLine, std::vector<std::string> headings)
+{
+    headings_ = std::move(headings);
+    PrintTitle(titleLine);
+    PrintHeadings();
+}
+
+void PrintJob::PrintHeadings()
+{
+    SetBold(true);
+    for (const auto& heading : headings_) {
+        Print(heading);
+    }
+    SetBold(false);
+}
+
+void PrintJob::Print(const PrintLine& line)
+{
+    std::vector<TextPiece> pieces;
+    pieces.reserve(line.pieces().size());
+    for (const auto& piece : line.pieces()) {
+        pieces.push_back({piece.column, piece.text, piece.bold.value_or(bold_)});
+    }
+    if (line.finalBold()) {
+        bold_ = *line.finalBold();
+    }
+    printer_.PrintLine(pieces);
+}
+
+void PrintJob::PageCheck(double threshold)
+{
+    if (printer_.Position() > threshold) {
+        printer_.NewPage();
+        printer_.SetPosition(kPageTop);
+        PrintHeadings();
+    }
+}
+
+void PrintJob::PrintChecked(const PrintLine& line, double threshold)
+{
+    Print(line);
+    PageCheck(threshold);
+}
+
+}  // namespace quorvel

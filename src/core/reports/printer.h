@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// One piece of a printed line: text (Windows-1252 bytes) starting at a character column, in bold or not.
+struct TextPiece {
+    int column = 0;  // 1 = the left margin; 0 = directly after the previous piece
+    std::string text;
+    bool bold = false;
+};
+
+// The printer a report writes to. Lines are laid out in character columns of a fixed-pitch font; the
+// vertical position is measured on a page 60 units high, and a job starts at position 3.
+// Implemented by the text printer below (command line, tests) and by the desktop program's printer.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // Printer and font choice. False when the user cancelled: the report then ends and prints nothing.
+    virtual bool BeginDocument() = 0;
+    // Prints the pieces and ends the line. A column left of where the line already is places the
+    // piece directly after the text before it.
+    virtual void PrintLine(const std::vector<TextPiece>& pieces) = 0;
+    virtual double Position() const = 0;
+    virtual void SetPosition(double position) = 0;
+    virtual void NewPage() = 0;
+    virtual void EndDocument() = 0;
+};
+
+// A line under construction. Pieces take the bold state last switched on the line; before the first
+// switch they take the job's bold state at the moment the line is printed.
+class PrintLine {
+public:
+    struct Piece {
+        int column = 0;
+        std::string text;
+        std::optional<bool> bold;
+    };
+
+    PrintLine() = default;
+    explicit PrintLine(std::string_view text) { Text(text); }
+
+    PrintLine& Bold(bool on)
+    {
+        bold_ = on;
+        return *this;
+    }
+    // Text directly after what the line already holds.
+    PrintLine& Text(std::string_view text) { return At(0, text); }
+    // Text starting at a character column (1 = the left margin).
+    PrintLine& At(int column, std::string_view text)
+    {
+        pieces_.push_back({column, std::string(text), bold_});
+        return *this;
+    }
+
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    // The bold state the line leaves switched (none when it never switches).
+    std::optional<bool> finalBold() const { return bold_; }
+
+private:
+    std::vector<Piece> pieces_;
+    std::optional<bool> bold_;
+};
+
+}  // namespace quorvel

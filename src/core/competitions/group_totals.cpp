@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/competitions/player_groups.h"
+#include "core/competitions/ranking.h"
 
 namespace quorvel {
 namespace {
@@ -40,7 +41,7 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 }  // namespace
 
 std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
-                                         ScoreBasis basis)
+                                         SortBasis basis)
 {
     const PlayerGroups groups(players);
     std::vector<GroupTotal> totals;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/competitions/score_basis.h"
+#include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
@@ -26,6 +26,6 @@ struct GroupTotal {
 // group without one gets no total. The result is ranked by total, lowest first, equal totals in
 // ascending group number. The members listed are all players of the group, eligible or not.
 std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
-                                         ScoreBasis basis);
+                                         SortBasis basis);
 
 }  // namespace quorvel

@@ -10,14 +10,14 @@
 namespace quorvel {
 namespace {
 
-std::int16_t& PointsField(PlayerRecord& player, ScoreBasis basis)
+std::int16_t& PointsField(PlayerRecord& player, SortBasis basis)
 {
-    return basis == ScoreBasis::Gross ? player.matchPointsGross : player.matchPointsNet;
+    return basis == SortBasis::Gross ? player.matchPointsGross : player.matchPointsNet;
 }
 
 // Points of every scored member of `members` against all of them; returns them by member position.
 std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std::vector<int>& members,
-                             ScoreBasis basis)
+                             SortBasis basis)
 {
     std::vector<int> points(members.size(), 0);
     std::vector<int> sorted(members.size());
@@ -40,7 +40,7 @@ std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std
 }
 
 MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const std::vector<int>& members,
-                          ScoreBasis basis)
+                          SortBasis basis)
 {
     const std::vector<int> points = CountPoints(players, members, basis);
     MatchPlayBlock block;
@@ -65,7 +65,7 @@ MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const s
 
 }  // namespace
 
-std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, ScoreBasis basis, bool withinGroups)
+std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
 {
     std::vector<MatchPlayBlock> blocks;
     if (!withinGroups) {

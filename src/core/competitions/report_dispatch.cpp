@@ -12,6 +12,11 @@
 #include <array>
 #include <vector>
 
+#include "core/competitions/group_totals_report.h"
+#include "core/competitions/match_play_report.h"
+#include "core/competitions/season_report.h"
+#include "core/competitions/skins_report.h"
+
 namespace quorvel {
 namespace {
 
@@ -24,6 +29,21 @@ const std::vector<ReportRoute> kRoutes = {
 
 
     // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+    {Skins, Individual, SkinsReport, "skins"},
+    {Skins, GroupTotals, SkinsReport, "skins"},
+    {Skins, WithinGroups, SkinsReport, "skins in group"},
+    {Skins, MultipleRounds, SkinsReport, "skins"},
+    {MatchPlay, Individual, MatchPlayReport, "match play"},
+    {MatchPlay, WithinGroups, MatchPlayReport, "match play in group"},
+    {BestBall, Individual, GroupTotalsReport, "best ball"},
+    {BestBall, GroupTotals, GroupTotalsReport, "best ball"},
+    {BestBall, WithinGroups, GroupTotalsReport, "best ball"},
+    {BestBall, MultipleRounds, GroupTotalsReport, "best ball"},
+    {Standard, GroupTotals, GroupTotalsReport, "standard group totals"},
+    {Standard, MultipleRounds, SeasonReport, "standard season"},
+    {Callaway, MultipleRounds, SeasonReport, "callaway season"},
+    {QuotaPoints, MultipleRounds, SeasonReport, "quota points season"},
+    {HiddenHole, MultipleRounds, SeasonReport, "hidden hole season"},
 
 
 

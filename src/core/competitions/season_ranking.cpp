@@ -6,17 +6,17 @@
 
 namespace quorvel {
 
-ScoreBasis SeasonBasis(SeasonCompetition competition, ScoreBasis requested)
+SortBasis SeasonBasis(SeasonCompetition competition, SortBasis requested)
 {
     if (competition == SeasonCompetition::Callaway || competition == SeasonCompetition::HiddenHole) {
-        return ScoreBasis::Net;
+        return SortBasis::Net;
     }
     return requested;
 }
 
-int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, ScoreBasis basis)
+int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis)
 {
-    const bool gross = basis == ScoreBasis::Gross;
+    const bool gross = basis == SortBasis::Gross;
     switch (competition) {
     case SeasonCompetition::Standard:
         return static_cast<int>(RoundHalfEven(gross ? player.seasonGrossSum : player.seasonNetSum));
@@ -30,13 +30,13 @@ int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, Score
     return 0;
 }
 
-int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition, ScoreBasis basis, int slot)
+int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int slot)
 {
     if (slot < 0 || slot >= kSeasonSlots) {
         return 0;
     }
     const auto k = static_cast<std::size_t>(slot);
-    const bool gross = basis == ScoreBasis::Gross;
+    const bool gross = basis == SortBasis::Gross;
     switch (competition) {
     case SeasonCompetition::Standard:
         return static_cast<int>(RoundHalfEven(gross ? player.seasonGross[k] : player.seasonNet[k]));
@@ -52,11 +52,11 @@ int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition,
 
 namespace {
 
-int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, ScoreBasis basis)
+int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis)
 {
     switch (competition) {
     case SeasonCompetition::Standard:
-        return SeasonValue(player, competition, basis == ScoreBasis::Gross ? ScoreBasis::Net : ScoreBasis::Gross);
+        return SeasonValue(player, competition, basis == SortBasis::Gross ? SortBasis::Net : SortBasis::Gross);
     case SeasonCompetition::QuotaPoints:
         return SeasonValue(player, competition, basis);
     case SeasonCompetition::Callaway:
@@ -69,7 +69,7 @@ int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, Score
 }  // namespace
 
 SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
-                         ScoreBasis requested)
+                         SortBasis requested)
 {
     SeasonRanking ranking;
     ranking.basis = SeasonBasis(competition, requested);

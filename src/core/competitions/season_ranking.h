@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/competitions/score_basis.h"
+#include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
@@ -18,23 +18,23 @@ struct SeasonEntry {
 };
 
 struct SeasonRanking {
-    ScoreBasis basis = ScoreBasis::Gross;  // the basis used; Callaway and Hidden Hole are always net
+    SortBasis basis = SortBasis::Gross;  // the basis used; Callaway and Hidden Hole are always net
     std::vector<SeasonEntry> entries;
 };
 
 // Callaway and Hidden Hole rank by net whatever is asked.
-ScoreBasis SeasonBasis(SeasonCompetition competition, ScoreBasis requested);
+SortBasis SeasonBasis(SeasonCompetition competition, SortBasis requested);
 
 // The season sum a player is ranked on (Standard sums rounded to whole strokes).
-int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, ScoreBasis basis);
+int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis);
 
 // The figure of one stored round (slot 0..25) for the basis.
-int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition, ScoreBasis basis, int slot);
+int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int slot);
 
 // Every player, in play or not, ranked on his season sum: most points first for Quota Points, lowest
 // first otherwise, equal sums in record order; players whose sum is 0 or less are left out and use up
 // no position.
 SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
-                         ScoreBasis requested);
+                         SortBasis requested);
 
 }  // namespace quorvel

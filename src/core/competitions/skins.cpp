@@ -8,7 +8,7 @@ namespace quorvel {
 namespace {
 
 SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, const std::vector<int>& members,
-                      ScoreBasis basis)
+                      SortBasis basis)
 {
     SkinsBlock block;
     block.group = group;
@@ -41,7 +41,7 @@ SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, const
 
 }  // namespace
 
-std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, ScoreBasis basis, bool withinGroups)
+std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
 {
     std::vector<SkinsBlock> blocks;
     if (!withinGroups) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/competitions/score_basis.h"
+#include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
@@ -19,7 +19,7 @@ struct SkinsBlock {
 // lowest score wins nothing. Only players in play take part. Within groups every group number from 1
 // to the highest one gets its block, empty groups included; players of group 0 or below never play.
 // Nothing is written back to the players.
-std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, ScoreBasis basis,
+std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis,
                                    bool withinGroups);
 
 }  // namespace quorvel

@@ -1,31 +1,31 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
-#include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
 
-// How a group's hole is scored: Best Ball takes the best member score, Standard adds them up.
-enum class GroupTotalMode { BestBall, Standard };
+inline constexpr int kGroupSlots = 20;
 
-// A hole of a Best Ball group that no member bettered keeps this value; it stays out of the total.
-inline constexpr int kBestBallStart = 20;
-
-// One scored group: its number, its total and its 18 hole values, with its members for the listing.
-struct GroupTotal {
-    int group = 0;
+struct GroupSlot {
     int total = 0;
-    std::array<int, kHoles> holes{};
-    std::vector<int> members;  // 1-based record numbers of every player of the group, in record order
+    int group = 0;  // 0 = an unused slot
 };
 
-// Scores the groups from the eligible players (in play, with a score) of each group number 1 and up; a
-// group without one gets no total. The result is ranked by total, lowest first, equal totals in
-// ascending group number. The members listed are all players of the group, eligible or not.
-std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
-                                         SortBasis basis);
+using GroupTable = std::array<GroupSlot, kGroupSlots>;
+
+// Adds up the value of every eligible player group by group, from group 1 to the highest group
+// number. A group goes into the next free slot when the next counted player of another group comes
+// along, and the last one at the end; so group 1 always gets a slot (with total 0 when none of its
+// players counts), and another group without a counted player gets none. Only the first 20 groups fit.
+GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::function<int(const PlayerRecord&)>& value);
+
+// Lowest total first (unused slots, with total 0, come first), or highest first; equal totals keep
+// their order.
+void SortGroupsAscending(GroupTable& table);
+void SortGroupsDescending(GroupTable& table);
 
 }  // namespace quorvel

@@ -1,11 +1,9 @@
 #include "core/competitions/match_play_report.h"
 
-#include <optional>
-
+#include "core/competitions/listing_text.h"
 #include "core/competitions/match_play.h"
-#include "core/competitions/player_text.h"
+#include "core/competitions/report_writer.h"
 #include "core/reports/number_fields.h"
-#include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
 
 namespace quorvel {
@@ -16,49 +14,6 @@ const std::vector<std::string> kHeadings = {
     "  --- --- ----                              ---    ---",
 };
 
-void Display(ReportContext& context, const std::vector<MatchPlayBlock>& blocks, const std::string& groupingWord)
-{
-    DisplayGrid& grid = *context.grid;
-    const bool gross = context.gross();
-    grid.SetCaption(std::string(gross ? "Gross" : "Net") + " Match Play " + groupingWord);
-    int row = 0;
-    int position = 0;
-    for (const auto& block : blocks) {
-        for (const auto& entry : block.ranking) {
-            ++row;
-            ++position;
-            grid.SetCell(row, gross ? kGrossPosition : kNetPosition, std::to_string(position));
-            grid.SetCell(row, kPlayerColumn, " " + PaddedName(context.players[static_cast<std::size_t>(entry.player - 1)]));
-            grid.SetCell(row, gross ? kGrossColumn : kNetColumn, std::to_string(entry.points));
-        }
-        if (block.group > 0) {
-            ++row;
-        }
-    }
-}
-
-void Print(ReportContext& context, PrintJob& job, const std::vector<MatchPlayBlock>& blocks,
-           const std::string& groupingWord)
-{
-    const bool gross = context.gross();
-    job.PrintTitleAndHeadings(TitleLine(" MATCH PLAY " + groupingWord, context.today), kHeadings);
-    int position = 0;
-    for (const auto& block : blocks) {
-        for (const auto& entry : block.ranking) {
-            ++position;
-            PrintLine line;
-            line.At(3, FormatNumberField(position, gross ? 3 : 7))
-                .At(11, PaddedName(context.players[static_cast<std::size_t>(entry.player - 1)]))
-                .At(gross ? 45 : 52, FormatNumberField(entry.points, 3));
-            job.PrintChecked(line);
-        }
-        if (block.group > 0) {
-            job.PrintEmptyLine();
-        }
-    }
-    job.End();
-}
-
 }  // namespace
 
 Status MatchPlayReport(ReportContext& context)
@@ -67,23 +22,50 @@ Status MatchPlayReport(ReportContext& context)
         context.beeped = true;
         return success();
     }
-    // A print run that is cancelled at the printer or font choice changes no points.
-    std::optional<PrintJob> job;
-    if (!context.display()) {
-        job.emplace(*context.printer);
-        if (!job->Begin()) {
-            return success();
-        }
+    if (auto output = CheckOutput(context); !output) {
+        return output;
     }
     const bool withinGroups = context.selection.groupMethod == GroupMethod::WithinGroups;
+    const bool gross = context.gross();
+    const std::string groupingWord = withinGroups ? " In Group " : " Individual ";
+
+    // Opened before the scoring, so that a cancelled printer choice changes no points.
+    ReportWriter out(context);
+    if (!out.Open(std::string(SortBasisCaption(context.selection.sortBasis)) + " Match Play " + groupingWord,
+                  TitleLine(" MATCH PLAY " + groupingWord, context.today), kHeadings)) {
+        return success();
+    }
     const auto blocks = ScoreMatchPlay(context.players, context.selection.sortBasis, withinGroups);
     context.playersChanged = true;
-    const std::string groupingWord = withinGroups ? " In Group " : " Individual ";
-    if (context.display()) {
-        Display(context, blocks, groupingWord);
-    } else {
-        Print(context, *job, blocks, groupingWord);
+
+    // Positions run on from one group to the next.
+    int position = 0;
+    for (const auto& block : blocks) {
+        for (const auto& entry : block.ranking) {
+            ++position;
+            const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
+            if (out.display()) {
+                const int row = out.NextRow();
+                out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(position));
+                out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
+                out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(entry.points));
+            } else {
+                PrintLine line;
+                line.At(3, FormatNumberField(position, gross ? 3 : 7))
+                    .At(11, NameField(player.name))
+                    .At(gross ? 45 : 52, FormatNumberField(entry.points, 3));
+                out.job().PrintChecked(line);
+            }
+        }
+        if (withinGroups) {
+            if (out.display()) {
+                out.SkipRow();
+            } else {
+                out.job().PrintEmptyLine();
+            }
+        }
     }
+    out.Close();
     return success();
 }
 

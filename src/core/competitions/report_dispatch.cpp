@@ -12,7 +12,15 @@
 #include <array>
 #include <vector>
 
-#include "core/competitions/group_totals_report.h"
+// Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+#include "core/competitions/quota_reports.h"
+#include "core/competitions/stroke_group_totals.h"
+#include "core/competitions/stroke_listing.h"
+
+
+
+// Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+#include "core/competitions/hole_group_totals_report.h"
 #include "core/competitions/match_play_report.h"
 #include "core/competitions/season_report.h"
 #include "core/competitions/skins_report.h"
@@ -25,25 +33,36 @@ using enum GroupMethod;
 
 const std::vector<ReportRoute> kRoutes = {
     // Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+    {Standard, Individual, StrokeListing, "Standard listing"},
+    {Standard, WithinGroups, StrokeListing, "Standard listing"},
+    {Callaway, Individual, StrokeListing, "Callaway listing"},
+    {Callaway, WithinGroups, StrokeListing, "Callaway listing"},
+    {Callaway, GroupTotals, CallawayHiddenGroupTotals, "Callaway group totals"},
+    {HiddenHole, Individual, StrokeListing, "Hidden Hole listing"},
+    {HiddenHole, WithinGroups, StrokeListing, "Hidden Hole listing"},
+    {HiddenHole, GroupTotals, CallawayHiddenGroupTotals, "Hidden Hole group totals"},
+    {QuotaPoints, Individual, QuotaListing, "Quota Points listing"},
+    {QuotaPoints, WithinGroups, QuotaListing, "Quota Points listing"},
+    {QuotaPoints, GroupTotals, QuotaGroupTotals, "Quota Points group totals"},
 
 
 
     // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
-    {Skins, Individual, SkinsReport, "skins"},
-    {Skins, GroupTotals, SkinsReport, "skins"},
-    {Skins, WithinGroups, SkinsReport, "skins in group"},
-    {Skins, MultipleRounds, SkinsReport, "skins"},
-    {MatchPlay, Individual, MatchPlayReport, "match play"},
-    {MatchPlay, WithinGroups, MatchPlayReport, "match play in group"},
-    {BestBall, Individual, GroupTotalsReport, "best ball"},
-    {BestBall, GroupTotals, GroupTotalsReport, "best ball"},
-    {BestBall, WithinGroups, GroupTotalsReport, "best ball"},
-    {BestBall, MultipleRounds, GroupTotalsReport, "best ball"},
-    {Standard, GroupTotals, GroupTotalsReport, "standard group totals"},
-    {Standard, MultipleRounds, SeasonReport, "standard season"},
-    {Callaway, MultipleRounds, SeasonReport, "callaway season"},
-    {QuotaPoints, MultipleRounds, SeasonReport, "quota points season"},
-    {HiddenHole, MultipleRounds, SeasonReport, "hidden hole season"},
+    {Skins, Individual, SkinsReport, "Skins"},
+    {Skins, GroupTotals, SkinsReport, "Skins"},
+    {Skins, WithinGroups, SkinsReport, "Skins"},
+    {Skins, MultipleRounds, SkinsReport, "Skins"},
+    {MatchPlay, Individual, MatchPlayReport, "Match Play"},
+    {MatchPlay, WithinGroups, MatchPlayReport, "Match Play"},
+    {BestBall, Individual, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, GroupTotals, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, WithinGroups, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, MultipleRounds, HoleGroupTotalsReport, "Best Ball"},
+    {Standard, GroupTotals, HoleGroupTotalsReport, "Standard group totals"},
+    {Standard, MultipleRounds, SeasonReport, "Standard season"},
+    {Callaway, MultipleRounds, SeasonReport, "Callaway season"},
+    {QuotaPoints, MultipleRounds, SeasonReport, "Quota Points season"},
+    {HiddenHole, MultipleRounds, SeasonReport, "Hidden Hole season"},
 
 
 

@@ -1,11 +1,11 @@
 #include "core/competitions/season_report.h"
 
-#include <optional>
-
-#include "core/competitions/player_text.h"
+#include "core/competitions/callaway.h"
+#include "core/competitions/hidden_hole.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/report_writer.h"
 #include "core/competitions/season_ranking.h"
 #include "core/reports/number_fields.h"
-#include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
 
 namespace quorvel {
@@ -47,6 +47,7 @@ std::string Words(SeasonCompetition competition)
     return "";
 }
 
+// The figures above 0 of slots first..last, side by side (a round without a figure leaves no gap).
 std::string Figures(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int first, int last)
 {
     std::string text;
@@ -64,7 +65,8 @@ void PrintPlayer(PrintJob& job, const PlayerRecord& player, const SeasonEntry& e
 {
     const bool gross = basis == SortBasis::Gross;
     PrintLine name;
-    name.Bold(true).Text("  " + FormatNumberField(entry.position, gross ? 3 : 7)).At(12, PaddedName(player)).Bold(false);
+    name.Bold(true).Text("  " + FormatNumberField(entry.position, gross ? 3 : 7)).At(12, NameField(player.name));
+    name.Bold(false);
     job.PrintChecked(name);
 
     PrintLine figures;
@@ -78,7 +80,7 @@ void PrintPlayer(PrintJob& job, const PlayerRecord& player, const SeasonEntry& e
     }
     const int grossFigure = gross ? entry.value : entry.other;
     const int netFigure = gross ? entry.other : entry.value;
-    // Bold stays on after this line, as the next player's line starts in bold anyway.
+    // Bold stays on after this line; the next player's line starts in bold anyway.
     figures.Bold(true).Text(" ").At(64, FormatNumberField(grossFigure, 5) + FormatNumberField(netFigure, 6));
     job.PrintChecked(figures);
 }
@@ -90,38 +92,40 @@ Status SeasonReport(ReportContext& context)
     if (context.players.empty()) {
         return success();
     }
+    if (auto output = CheckOutput(context); !output) {
+        return output;
+    }
     const SeasonCompetition competition = SeasonCompetitionOf(context.selection.compType);
-    const std::string words = Words(competition);
-    std::optional<PrintJob> job;
-    if (context.display()) {
-        context.grid->SetCaption(std::string(context.gross() ? "Gross" : "Net") + " Sort - " + words);
-    } else {
-        job.emplace(*context.printer);
-        if (!job->Begin()) {
-            return success();
-        }
-        job->PrintTitleAndHeadings(TitleLine(words, context.today), kHeadings);
+    // The round's Callaway and hidden-hole figures are brought up to date for a later season update.
+    if (competition == SeasonCompetition::Callaway) {
+        ComputeCallaway(context.players, context.course);
+        context.playersChanged = true;
+    } else if (competition == SeasonCompetition::HiddenHole) {
+        ComputeHiddenHole(context.players, context.course, context.settings);
+        context.playersChanged = true;
     }
 
+    const std::string words = Words(competition);
+    ReportWriter out(context);
+    if (!out.Open(std::string(SortBasisCaption(context.selection.sortBasis)) + " Sort - " + words,
+                  TitleLine(words, context.today), kHeadings)) {
+        return success();
+    }
     const SeasonRanking ranking = RankSeason(context.players, competition, context.selection.sortBasis);
     const bool gross = ranking.basis == SortBasis::Gross;
-    int row = 0;
     for (const auto& entry : ranking.entries) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
-        if (job) {
-            PrintPlayer(*job, player, entry, competition, ranking.basis, context.settings.roundListWrap);
+        if (!out.display()) {
+            PrintPlayer(out.job(), player, entry, competition, ranking.basis, context.settings.roundListWrap);
             continue;
         }
-        DisplayGrid& grid = *context.grid;
-        ++row;
-        grid.SetCell(row, gross ? kGrossPosition : kNetPosition, std::to_string(entry.position));
-        grid.SetCell(row, kPlayerColumn, " " + PaddedName(player));
-        grid.SetCell(row, kGrossColumn, std::to_string(gross ? entry.value : entry.other));
-        grid.SetCell(row, kNetColumn, std::to_string(gross ? entry.other : entry.value));
+        const int row = out.NextRow();
+        out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(entry.position));
+        out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
+        out.SetCell(row, kGrossColumn, CellNumber(gross ? entry.value : entry.other));
+        out.SetCell(row, kNetColumn, CellNumber(gross ? entry.other : entry.value));
     }
-    if (job) {
-        job->End();
-    }
+    out.Close();
     return success();
 }
 

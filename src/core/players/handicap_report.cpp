@@ -1,6 +1,7 @@
 #include "core/players/handicap_report.h"
 
-#include "core/competitions/player_text.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/signed_number.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
@@ -49,7 +50,7 @@ HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, 
     }
 
     job.SetBold(true);
-    job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + PaddedName(player) + std::string(8, ' ') +
+    job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) + std::string(8, ' ') +
                                FormatTitleDate(today)));
     PrintLine figures(kIndent + "ESC:" + SignedNumberText(player.escLimit) + "  GAMES:" +
                       FormatNumberField(player.gamesPlayed, 3) + " HCINDEX: " +

@@ -1,4 +1,4 @@
-#include "core/competitions/group_totals.h"
+#include "core/competitions/hole_group_totals.h"
 
 #include <numeric>
 

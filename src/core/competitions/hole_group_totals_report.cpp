@@ -1,12 +1,10 @@
-#include "core/competitions/group_totals_report.h"
+#include "core/competitions/hole_group_totals_report.h"
 
-#include <optional>
-
-#include "core/common/rounding.h"
-#include "core/competitions/group_totals.h"
-#include "core/competitions/player_text.h"
+#include "core/competitions/hole_group_totals.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/report_writer.h"
+#include "core/competitions/signed_number.h"
 #include "core/reports/number_fields.h"
-#include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
 
 namespace quorvel {
@@ -33,26 +31,25 @@ std::string HoleFields(const Holes& holes)
     return text;
 }
 
-void DisplayGroup(ReportContext& context, const GroupTotal& group, int& row)
+void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& group)
 {
-    DisplayGrid& grid = *context.grid;
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
-        ++row;
-        grid.SetCell(row, kPlayerColumn, PaddedName(player));
-        grid.SetCell(row, kGrossColumn, std::to_string(RoundHalfEven(player.grossScore)));
-        grid.SetCell(row, kHcColumn, std::to_string(player.courseHandicap));
-        grid.SetCell(row, kNetColumn, std::to_string(RoundHalfEven(player.netScore)));
+        const int row = out.NextRow();
+        out.SetCell(row, kPlayerColumn, NameField(player.name));
+        out.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
+        out.SetCell(row, kHcColumn, CellNumber(player.courseHandicap));
+        out.SetCell(row, kNetColumn, CellNumber(Rounded(player.netScore)));
     }
-    ++row;
-    grid.SetCell(row, kPlayerColumn, "SUMMARY GROUP " + SignedNumberText(group.group));
+    const int row = out.NextRow();
+    out.SetCell(row, kPlayerColumn, "SUMMARY GROUP " + SignedNumberText(group.group));
     if (context.gross()) {
-        grid.SetCell(row, kGrossColumn, std::to_string(group.total));
+        out.SetCell(row, kGrossColumn, CellNumber(group.total));
     } else {
-        grid.SetCell(row, kNetColumn, FormatNumberField(group.total, 3));
+        out.SetCell(row, kNetColumn, FormatNumberField(group.total, 3));
     }
-    grid.SetCell(row, kHcColumn, "  ");
-    ++row;
+    out.SetCell(row, kHcColumn, "  ");
+    out.SkipRow();
 }
 
 void PrintGroup(ReportContext& context, PrintJob& job, const GroupTotal& group)
@@ -61,14 +58,14 @@ void PrintGroup(ReportContext& context, PrintJob& job, const GroupTotal& group)
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         PrintLine line;
-        line.Text(" " + PaddedName(player, 12))
+        line.Text(" " + NameField(player.name, 12))
             .Text(HoleFields(gross ? player.holeScore : player.netHoleScore))
             .Bold(true)
-            .Text(" " + FormatNumberField(RoundHalfEven(player.grossScore), 3) + " ")
+            .Text(" " + FormatNumberField(Rounded(player.grossScore), 3) + " ")
             .Bold(false)
             .Text(FormatNumberField(player.courseHandicap, 2))
             .Bold(true)
-            .Text(" " + FormatNumberField(RoundHalfEven(player.netScore), 3))
+            .Text(" " + FormatNumberField(Rounded(player.netScore), 3))
             .Bold(false);
         job.PrintChecked(line, kGroupTotalsPageBreakAfter);
     }
@@ -79,45 +76,40 @@ void PrintGroup(ReportContext& context, PrintJob& job, const GroupTotal& group)
               (gross ? total + std::string(7, ' ') : std::string(7, ' ') + total))
         .Bold(false);
     job.PrintChecked(summary, kGroupTotalsPageBreakAfter);
-    job.PrintEmptyLine();
-    job.PageCheck(kGroupTotalsPageBreakAfter);
+    job.PrintChecked(PrintLine(), kGroupTotalsPageBreakAfter);
 }
 
 }  // namespace
 
-Status GroupTotalsReport(ReportContext& context)
+Status HoleGroupTotalsReport(ReportContext& context)
 {
     if (context.players.empty()) {
         return success();
     }
+    if (auto output = CheckOutput(context); !output) {
+        return output;
+    }
     const bool bestBall = context.selection.compType == CompType::BestBall;
     const std::string words = std::string(bestBall ? " Best Ball " : " Standard ") + " Group Total ";
-    std::optional<PrintJob> job;
-    if (context.display()) {
-        context.grid->SetCaption(std::string(context.gross() ? "Gross" : "Net") + " Sort -" + words);
-    } else {
-        job.emplace(*context.printer);
-        if (!job->Begin()) {
-            return success();
-        }
-        job->PrintTitleAndHeadings(TitleLine(words, context.today, {.leadingBlanks = 1, .blanksBeforeDate = 5}),
-                                   kFirstHeadings);
-        job->SetHeadings(kLaterHeadings);
+    ReportWriter out(context);
+    if (!out.Open(std::string(SortBasisCaption(context.selection.sortBasis)) + " Sort -" + words,
+                  TitleLine(words, context.today, {.leadingBlanks = 1, .blanksBeforeDate = 5}), kFirstHeadings)) {
+        return success();
+    }
+    if (!out.display()) {
+        out.job().SetHeadings(kLaterHeadings);
     }
     const auto groups = ScoreGroupTotals(context.players,
                                          bestBall ? GroupTotalMode::BestBall : GroupTotalMode::Standard,
                                          context.selection.sortBasis);
-    int row = 0;
     for (const auto& group : groups) {
-        if (job) {
-            PrintGroup(context, *job, group);
+        if (out.display()) {
+            ShowGroup(context, out, group);
         } else {
-            DisplayGroup(context, group, row);
+            PrintGroup(context, out.job(), group);
         }
     }
-    if (job) {
-        job->End();
-    }
+    out.Close();
     return success();
 }
 

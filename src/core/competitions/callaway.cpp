@@ -1,0 +1,110 @@
+#include "core/competitions/callaway.h"
+
+#include <algorithm>
+
+#include "core/common/rounding.h"
+
+namespace quorvel {
+namespace {
+
+// The worst-hole amount of `quarters` quarter holes: whole holes from the worst down (a[16], a[15],
+// ...), then the remaining quarters of the next one. `sorted` is 1-based: sorted[16] is a[16].
+double WorstHoles(const std::array<int, kHoles + 1>& sorted, int quarters)
+{
+    double amount = 0;
+    int position = 16;
+    for (; quarters >= 4; quarters -= 4, --position) {
+        amount += sorted[static_cast<std::size_t>(position)];
+    }
+    return amount + quarters / 4.0 * sorted[static_cast<std::size_t>(position)];
+}
+
+// The deduction of an 18-hole round. The gross scores of 73 to 75 deduct W - 2, W - 1 and W (W half the
+// worst hole, a half upwards), as the Callaway table is published; 146 to 150 take seven holes with the
+// band adjustment, above 150 seven holes alone.
+double EighteenHoleDeduction(int gross, const std::array<int, kHoles + 1>& a)
+{
+    if (gross <= 72) {
+        return 0;
+    }
+    if (gross <= 75) {
+        const long w = RoundUpHalf(a[16] / 2.0);
+        return static_cast<double>(w + (gross - 75));
+    }
+    if (gross > 150) {
+        return WorstHoles(a, 28);
+    }
+    const int band = (gross - 76) / 5 + 1;  // 1 .. 15
+    const int adjustment = (gross - 76) % 5 - 2;
+    const int quarters = band <= 14 ? 2 * (band + 1) : 28;
+    return adjustment + WorstHoles(a, quarters);
+}
+
+// The deduction of a 9-hole round: bands of three from 36; 78 to 80 take three and a half holes with the
+// band adjustment, above 80 three and a half holes alone.
+double NineHoleDeduction(int gross, const std::array<int, kHoles + 1>& a)
+{
+    if (gross < 36) {
+        return 0;
+    }
+    if (gross > 80) {
+        return WorstHoles(a, 14);
+    }
+    const int band = (gross - 36) / 3 + 1;  // 1 .. 15
+    const int adjustment = (gross - 36) % 3 - 1;
+    return adjustment + WorstHoles(a, std::min(band, 14));
+}
+
+}  // namespace
+
+CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par)
+{
+    CallawayScore score;
+    score.eighteenHoles = holes[8] > 0 && holes[17] > 0;
+    std::array<int, kHoles + 1> a{};  // a[1..18]
+    for (int h = 0; h < kHoles; ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        int adjusted = holes[i];
+        if (par[i] > 0 && adjusted > 2 * par[i]) {
+            score.doubleParReduction += adjusted - 2 * par[i];
+            adjusted = 2 * par[i];
+        }
+        a[i + 1] = adjusted;
+        score.adjustedGross += adjusted;
+    }
+    // Holes 17 and 18 of a full round are never deducted; a nine-hole round sorts 17 entries.
+    const int sorted = score.eighteenHoles ? 16 : 17;
+    std::sort(a.begin() + 1, a.begin() + 1 + sorted);
+
+    double d = score.eighteenHoles ? EighteenHoleDeduction(score.adjustedGross, a)
+                                   : NineHoleDeduction(score.adjustedGross, a);
+    d = std::min(d, score.eighteenHoles ? 50.0 : 25.0);
+    score.deduction = d;
+    score.roundedDeduction = static_cast<int>(RoundUpHalf(d));
+    score.net = (score.adjustedGross - score.roundedDeduction) + 0.002 * d;
+    return score;
+}
+
+Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course)
+{
+    Ranking ranking(players.size());
+    std::size_t k = 0;
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        auto& player = players[n];
+        player.callawayDeduction = 0;
+        player.callawayNet = 0;
+        player.doubleParReduction = 0;
+        if (!IsEligible(player)) {
+            continue;
+        }
+        const CallawayScore score = ScoreCallaway(player.holeScore, course.par);
+        player.callawayDeduction = static_cast<std::int16_t>(score.roundedDeduction);
+        player.callawayNet = score.net;
+        player.doubleParReduction = static_cast<std::int16_t>(score.doubleParReduction);
+        ranking[k++] = {score.net, static_cast<int>(n) + 1};
+    }
+    SortAscending(ranking);
+    return ranking;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/competitions/ranking.h"
+#include "core/competitions/report_context.h"
+#include "core/data/course_record.h"
+#include "core/data/player_record.h"
+#include "core/data/settings_record.h"
+
+namespace quorvel {
+
+// Points of one hole by its score against par: double bogey, bogey, par, birdie, eagle and double eagle
+// earn the six allowances of the settings (an allowance of 0 stands for 0, 1, 2, 3, 4, 5 in that order);
+// anything else earns 0.
+int QuotaHolePoints(int score, int par, const std::array<std::int16_t, 6>& allowances);
+
+// The points of a round on the given hole scores (holes without a score earn nothing).
+int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par, const std::array<std::int16_t, 6>& allowances);
+
+// Clears quotaPointsGross and quotaPointsNet of every record, gives every eligible player the points of
+// the basis (gross hole scores into quotaPointsGross, net hole scores into quotaPointsNet) and returns the
+// ranking: one entry per record, most points first, empty entries last.
+Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                           const SettingsRecord& settings, SortBasis basis);
+
+// The player's points of the basis.
+inline int QuotaPoints(const PlayerRecord& player, SortBasis basis)
+{
+    return basis == SortBasis::Gross ? player.quotaPointsGross : player.quotaPointsNet;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,177 @@
+#include "core/competitions/quota_reports.h"
+
+#include "core/competitions/group_totals.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/quota_points.h"
+#include "core/competitions/report_writer.h"
+#include "core/reports/number_fields.h"
+#include "core/reports/program_title.h"
+
+namespace quorvel {
+namespace {
+
+const std::vector<std::string> kHeadings = {
+    "   GR  NT NAME                              GRS    NET",
+    "  --- --- ----                              ---    ---",
+};
+
+constexpr int kNameColumn = 11;
+
+int PointsColumn(const ReportContext& context) { return context.gross() ? 45 : 52; }
+int PointsCell(const ReportContext& context) { return context.gross() ? kGrossColumn : kNetColumn; }
+
+Ranking ComputePoints(ReportContext& context)
+{
+    context.playersChanged = true;
+    return ComputeQuotaPoints(context.players, context.course, context.settings, context.selection.sortBasis);
+}
+
+class Listing {
+public:
+    explicit Listing(ReportContext& context) : c_(context) {}
+
+    Status Run()
+    {
+        if (c_.players.empty()) {
+            return success();
+        }
+        const Ranking ranking = ComputePoints(c_);
+        const bool withinGroups = c_.selection.groupMethod == GroupMethod::WithinGroups;
+        const std::string label = withinGroups ? " In Group " : " Individual ";
+        if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Quota Points " + label,
+                       TitleLine(" QUOTA POINTS" + label, c_.today), kHeadings)) {
+            return success();
+        }
+        if (withinGroups) {
+            const int highest = HighestGroup(c_.players);
+            for (int g = 1; g <= highest; ++g) {
+                Walk(ranking, g);
+                out_.Separate();
+            }
+        } else {
+            Walk(ranking, 0);
+        }
+        out_.Close();
+        return success();
+    }
+
+private:
+    void Walk(const Ranking& ranking, int group)
+    {
+        for (const auto& entry : ranking) {
+            if (entry.empty()) {
+                continue;
+            }
+            const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
+            if (group != 0 && player.group != group) {
+                continue;
+            }
+            ++position_;
+            const int points = QuotaPoints(player, c_.selection.sortBasis);
+            if (out_.display()) {
+                const int row = out_.NextRow();
+                out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
+                out_.SetCell(row, kPlayerColumn, " " + player.name);
+                out_.SetCell(row, PointsCell(c_), CellNumber(points));
+            } else {
+                out_.job().PrintChecked(PrintLine()
+                                            .At(3, FormatNumberField(position_, c_.gross() ? 3 : 7))
+                                            .At(kNameColumn, NameField(player.name))
+                                            .At(PointsColumn(c_), FormatNumberField(points, 3)));
+            }
+        }
+    }
+
+    ReportContext& c_;
+    ReportWriter out_{c_};
+    int position_ = 0;
+};
+
+class GroupTotals {
+public:
+    explicit GroupTotals(ReportContext& context) : c_(context) {}
+
+    Status Run()
+    {
+        if (c_.players.empty()) {
+            return success();
+        }
+        ComputePoints(c_);
+        const std::string words = " Quota Points  Group Total ";
+        if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Sort -" + words,
+                       TitleLine(words, c_.today), kHeadings)) {
+            return success();
+        }
+        GroupTable table = TotalGroups(
+            c_.players, [this](const PlayerRecord& player) { return QuotaPoints(player, c_.selection.sortBasis); });
+        SortGroupsDescending(table);
+        for (const auto& slot : table) {
+            if (slot.total > 0) {
+                ReportGroup(slot);
+            }
+        }
+        out_.Close();
+        return success();
+    }
+
+private:
+    void ReportGroup(const GroupSlot& slot)
+    {
+        for (const auto& player : c_.players) {
+            if (player.group != slot.group) {
+                continue;
+            }
+            const int points = QuotaPoints(player, c_.selection.sortBasis);
+            if (out_.display()) {
+                const int row = out_.NextRow();
+                out_.SetCell(row, kPlayerColumn, player.name);
+                out_.SetCell(row, PointsCell(c_), CellNumber(points));
+            } else {
+                out_.job().PrintChecked(
+                    PrintLine().At(kNameColumn, NameField(player.name)).At(PointsColumn(c_), FormatNumberField(points, 3)));
+            }
+        }
+        if (out_.display()) {
+            const int row = out_.NextRow();
+            out_.SetCell(row, kPlayerColumn, "SUMMARY GROUP  " + std::to_string(slot.group));
+            out_.SetCell(row, kGrossColumn, c_.gross() ? CellNumber(slot.total) : "");
+            out_.SetCell(row, kHcColumn, "  ");
+            out_.SetCell(row, kNetColumn, c_.gross() ? "" : CellNumber(slot.total));
+            out_.SkipRow();
+            return;
+        }
+        PrintJob& job = out_.job();
+        job.Print(PrintLine()
+                      .Bold(true)
+                      .Text(" ")
+                      .Text(FormatNumberField(slot.group, c_.gross() ? 3 : 8))
+                      .Text(" ")
+                      .At(kNameColumn, "SUMMARY"));
+        job.PrintChecked(PrintLine().At(PointsColumn(c_), FormatNumberField(slot.total, 3)));
+        job.SetBold(false);
+        out_.Separate();
+    }
+
+    ReportContext& c_;
+    ReportWriter out_{c_};
+};
+
+}  // namespace
+
+Status QuotaListing(ReportContext& context)
+{
+    if (auto checked = CheckOutput(context); !checked) {
+        return checked;
+    }
+    return Listing(context).Run();
+}
+
+Status QuotaGroupTotals(ReportContext& context)
+{
+    if (auto checked = CheckOutput(context); !checked) {
+        return checked;
+    }
+    return GroupTotals(context).Run();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+#include "core/competitions/standard_ranking.h"
+
+namespace quorvel {
+
+Ranking StandardRanking(const std::vector<PlayerRecord>& players, SortBasis basis)
+{
+    Ranking ranking(players.size());
+    std::size_t k = 0;
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        const auto& player = players[n];
+        if (IsEligible(player)) {
+            ranking[k++] = {basis == SortBasis::Gross ? player.grossScore : player.netScore, static_cast<int>(n) + 1};
+        }
+    }
+    std::stable_sort(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(k),
+                     [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
+    return ranking;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,146 @@
+#include "core/competitions/stroke_group_totals.h"
+
+#include "core/competitions/callaway.h"
+#include "core/competitions/group_totals.h"
+#include "core/competitions/hidden_hole.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/report_writer.h"
+#include "core/reports/number_fields.h"
+#include "core/reports/program_title.h"
+
+namespace quorvel {
+namespace {
+
+const std::vector<std::string> kHeadings = {
+    " NAME                                                               GRS HC NET",
+    " ----                                                               --- -- ---",
+};
+
+class GroupTotals {
+public:
+    explicit GroupTotals(ReportContext& context)
+        : c_(context), callaway_(context.selection.compType == CompType::Callaway)
+    {
+    }
+
+    Status Run()
+    {
+        if (c_.players.empty()) {
+            return success();
+        }
+        if (callaway_) {
+            ComputeCallaway(c_.players, c_.course);
+        } else {
+            ComputeHiddenHole(c_.players, c_.course, c_.settings);
+        }
+        c_.playersChanged = true;
+
+        const std::string words = std::string(callaway_ ? " Callaway " : " Hidden Hole ") + "Group Total ";
+        if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Sort -" + words,
+                       TitleLine(words, c_.today, {1, 2}), kHeadings)) {
+            return success();
+        }
+
+        GroupTable table = TotalGroups(c_.players, [this](const PlayerRecord& player) {
+            return static_cast<int>(c_.gross() ? Rounded(player.grossScore) : Net(player));
+        });
+        SortGroupsAscending(table);
+        for (const auto& slot : table) {
+            if (slot.group > 0 && slot.total > 0) {
+                ReportGroup(slot);
+            }
+        }
+        out_.Close();
+        return success();
+    }
+
+private:
+    long Hc(const PlayerRecord& player) const { return callaway_ ? player.callawayDeduction : player.hiddenHcp; }
+    long Net(const PlayerRecord& player) const
+    {
+        return Rounded(callaway_ ? player.callawayNet : player.hiddenNet);
+    }
+
+    void ReportGroup(const GroupSlot& slot)
+    {
+        int reduction = 0;
+        for (const auto& player : c_.players) {
+            if (player.group != slot.group) {
+                continue;
+            }
+            if (callaway_) {
+                reduction += player.doubleParReduction;
+            }
+            if (out_.display()) {
+                ShowMember(player);
+            } else {
+                PrintMember(player);
+            }
+        }
+        const std::string total = FormatNumberField(slot.total, 3);
+        const bool showReduction = !c_.gross() && reduction > 0;
+        if (out_.display()) {
+            const int row = out_.NextRow();
+            std::string text = "SUMMARY GROUP " + std::to_string(slot.group);
+            if (showReduction) {
+                text += "   RED:" + FormatNumberField(reduction, 3);
+            }
+            out_.SetCell(row, kPlayerColumn, text);
+            out_.SetCell(row, kGrossColumn, c_.gross() ? total : "");
+            out_.SetCell(row, kHcColumn, "  ");
+            out_.SetCell(row, kNetColumn, c_.gross() ? "" : total);
+            out_.SkipRow();
+            return;
+        }
+        const std::string group = FormatNumberField(slot.group, 3);
+        PrintLine summary;
+        summary.Bold(true).Text(" ").Text(group);
+        if (showReduction) {
+            summary.Text(" SUMMARY").Text(group).Text("       DOUBLE PAR REDUCTION ").Text(FormatNumberField(reduction, 3));
+        } else {
+            summary.Text(" SUMMARY ").Text(group);
+        }
+        summary.At(c_.gross() ? 69 : 76, total);
+        out_.job().PrintChecked(summary);
+        out_.job().SetBold(false);
+        out_.Separate();
+    }
+
+    void ShowMember(const PlayerRecord& player)
+    {
+        const int row = out_.NextRow();
+        out_.SetCell(row, kPlayerColumn, player.name);
+        out_.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
+        out_.SetCell(row, kHcColumn, CellNumber(Hc(player)));
+        out_.SetCell(row, kNetColumn, CellNumber(Net(player)));
+    }
+
+    void PrintMember(const PlayerRecord& player)
+    {
+        PrintLine line;
+        line.Text(" ").Text(NameField(player.name, 12));
+        for (const int score : player.holeScore) {
+            line.Text(FormatNumberField(score, 3));
+        }
+        line.Bold(true).Text(" ").Text(FormatNumberField(Rounded(player.grossScore), 3)).Text(" ");
+        line.Bold(false).Text(FormatNumberField(Hc(player), 2));
+        line.Bold(true).Text(" ").Text(FormatNumberField(Net(player), 3));
+        out_.job().PrintChecked(line);
+    }
+
+    ReportContext& c_;
+    bool callaway_;
+    ReportWriter out_{c_};
+};
+
+}  // namespace
+
+Status CallawayHiddenGroupTotals(ReportContext& context)
+{
+    if (auto checked = CheckOutput(context); !checked) {
+        return checked;
+    }
+    return GroupTotals(context).Run();
+}
+
+}  // namespace quorvel

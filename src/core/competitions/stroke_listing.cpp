@@ -1,0 +1,213 @@
+#include "core/competitions/stroke_listing.h"
+
+#include "core/competitions/callaway.h"
+#include "core/competitions/hidden_hole.h"
+#include "core/competitions/hole_statistics.h"
+#include "core/competitions/listing_text.h"
+#include "core/competitions/report_writer.h"
+#include "core/competitions/standard_ranking.h"
+#include "core/reports/number_fields.h"
+#include "core/reports/print_job.h"
+#include "core/reports/program_title.h"
+
+namespace quorvel {
+namespace {
+
+const std::vector<std::string> kHeadings = {
+    "   GR  NT  NAME                                                     GRS HC NET",
+    "  --- ---  ----                                                     --- -- ---",
+};
+
+struct Figures {
+    long hc = 0;
+    long net = 0;
+};
+
+Figures FiguresOf(CompType type, const PlayerRecord& player)
+{
+    switch (type) {
+    case CompType::Callaway:
+        return {player.callawayDeduction, Rounded(player.callawayNet)};
+    case CompType::HiddenHole:
+        return {player.hiddenHcp, Rounded(player.hiddenNet)};
+    default:
+        return {player.courseHandicap, Rounded(player.netScore)};
+    }
+}
+
+std::string_view CompetitionLabel(CompType type)
+{
+    switch (type) {
+    case CompType::Callaway:
+        return " Callaway ";
+    case CompType::HiddenHole:
+        return " Hidden Hole ";
+    default:
+        return " Standard ";
+    }
+}
+
+class Listing {
+public:
+    explicit Listing(ReportContext& context) : c_(context), type_(context.selection.compType) {}
+
+    Status Run()
+    {
+        if (c_.players.empty()) {
+            return success();
+        }
+        const Ranking ranking = ComputeRanking();
+        const bool withinGroups = c_.selection.groupMethod == GroupMethod::WithinGroups;
+        const std::string words = std::string(CompetitionLabel(type_)) + (withinGroups ? " In Group" : " Individual");
+
+        if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Sort - " + words,
+                       TitleLine(words, c_.today), kHeadings)) {
+            return success();
+        }
+
+        if (withinGroups) {
+            const int highest = HighestGroup(c_.players);
+            for (int g = 1; g <= highest; ++g) {
+                Walk(ranking, g);
+                out_.Separate();
+            }
+        } else {
+            Walk(ranking, 0);
+        }
+
+        if (!c_.display() && c_.gross()) {
+            PrintHoleStatistics();
+        }
+        out_.Close();
+        return success();
+    }
+
+private:
+    Ranking ComputeRanking()
+    {
+        Ranking ranking;
+        if (type_ == CompType::Callaway) {
+            ranking = ComputeCallaway(c_.players, c_.course);
+            c_.playersChanged = true;
+        } else if (type_ == CompType::HiddenHole) {
+            ranking = ComputeHiddenHole(c_.players, c_.course, c_.settings);
+            c_.playersChanged = true;
+        }
+        if (c_.gross() || type_ == CompType::Standard) {
+            ranking = StandardRanking(c_.players, c_.selection.sortBasis);
+        }
+        return ranking;
+    }
+
+    // Lists the ranked players in order; group 0 lists everyone, another number only that group.
+    void Walk(const Ranking& ranking, int group)
+    {
+        for (const auto& entry : ranking) {
+            if (entry.empty()) {
+                continue;
+            }
+            const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
+            if (!IsEligible(player) || (group != 0 && player.group != group)) {
+                continue;
+            }
+            ++position_;
+            if (c_.display()) {
+                ShowPlayer(player);
+            } else {
+                PrintPlayer(player);
+            }
+        }
+    }
+
+    void ShowPlayer(const PlayerRecord& player)
+    {
+        const Figures figures = FiguresOf(type_, player);
+        const int row = out_.NextRow();
+        out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
+        out_.SetCell(row, kPlayerColumn, " " + player.name);
+        out_.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
+        out_.SetCell(row, kHcColumn, CellNumber(figures.hc));
+        out_.SetCell(row, kNetColumn, CellNumber(figures.net));
+    }
+
+    void PrintPlayer(const PlayerRecord& player)
+    {
+        const Figures figures = FiguresOf(type_, player);
+        PrintLine first;
+        first.Bold(true).Text("  ").Text(FormatNumberField(position_, c_.gross() ? 3 : 7)).At(12, NameField(player.name));
+        first.Bold(false);
+        if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
+            first.At(68, " RED: ").Text(fmt::format(" {}", player.doubleParReduction));
+        }
+        out_.job().PrintChecked(first);
+
+        PrintLine second;
+        second.Text("         ");
+        int frontNine = 0;
+        for (int h = 0; h < kHoles; ++h) {
+            const int score = player.holeScore[static_cast<std::size_t>(h)];
+            second.Text(FormatNumberField(score, 3));
+            frontNine += h < 9 ? score : 0;
+            if (h == 8 && frontNine > 0) {
+                second.Bold(true).Text(" ").Text(FormatNumberField(frontNine, 3)).Bold(false);
+            }
+        }
+        second.Text(" ");
+        second.Bold(true).At(69, FormatNumberField(Rounded(player.grossScore), 3)).Text(" ");
+        second.Bold(false).Text(FormatNumberField(figures.hc, 2));
+        second.Bold(true).Text(" ").Text(FormatNumberField(figures.net, 3));
+        out_.job().PrintChecked(second);
+    }
+
+    void PrintHoleStatistics()
+    {
+        ProgramTitle(&c_.settings);
+        const HoleStatistics statistics = ComputeHoleStatistics(c_.players, c_.course, c_.settings);
+        c_.settingsChanged = true;
+
+        out_.job().PrintChecked(PrintLine());
+        out_.job().PrintChecked(PrintLine().Bold(true).Text("           AVERAGE STROKES PER HOLE - PLAYERS:")
+                              .Text(NumberText(statistics.players)).Bold(false));
+        out_.job().PrintChecked(PrintLine());
+        double total = 0;
+        for (int nine = 0; nine < 2; ++nine) {
+            PrintLine line;
+            line.Text("         ");
+            double nineSum = 0;
+            for (int h = nine * 9; h < nine * 9 + 9; ++h) {
+                const float average = c_.settings.holeAverage[static_cast<std::size_t>(h)];
+                line.Text(FormatDecimalField(average, 5));
+                nineSum += average;
+            }
+            total += nineSum;
+            // The front line ends with its nine, the back line with all eighteen holes.
+            line.Text(FormatDecimalField(RoundToTenth(nine == 0 ? nineSum : total), 7));
+            out_.job().PrintChecked(line);
+        }
+        out_.job().PrintChecked(PrintLine());
+        out_.job().PrintChecked(PrintLine()
+                              .Text("           PARS:")
+                              .Text(NumberText(statistics.pars))
+                              .Text("   BIRDIES:")
+                              .Text(NumberText(statistics.birdies))
+                              .Text("   EAGLES")
+                              .Text(NumberText(statistics.eagles)));
+    }
+
+    ReportContext& c_;
+    CompType type_;
+    ReportWriter out_{c_};
+    int position_ = 0;
+};
+
+}  // namespace
+
+Status StrokeListing(ReportContext& context)
+{
+    if (auto checked = CheckOutput(context); !checked) {
+        return checked;
+    }
+    return Listing(context).Run();
+}
+
+}  // namespace quorvel

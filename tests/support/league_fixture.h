@@ -148,7 +148,7 @@ inline LeagueFixture SampleLeague()
     league.AddPlayer("ANNE ARCHER", 1, 8, Relative(c, {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}));
     league.AddPlayer("BRUCE BAXTER", 1, 18, Relative(c, {1, 2, 1, 0, 1, 3, 1, 1, 0, 1, 2, 1, 1, 0, 1, 2, 1, 1}));
     league.AddPlayer("CAROL CHEN", 2, 12, Relative(c, {0, 1, 1, 1, 0, 1, 2, 0, -1, 1, 0, 1, 1, 0, 1, 1, 0, 2}));
-    league.AddPlayer("DAVID DUNN", 2, 22, Relative(c, {2, 1, 3, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 1, 3, 1, 2, 1}));
+    league.AddPlayer("DAVID DUNN", 2, 22, Relative(c, {2, 1, 4, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 1, 3, 5, 2, 1}));
     league.AddPlayer("ELLEN EVANS", 3, 5, Relative(c, {0, 0, 0, -1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
     league.AddPlayer("FRANK FOSTER", 3, 15, Relative(c, {1, 1, 0, 2, 1, 0, 1, 1, 0, 1, 1, 2, 0, 1, 1, 0, 1, 1}),
                      "N");

@@ -40,13 +40,13 @@ void PrintBlock(ReportContext& context, PrintJob& job, const SkinsBlock& block, 
         line.At(2, FormatNumberField(static_cast<long>(h + 1), 4))
             .At(9, NameField(winner.name))
             .At(context.gross() ? 45 : 52, FormatNumberField(block.skin[h], 3));
-        // One block never fills a page; the groups of a large field run on to the next page, with the
-        // headings again.
+        // One block never fills a page. The groups of a large field run on to the next page, the block
+        // that crosses the page end with its headings again; the check comes before the line, so a page
+        // is only started for a line to print.
         if (withinGroups) {
-            job.PrintChecked(line);
-        } else {
-            job.Print(line);
+            job.PageCheck();
         }
+        job.Print(line);
     }
 }
 
@@ -88,10 +88,15 @@ Status SkinsReport(ReportContext& context)
         return success();
     }
     for (const auto& block : blocks) {
+        if (withinGroups && context.printer->Position() > kPageBreakAfter) {
+            // The block brings its own title and headings to the new page.
+            context.printer->NewPage();
+            context.printer->SetPosition(kPageTop);
+        }
         job.PrintTitleAndHeadings(title, kHeadings);
         PrintBlock(context, job, block, withinGroups);
         if (withinGroups) {
-            job.PrintChecked(PrintLine());
+            job.PrintEmptyLine();
         }
     }
     job.End();

@@ -1,5 +1,7 @@
 #include "core/season/season_action.h"
 
+#include <filesystem>
+
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -134,6 +136,14 @@ void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& setti
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
                                            const SeasonBoxes& boxes, const std::vector<bool>& answers)
 {
+    if (auto valid = ValidateBareName(competitionName); !valid) {
+        return valid.error();
+    }
+    const CompetitionFile file = OpenCompetitionFile(folder, competitionName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file.raw().path(), ec)) {
+        return Error{ErrorCode::NotFound, "No competition file " + std::string(competitionName)};
+    }
     auto settings = ReadSettings(folder);
     if (!settings) {
         return settings.error();
@@ -144,7 +154,6 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
     if (result.step.kind != SeasonStep::Kind::Run) {
         return result;
     }
-    const CompetitionFile file = OpenCompetitionFile(folder, competitionName);
     auto all = file.ReadAll();
     if (!all) {
         return all.error();

@@ -82,6 +82,10 @@ TEST(PrintJobTest, BoldSwitchesCarryAcrossPiecesAndLines)
     EXPECT_FALSE(printer.sent[1][0].bold);
     EXPECT_TRUE(printer.sent[1][1].bold);
     EXPECT_TRUE(printer.sent[2][0].bold);
+    job.SetPrintBold(2);
+    EXPECT_FALSE(job.bold());
+    job.SetPrintBold(1);
+    EXPECT_TRUE(job.bold());
 }
 
 TEST(ProgramTitleTest, TitleLineInCapitalsWithDate)

@@ -91,5 +91,27 @@ INSTANTIATE_TEST_SUITE_P(EveryListing, ReportGoldenTest, ::testing::ValuesIn(All
                              return name;
                          });
 
+// A field too long for one page: the headings come back after each form feed, the title does not.
+TEST(ReportGoldenPagesTest, LongListingBreaksPages)
+{
+    test::LeagueFixture league;
+    for (int i = 0; i < 30; ++i) {
+        test::Holes overPar{};
+        overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
+        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20, test::Relative(league.course, overPar));
+    }
+    TextPrinter printer;
+    ReportContext context{.selection = {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print},
+                          .players = league.players,
+                          .course = league.course,
+                          .settings = league.settings,
+                          .today = {2026, 12, 22},
+                          .printer = &printer};
+    ASSERT_TRUE(FindReport(context.selection)->run(context).ok());
+    const auto& lines = printer.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
+    EXPECT_TRUE(test::MatchesGolden(printer.Text(), "callaway_within_gross_print_pages.txt"));
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -54,7 +54,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
     }
     std::ifstream in(path, std::ios::binary);
     const std::string hint =
-        "\nIf the new text is meant, refresh it with QUORVEL_UPDATE_GOLDEN=1 ctest ... and review the diff of " +
+        "\nIf the new text is meant, rewrite the file by running the test again with QUORVEL_UPDATE_GOLDEN=1 "
+        "(for example QUORVEL_UPDATE_GOLDEN=1 ctest --test-dir build) and review the diff of " +
         path.string();
     if (!in) {
         return ::testing::AssertionFailure() << "no golden file " << path << hint;

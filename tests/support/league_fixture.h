@@ -73,6 +73,7 @@ public:
 
     // A player with a round as score entry saves it: gross and net totals less the countback amount,
     // net hole scores from the course handicap and the stroke index. Zeros are holes without a score.
+    // The reference holds until the next player is added.
     PlayerRecord& AddPlayer(const std::string& name, int group, int courseHandicap, const Holes& holes,
                             const std::string& inPlay = "Y")
     {

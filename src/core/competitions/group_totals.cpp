@@ -1,6 +1,7 @@
 #include "core/competitions/group_totals.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/competitions/ranking.h"
 
@@ -11,25 +12,29 @@ GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::func
     GroupTable table{};
     std::size_t next = 0;
     int current = 1;
-    int running = 0;
+    long long running = 0;
     const auto close = [&] {
         if (next < table.size()) {
-            table[next++] = {running, current};
+            const long long limit = std::numeric_limits<int>::max();
+            table[next++] = {static_cast<int>(std::clamp(running, -limit, limit)), current};
         }
     };
-    const int highest = HighestGroup(players);
-    for (int g = 1; g <= highest; ++g) {
-        for (const auto& player : players) {
-            if (!IsEligible(player) || player.group != g) {
-                continue;
-            }
-            if (g != current) {
-                close();
-                running = 0;
-                current = g;
-            }
-            running += value(player);
+    // Group by group from 1 up, each group's players in record order.
+    std::vector<const PlayerRecord*> counted;
+    for (const auto& player : players) {
+        if (IsEligible(player) && player.group >= 1) {
+            counted.push_back(&player);
         }
+    }
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const PlayerRecord* a, const PlayerRecord* b) { return a->group < b->group; });
+    for (const PlayerRecord* player : counted) {
+        if (player->group != current) {
+            close();
+            running = 0;
+            current = player->group;
+        }
+        running += value(*player);
     }
     close();
     return table;

@@ -43,42 +43,37 @@ public:
             return success();
         }
         if (withinGroups) {
-            const int highest = HighestGroup(c_.players);
-            for (int g = 1; g <= highest; ++g) {
-                Walk(ranking, g);
-                out_.Separate();
-            }
+            WalkWithinGroups(
+                ranking, c_.players, [this](const RankingEntry& entry) { List(entry); },
+                [this](int) { out_.Separate(); });
         } else {
-            Walk(ranking, 0);
+            for (const auto& entry : ranking) {
+                List(entry);
+            }
         }
         out_.Close();
         return success();
     }
 
 private:
-    void Walk(const Ranking& ranking, int group)
+    void List(const RankingEntry& entry)
     {
-        for (const auto& entry : ranking) {
-            if (entry.empty()) {
-                continue;
-            }
-            const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
-            if (group != 0 && player.group != group) {
-                continue;
-            }
-            ++position_;
-            const int points = QuotaPoints(player, c_.selection.sortBasis);
-            if (out_.display()) {
-                const int row = out_.NextRow();
-                out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
-                out_.SetCell(row, kPlayerColumn, " " + player.name);
-                out_.SetCell(row, PointsCell(c_), CellNumber(points));
-            } else {
-                out_.job().PrintChecked(PrintLine()
-                                            .At(3, FormatNumberField(position_, c_.gross() ? 3 : 7))
-                                            .At(kNameColumn, NameField(player.name))
-                                            .At(PointsColumn(c_), FormatNumberField(points, 3)));
-            }
+        if (entry.empty()) {
+            return;
+        }
+        const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
+        ++position_;
+        const int points = QuotaPoints(player, c_.selection.sortBasis);
+        if (out_.display()) {
+            const int row = out_.NextRow();
+            out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
+            out_.SetCell(row, kPlayerColumn, " " + player.name);
+            out_.SetCell(row, PointsCell(c_), CellNumber(points));
+        } else {
+            out_.job().PrintChecked(PrintLine()
+                                        .At(3, FormatNumberField(position_, c_.gross() ? 3 : 7))
+                                        .At(kNameColumn, NameField(player.name))
+                                        .At(PointsColumn(c_), FormatNumberField(points, 3)));
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,19 +24,29 @@ using Ranking = std::vector<RankingEntry>;
 // A player takes part in a round's ranking with a gross total above 0 and "Y" for in play.
 inline bool IsEligible(const PlayerRecord& player) { return player.grossScore > 0 && player.inPlay == "Y"; }
 
+// "a ranks below b" on values; a value that is not a number (a damaged record) counts as the highest,
+// so the comparison stays a strict order.
+inline bool ValueLess(double a, double b)
+{
+    if (std::isnan(a)) {
+        return false;
+    }
+    return std::isnan(b) || a < b;
+}
+
 // Lowest value first. The neighbour-exchange sort of the program swaps only on a strict comparison,
 // so equal values keep record order: that is a stable sort with the same comparison.
-inline void SortAscending(Ranking& ranking)
+inline void SortAscending(Ranking::iterator first, Ranking::iterator last)
 {
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
+    std::stable_sort(first, last, [](const RankingEntry& a, const RankingEntry& b) { return ValueLess(a.value, b.value); });
 }
+inline void SortAscending(Ranking& ranking) { SortAscending(ranking.begin(), ranking.end()); }
 
 // Highest value first, stable as above.
 inline void SortDescending(Ranking& ranking)
 {
     std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const RankingEntry& a, const RankingEntry& b) { return a.value > b.value; });
+                     [](const RankingEntry& a, const RankingEntry& b) { return ValueLess(b.value, a.value); });
 }
 
 // The highest group number of all records (0 when none is positive).
@@ -46,6 +57,34 @@ inline int HighestGroup(const std::vector<PlayerRecord>& players)
         highest = std::max<int>(highest, player.group);
     }
     return highest;
+}
+
+// The ranking group by group, for the within-groups listings: for each group number from 1 to the
+// highest, that group's ranked players in ranking order, then the end of the group (also for a group
+// number without players). Players of group 0 or below are never reached.
+template <class OnPlayer, class OnGroupEnd>
+void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& players, OnPlayer&& onPlayer,
+                      OnGroupEnd&& onGroupEnd)
+{
+    const auto groupOf = [&players](const RankingEntry& entry) {
+        return static_cast<int>(players[static_cast<std::size_t>(entry.recordNo) - 1].group);
+    };
+    std::vector<RankingEntry> entries;
+    for (const auto& entry : ranking) {
+        if (!entry.empty() && groupOf(entry) >= 1) {
+            entries.push_back(entry);
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const RankingEntry& a, const RankingEntry& b) { return groupOf(a) < groupOf(b); });
+    auto next = entries.begin();
+    const int highest = HighestGroup(players);
+    for (int g = 1; g <= highest; ++g) {
+        for (; next != entries.end() && groupOf(*next) == g; ++next) {
+            onPlayer(*next);
+        }
+        onGroupEnd(g);
+    }
 }
 
 }  // namespace quorvel

@@ -31,7 +31,8 @@ struct ReportSelection {
     OutputMode output = OutputMode::Display;
 };
 
-// The captions the selection window shows: "Standard", "Group Totals", "Gross", ...
+// The captions the selection window shows: "Standard", "Group Totals", "Gross", ... (empty for a code
+// outside the table).
 std::string_view CompTypeCaption(CompType type);
 std::string_view GroupMethodCaption(GroupMethod method);
 std::string_view SortBasisCaption(SortBasis basis);

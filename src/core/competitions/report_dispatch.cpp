@@ -94,14 +94,16 @@ std::string_view CompTypeCaption(CompType type)
 {
     static constexpr std::array<std::string_view, kCompTypeCount> kCaptions = {
         "Standard", "Callaway", "Skins", "Quota Points", "Hidden Hole", "Best Ball", "Match Play"};
-    return kCaptions.at(static_cast<std::size_t>(type) - 1);
+    const auto index = static_cast<std::size_t>(type) - 1;
+    return index < kCaptions.size() ? kCaptions[index] : std::string_view();
 }
 
 std::string_view GroupMethodCaption(GroupMethod method)
 {
     static constexpr std::array<std::string_view, kGroupMethodCount> kCaptions = {
         "Individual", "Group Totals", "Within Groups", "Multiple Rounds"};
-    return kCaptions.at(static_cast<std::size_t>(method) - 1);
+    const auto index = static_cast<std::size_t>(method) - 1;
+    return index < kCaptions.size() ? kCaptions[index] : std::string_view();
 }
 
 std::string_view SortBasisCaption(SortBasis basis) { return basis == SortBasis::Gross ? "Gross" : "Net"; }

@@ -2,17 +2,24 @@
 
 namespace quorvel {
 
-bool ReportWriter::Open(const std::string& caption, std::string_view titleLine, std::vector<std::string> headings)
+bool ReportWriter::Start(const std::string& caption)
 {
     if (display()) {
         context_.grid->SetCaption(caption);
         return true;
     }
     job_.emplace(*context_.printer);
-    if (!job_->Begin()) {
+    return job_->Begin();
+}
+
+bool ReportWriter::Open(const std::string& caption, std::string_view titleLine, std::vector<std::string> headings)
+{
+    if (!Start(caption)) {
         return false;
     }
-    job_->PrintTitleAndHeadings(titleLine, std::move(headings));
+    if (!display()) {
+        job_->PrintTitleAndHeadings(titleLine, std::move(headings));
+    }
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     // headings (which come back after each page break). False when the printer choice was cancelled:
     // the report then ends without printing.
     bool Open(const std::string& caption, std::string_view titleLine, std::vector<std::string> headings);
+    // The same without the title and headings, for a report that prints them itself (once per block).
+    bool Start(const std::string& caption);
 
     bool display() const { return context_.display(); }
 

@@ -12,8 +12,7 @@ Ranking StandardRanking(const std::vector<PlayerRecord>& players, SortBasis basi
             ranking[k++] = {basis == SortBasis::Gross ? player.grossScore : player.netScore, static_cast<int>(n) + 1};
         }
     }
-    std::stable_sort(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(k),
-                     [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
+    SortAscending(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(k));
     return ranking;
 }
 

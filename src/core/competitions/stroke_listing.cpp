@@ -66,13 +66,13 @@ public:
         }
 
         if (withinGroups) {
-            const int highest = HighestGroup(c_.players);
-            for (int g = 1; g <= highest; ++g) {
-                Walk(ranking, g);
-                out_.Separate();
-            }
+            WalkWithinGroups(
+                ranking, c_.players, [this](const RankingEntry& entry) { List(entry); },
+                [this](int) { out_.Separate(); });
         } else {
-            Walk(ranking, 0);
+            for (const auto& entry : ranking) {
+                List(entry);
+            }
         }
 
         if (!c_.display() && c_.gross()) {
@@ -99,23 +99,22 @@ private:
         return ranking;
     }
 
-    // Lists the ranked players in order; group 0 lists everyone, another number only that group.
-    void Walk(const Ranking& ranking, int group)
+    // A ranked player gets the next position and a line; empty entries and players without a round
+    // in play are passed over.
+    void List(const RankingEntry& entry)
     {
-        for (const auto& entry : ranking) {
-            if (entry.empty()) {
-                continue;
-            }
-            const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
-            if (!IsEligible(player) || (group != 0 && player.group != group)) {
-                continue;
-            }
-            ++position_;
-            if (c_.display()) {
-                ShowPlayer(player);
-            } else {
-                PrintPlayer(player);
-            }
+        if (entry.empty()) {
+            return;
+        }
+        const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
+        if (!IsEligible(player)) {
+            return;
+        }
+        ++position_;
+        if (c_.display()) {
+            ShowPlayer(player);
+        } else {
+            PrintPlayer(player);
         }
     }
 

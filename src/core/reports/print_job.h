@@ -33,6 +33,8 @@ public:
     void PrintHeadings();
 
     void SetBold(bool on) { bold_ = on; }
+    // The program's SetPrintBold: 1 switches bold on, any other value off.
+    void SetPrintBold(int on) { SetBold(on == 1); }
     bool bold() const { return bold_; }
 
     void Print(const PrintLine& line);

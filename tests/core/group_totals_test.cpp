@@ -1,0 +1,121 @@
+#include "core/competitions/group_totals.h"
+
+#include <gtest/gtest.h>
+
+#include "core/competitions/standard_ranking.h"
+
+namespace quorvel {
+namespace {
+
+PlayerRecord Player(int group, double gross, const char* inPlay = "Y")
+{
+    PlayerRecord player;
+    player.group = static_cast<std::int16_t>(group);
+    player.grossScore = gross;
+    player.inPlay = inPlay;
+    return player;
+}
+
+int Gross(const PlayerRecord& player) { return static_cast<int>(player.grossScore); }
+
+std::vector<std::pair<int, int>> Used(const GroupTable& table)
+{
+    std::vector<std::pair<int, int>> used;
+    for (const auto& slot : table) {
+        if (slot.group > 0) {
+            used.emplace_back(slot.group, slot.total);
+        }
+    }
+    return used;
+}
+
+using Slots = std::vector<std::pair<int, int>>;
+
+TEST(GroupTotalsTest, SlotsInGroupOrder)
+{
+    struct Case {
+        const char* what;
+        std::vector<PlayerRecord> players;
+        Slots slots;  // (group, total) of the used slots, in slot order
+    };
+    const Case cases[] = {
+        {"three groups", {Player(2, 70), Player(1, 75), Player(1, 75), Player(3, 77), Player(2, 72)},
+         {{1, 150}, {2, 142}, {3, 77}}},
+        {"group 1 without a counted player still gets a slot", {Player(1, 0), Player(2, 71), Player(3, 73)},
+         {{1, 0}, {2, 71}, {3, 73}}},
+        {"a later group without players gets none", {Player(2, 80), Player(4, 81), Player(3, 90, "N")},
+         {{1, 0}, {2, 80}, {4, 81}}},
+        {"players of group 0 never count", {Player(0, 70), Player(1, 72)}, {{1, 72}}},
+        {"no groups at all", {Player(0, 70)}, {{1, 0}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Used(TotalGroups(c.players, Gross)), c.slots) << c.what;
+    }
+}
+
+TEST(GroupTotalsTest, TwentyGroupsAtMost)
+{
+    std::vector<PlayerRecord> players;
+    for (int g = 1; g <= 21; ++g) {
+        players.push_back(Player(g, 60 + g));
+    }
+    const auto used = Used(TotalGroups(players, Gross));
+    ASSERT_EQ(used.size(), 20u);
+    EXPECT_EQ(used.back(), std::make_pair(20, 80));
+}
+
+TEST(GroupTotalsTest, SortingKeepsEqualTotalsInOrder)
+{
+    GroupTable table{};
+    table[0] = {150, 1};
+    table[1] = {142, 2};
+    table[2] = {147, 3};
+    table[3] = {142, 4};
+    GroupTable ascending = table;
+    SortGroupsAscending(ascending);
+    EXPECT_EQ(Used(ascending), (Slots{{2, 142}, {4, 142}, {3, 147}, {1, 150}}));
+    GroupTable descending = table;
+    SortGroupsDescending(descending);
+    EXPECT_EQ(Used(descending), (Slots{{1, 150}, {3, 147}, {2, 142}, {4, 142}}));
+    // Unused slots (total 0) go first in ascending order and last in descending order.
+    EXPECT_EQ(ascending[0].group, 0);
+    EXPECT_EQ(descending[4].group, 0);
+}
+
+TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
+{
+    std::vector<PlayerRecord> players = {Player(1, 80.12), Player(1, 78.1), Player(1, 0), Player(1, 70, "N"),
+                                         Player(1, 80.12), Player(1, 80.11)};
+    players[0].netScore = 70;
+    players[1].netScore = 71;
+    players[4].netScore = 69;
+    players[5].netScore = 70;
+    const Ranking gross = StandardRanking(players, SortBasis::Gross);
+    ASSERT_EQ(gross.size(), 6u);
+    EXPECT_EQ(gross[0].recordNo, 2);
+    EXPECT_EQ(gross[1].recordNo, 6);  // the smaller countback fraction
+    EXPECT_EQ(gross[2].recordNo, 1);  // equal totals keep record order
+    EXPECT_EQ(gross[3].recordNo, 5);
+    EXPECT_TRUE(gross[4].empty());
+    EXPECT_TRUE(gross[5].empty());
+    const Ranking net = StandardRanking(players, SortBasis::Net);
+    EXPECT_EQ(net[0].recordNo, 5);
+    EXPECT_EQ(net[1].recordNo, 1);
+    EXPECT_EQ(net[2].recordNo, 6);
+    EXPECT_EQ(net[3].recordNo, 2);
+}
+
+TEST(StandardRankingTest, DamagedTotalRanksLast)
+{
+    std::vector<PlayerRecord> players = {Player(1, 80), Player(1, 75), Player(1, 78)};
+    players[0].netScore = 70;
+    players[1].netScore = std::nan("");
+    players[2].netScore = 71;
+    const Ranking net = StandardRanking(players, SortBasis::Net);
+    EXPECT_EQ(net[0].recordNo, 1);
+    EXPECT_EQ(net[1].recordNo, 3);
+    EXPECT_EQ(net[2].recordNo, 2);
+}
+
+}  // namespace
+}  // namespace quorvel

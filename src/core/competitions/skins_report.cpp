@@ -69,37 +69,35 @@ Status SkinsReport(ReportContext& context)
     const auto blocks = ScoreSkins(context.players, context.selection.sortBasis, withinGroups);
 
     ReportWriter out(context);
-    if (context.display()) {
-        out.Open(caption, title, kHeadings);
+    if (!out.Start(caption)) {
+        return success();
+    }
+    if (out.display()) {
         context.grid->SetCell(0, kGrossPosition, "Hl");
         context.grid->SetCell(0, kNetPosition, "Hl");
-        for (const auto& block : blocks) {
-            ShowBlock(context, out, block);
-            if (withinGroups) {
-                out.SkipRow();
-            }
-        }
-        return success();
-    }
-
-    // Every block starts with the title line and the headings.
-    PrintJob job(*context.printer);
-    if (!job.Begin()) {
-        return success();
     }
     for (const auto& block : blocks) {
-        if (withinGroups && context.printer->Position() > kPageBreakAfter) {
-            // The block brings its own title and headings to the new page.
-            context.printer->NewPage();
-            context.printer->SetPosition(kPageTop);
+        if (out.display()) {
+            ShowBlock(context, out, block);
+        } else {
+            if (withinGroups && context.printer->Position() > kPageBreakAfter) {
+                // The block brings its own title and headings to the new page.
+                context.printer->NewPage();
+                context.printer->SetPosition(kPageTop);
+            }
+            // Every block starts with the title line and the headings.
+            out.job().PrintTitleAndHeadings(title, kHeadings);
+            PrintBlock(context, out.job(), block, withinGroups);
         }
-        job.PrintTitleAndHeadings(title, kHeadings);
-        PrintBlock(context, job, block, withinGroups);
         if (withinGroups) {
-            job.PrintEmptyLine();
+            if (out.display()) {
+                out.SkipRow();
+            } else {
+                out.job().PrintEmptyLine();
+            }
         }
     }
-    job.End();
+    out.Close();
     return success();
 }
 

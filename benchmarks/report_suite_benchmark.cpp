@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/competitions/match_play.h"
 #include "core/competitions/report_dispatch.h"
 #include "core/reports/display_grid.h"
 #include "core/reports/text_printer.h"
@@ -128,10 +130,9 @@ struct Fixture {
 
 Fixture& SharedFixture(int count)
 {
-    // Built once per size: generating 32,767 players is not what is measured.
-    static Fixture league(12);
-    static Fixture largest(kLargest);
-    return count == kLargest ? largest : league;
+    // Built once per size: generating the players is not what is measured.
+    static std::map<int, Fixture> fixtures;
+    return fixtures.try_emplace(count, count).first->second;
 }
 
 void BM_ReportSuite(benchmark::State& state)
@@ -149,6 +150,18 @@ void BM_ReportSuite(benchmark::State& state)
         benchmark::Counter(static_cast<double>(output), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReportSuite)->Arg(12)->Arg(kLargest)->Unit(benchmark::kMillisecond);
+
+// Match points alone at growing field sizes: the time should grow as n log n, not n squared.
+void BM_MatchPlayPoints(benchmark::State& state)
+{
+    Fixture& fixture = SharedFixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScoreMatchPlay(fixture.players, SortBasis::Gross, false));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MatchPlayPoints)->RangeMultiplier(2)->Range(4096, 16384)->Arg(kLargest)->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond);
 
 // Each report on its own, to show which one takes the time.
 void BM_Report(benchmark::State& state, ReportSelection selection, int count)

@@ -19,21 +19,27 @@ std::int16_t& PointsField(PlayerRecord& player, SortBasis basis)
 std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std::vector<int>& members,
                              SortBasis basis)
 {
+    // One pass over the records into a compact table, so that the per-hole passes stay in the cache.
+    std::vector<HoleArray> scores(members.size());
+    std::vector<bool> scored(members.size());
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
+        scores[m] = BasisHoles(player, basis);
+        scored[m] = player.grossScore > 0;
+    }
     std::vector<int> points(members.size(), 0);
-    std::vector<int> sorted(members.size());
+    std::vector<std::int16_t> sorted(members.size());
     for (std::size_t h = 0; h < kHoles; ++h) {
         for (std::size_t m = 0; m < members.size(); ++m) {
-            sorted[m] = BasisHoles(players[static_cast<std::size_t>(members[m])], basis)[h];
+            sorted[m] = scores[m][h];
         }
         std::sort(sorted.begin(), sorted.end());
         for (std::size_t m = 0; m < members.size(); ++m) {
-            const PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
-            if (player.grossScore <= 0) {
+            if (!scored[m]) {
                 continue;
             }
-            const int mine = BasisHoles(player, basis)[h];
             // Opponents with a higher score on this hole; equal scores, himself included, give nothing.
-            points[m] += static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), mine));
+            points[m] += static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), scores[m][h]));
         }
     }
     return points;

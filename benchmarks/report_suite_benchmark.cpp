@@ -151,6 +151,17 @@ void BM_ReportSuite(benchmark::State& state)
 }
 BENCHMARK(BM_ReportSuite)->Arg(12)->Arg(kLargest)->Unit(benchmark::kMillisecond);
 
+// What every run pays before its report writes a line: the empty grid of 3 x 32,767 + 2 rows.
+void BM_EmptyOutput(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TextPrinter printer;
+        DisplayGrid grid(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(grid.RowCount());
+    }
+}
+BENCHMARK(BM_EmptyOutput)->Arg(12)->Arg(kLargest)->Unit(benchmark::kMillisecond);
+
 // Match points alone at growing field sizes: the time should grow as n log n, not n squared.
 void BM_MatchPlayPoints(benchmark::State& state)
 {

@@ -20,6 +20,10 @@
 
 
 // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+#include "core/competitions/hole_group_totals_report.h"
+#include "core/competitions/match_play_report.h"
+#include "core/competitions/season_report.h"
+#include "core/competitions/skins_report.h"
 
 namespace quorvel {
 namespace {
@@ -44,6 +48,21 @@ const std::vector<ReportRoute> kRoutes = {
 
 
     // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
+    {Skins, Individual, SkinsReport, "Skins"},
+    {Skins, GroupTotals, SkinsReport, "Skins"},
+    {Skins, WithinGroups, SkinsReport, "Skins"},
+    {Skins, MultipleRounds, SkinsReport, "Skins"},
+    {MatchPlay, Individual, MatchPlayReport, "Match Play"},
+    {MatchPlay, WithinGroups, MatchPlayReport, "Match Play"},
+    {BestBall, Individual, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, GroupTotals, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, WithinGroups, HoleGroupTotalsReport, "Best Ball"},
+    {BestBall, MultipleRounds, HoleGroupTotalsReport, "Best Ball"},
+    {Standard, GroupTotals, HoleGroupTotalsReport, "Standard group totals"},
+    {Standard, MultipleRounds, SeasonReport, "Standard season"},
+    {Callaway, MultipleRounds, SeasonReport, "Callaway season"},
+    {QuotaPoints, MultipleRounds, SeasonReport, "Quota Points season"},
+    {HiddenHole, MultipleRounds, SeasonReport, "Hidden Hole season"},
 
 
 

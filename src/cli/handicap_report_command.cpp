@@ -1,0 +1,59 @@
+// quorvel-cli handicap-report COMP N: the printed pages of a player's handicap report as text.
+
+#include <iostream>
+
+#include "cli/command_registry.h"
+#include "cli/competition_records.h"
+#include "core/common/cp1252.h"
+#include "core/players/handicap_report.h"
+#include "core/reports/text_printer.h"
+
+namespace quorvel::cli {
+namespace {
+
+struct HandicapReportOptions {
+    std::string file;
+    int player = 0;
+};
+
+void RunHandicapReport(CliContext& context, const HandicapReportOptions& options)
+{
+    if (!context.Open(false)) {
+        return;
+    }
+    std::vector<PlayerRecord> players;
+    if (!LoadCompetitionRecords(context, options.file, players)) {
+        return;
+    }
+    if (!players.empty() && (options.player < 1 || options.player > static_cast<int>(players.size()))) {
+        context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
+        return;
+    }
+    TextPrinter printer;
+    switch (PrintHandicapReport(players, options.player, printer, context.today)) {
+    case HandicapReportEnd::Printed:
+        std::cout << Cp1252ToUtf8(printer.Text());
+        break;
+    case HandicapReportEnd::Beep:
+        context.Refuse(players.empty() ? options.file + " has no players"
+                                       : "Player " + std::to_string(options.player) + " has no stored games");
+        break;
+    case HandicapReportEnd::Cancelled:
+        context.Refuse("The report was cancelled");
+        break;
+    }
+}
+
+const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context) {
+    auto* command = program.add_subcommand("handicap-report", "Print a player's handicap and statistics report");
+    auto options = std::make_shared<HandicapReportOptions>();
+    command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
+    command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
+    command->footer(
+        "Output: the pages as printed, a form feed line at each page break. A player without a stored game "
+        "exits 1.");
+    command->callback([&context, options] { RunHandicapReport(context, *options); });
+});
+
+}  // namespace
+}  // namespace quorvel::cli

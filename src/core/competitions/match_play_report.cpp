@@ -1,0 +1,72 @@
+#include "core/competitions/match_play_report.h"
+
+#include "core/competitions/listing_text.h"
+#include "core/competitions/match_play.h"
+#include "core/competitions/report_writer.h"
+#include "core/reports/number_fields.h"
+#include "core/reports/program_title.h"
+
+namespace quorvel {
+namespace {
+
+const std::vector<std::string> kHeadings = {
+    "   GR  NT NAME                              GRS    NET",
+    "  --- --- ----                              ---    ---",
+};
+
+}  // namespace
+
+Status MatchPlayReport(ReportContext& context)
+{
+    if (context.players.empty()) {
+        context.beeped = true;
+        return success();
+    }
+    if (auto output = CheckOutput(context); !output) {
+        return output;
+    }
+    const bool withinGroups = context.selection.groupMethod == GroupMethod::WithinGroups;
+    const bool gross = context.gross();
+    const std::string groupingWord = withinGroups ? " In Group " : " Individual ";
+
+    // Opened before the scoring, so that a cancelled printer choice changes no points.
+    ReportWriter out(context);
+    if (!out.Open(std::string(SortBasisCaption(context.selection.sortBasis)) + " Match Play " + groupingWord,
+                  TitleLine(" MATCH PLAY " + groupingWord, context.today), kHeadings)) {
+        return success();
+    }
+    const auto blocks = ScoreMatchPlay(context.players, context.selection.sortBasis, withinGroups);
+    context.playersChanged = true;
+
+    // Positions run on from one group to the next.
+    int position = 0;
+    for (const auto& block : blocks) {
+        for (const auto& entry : block.ranking) {
+            ++position;
+            const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
+            if (out.display()) {
+                const int row = out.NextRow();
+                out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(position));
+                out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
+                out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(entry.points));
+            } else {
+                PrintLine line;
+                line.At(3, FormatNumberField(position, gross ? 3 : 7))
+                    .At(11, NameField(player.name))
+                    .At(gross ? 45 : 52, FormatNumberField(entry.points, 3));
+                out.job().PrintChecked(line);
+            }
+        }
+        if (withinGroups) {
+            if (out.display()) {
+                out.SkipRow();
+            } else {
+                out.job().PrintEmptyLine();
+            }
+        }
+    }
+    out.Close();
+    return success();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+#include "core/players/handicap_report.h"
+
+#include "core/competitions/listing_text.h"
+#include "core/competitions/signed_number.h"
+#include "core/reports/number_fields.h"
+#include "core/reports/print_job.h"
+#include "core/reports/program_title.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kGamesPerLine = 4;
+const std::string kIndent(5, ' ');
+
+// Game k (0-based history slot): its date in 8 characters, two blanks, its differential in 4 and the
+// marker, which is always a blank.
+std::string GameText(const PlayerRecord& player, std::size_t k)
+{
+    std::string date = player.histDate[k].substr(0, 8);
+    date.resize(8, ' ');
+    return date + "  " + FormatDecimalField(player.histDiff[k], 4) + " ";
+}
+
+struct StatisticsBlock {
+    const char* title;
+    const HistoryInts PlayerRecord::*values;
+};
+
+constexpr StatisticsBlock kStatistics[] = {
+    {"     FAIRWAYS HIT", &PlayerRecord::histFairways},
+    {"     SAND SAVES", &PlayerRecord::histSandSaves},
+    {"     GREENS IN REGULATION", &PlayerRecord::histGreens},
+};
+
+}  // namespace
+
+HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo, Printer& printer,
+                                      const CalendarDate& today)
+{
+    PrintJob job(printer);
+    if (!job.Begin()) {
+        return HandicapReportEnd::Cancelled;
+    }
+    if (players.empty() || playerNo < 1 || playerNo > static_cast<int>(players.size())) {
+        return HandicapReportEnd::Beep;
+    }
+    const PlayerRecord& player = players[static_cast<std::size_t>(playerNo - 1)];
+    if (player.histScore[0] == 0 && player.histScore[1] == 0) {
+        return HandicapReportEnd::Beep;
+    }
+
+    job.SetBold(true);
+    job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) + std::string(8, ' ') +
+                               FormatTitleDate(today)));
+    PrintLine figures(kIndent + "ESC:" + SignedNumberText(player.escLimit) + "  GAMES:" +
+                      FormatNumberField(player.gamesPlayed, 3) + " HCINDEX: " +
+                      FormatDecimalField(player.handicapIndex, 4) + "   HCAP: " +
+                      FormatNumberField(player.courseHandicap, 2));
+    figures.Bold(false);
+    job.PrintChecked(figures);
+    job.Print(" ");
+
+    for (std::size_t first = 0; first < kHistoryGames; first += kGamesPerLine) {
+        std::string line = kIndent;
+        for (std::size_t k = first; k < first + kGamesPerLine; ++k) {
+            line += (k == first ? "" : "  ") + GameText(player, k);
+        }
+        job.PrintChecked(PrintLine(line));
+    }
+
+    for (const auto& block : kStatistics) {
+        const HistoryInts& values = player.*block.values;
+        if (values[0] <= 0) {
+            continue;
+        }
+        job.PrintEmptyLine();
+        job.PageCheck();
+        job.SetBold(true);
+        PrintLine title(block.title);
+        title.Bold(false);
+        job.PrintChecked(title);
+        std::string line = kIndent;
+        for (const int value : values) {
+            line += FormatNumberField(value, 3);
+        }
+        job.PrintChecked(PrintLine(line));
+    }
+    job.End();
+    return HandicapReportEnd::Printed;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "core/common/date.h"
+#include "core/data/player_record.h"
+#include "core/reports/printer.h"
+
+namespace quorvel {
+
+enum class HandicapReportEnd {
+    Printed,
+    Beep,       // no players, or the player has no stored game
+    Cancelled,  // the printer or font choice was cancelled
+};
+
+// The printed page (or pages) about one player: handicap figures, the dates and differentials of the
+// stored games and the history of fairways hit, sand saves and greens in regulation.
+// `playerNo` is the 1-based record number of the player on display.
+HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo, Printer& printer,
+                                      const CalendarDate& today);
+
+}  // namespace quorvel

@@ -1,0 +1,182 @@
+#include "core/season/season_action.h"
+
+#include <filesystem>
+
+#include "core/common/rounding.h"
+#include "core/data/competition_file.h"
+#include "core/data/data_files.h"
+
+namespace quorvel {
+
+SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers, int seasonRoundCount)
+{
+    SeasonStep step;
+    step.boxes = boxes;
+    if (!boxes.clearAllScores && !boxes.updateMultipleRounds) {
+        step.kind = SeasonStep::Kind::Beep;
+        return step;
+    }
+    std::size_t asked = 0;
+    // Each question in turn: asks it when not yet answered, stops on anything but Yes.
+    const auto question = [&](std::string_view text) {
+        if (asked == answers.size()) {
+            step.kind = SeasonStep::Kind::Ask;
+            step.message = std::string(text);
+            return false;
+        }
+        if (!answers[asked++]) {
+            step.kind = SeasonStep::Kind::Stopped;
+            step.message.clear();
+            return false;
+        }
+        return true;
+    };
+    if (boxes.clearAllScores && !question(kAreYouSureQuestion)) {
+        return step;
+    }
+    if (boxes.updateMultipleRounds && !question(kDisplayedAllSortsQuestion)) {
+        return step;
+    }
+    if (boxes.clearMultipleRounds) {
+        // An update and a clearing of the season never run together.
+        step.boxes.updateMultipleRounds = false;
+        if (!question(kClearsSeasonQuestion)) {
+            return step;
+        }
+    }
+    if (step.boxes.updateMultipleRounds) {
+        if (seasonRoundCount >= kSeasonSlots) {
+            step.kind = SeasonStep::Kind::Refused;
+            step.message = std::string(kMaximumGamesMessage);
+            return step;
+        }
+        if (seasonRoundCount < 0) {
+            // A count that no update can have written: storing the round would land outside the season.
+            step.kind = SeasonStep::Kind::Refused;
+            step.message = "The season round count in the settings is " + std::to_string(seasonRoundCount) +
+                           ": clear the multiple rounds first";
+            return step;
+        }
+    }
+    step.kind = SeasonStep::Kind::Run;
+    return step;
+}
+
+namespace {
+
+template <class Slot, class Sum, class Value>
+void StoreRound(Slot& slots, Sum& sum, std::size_t k, Value value)
+{
+    slots[k] = static_cast<typename Slot::value_type>(value);
+    sum = static_cast<Sum>(sum + slots[k]);
+}
+
+void UpdateSeason(PlayerRecord& p, std::size_t k)
+{
+    StoreRound(p.seasonGross, p.seasonGrossSum, k, RoundHalfEven(p.grossScore));
+    StoreRound(p.seasonNet, p.seasonNetSum, k, RoundHalfEven(p.netScore));
+    StoreRound(p.seasonPutts, p.seasonPuttsSum, k, p.putts);
+    StoreRound(p.seasonCallaway, p.seasonCallawaySum, k, RoundHalfEven(p.callawayNet));
+    StoreRound(p.seasonHidden, p.seasonHiddenSum, k, RoundHalfEven(p.hiddenNet));
+    StoreRound(p.seasonQuotaGross, p.seasonQuotaGrossSum, k, p.quotaPointsGross);
+    StoreRound(p.seasonQuotaNet, p.seasonQuotaNetSum, k, p.quotaPointsNet);
+}
+
+void ClearScores(PlayerRecord& p)
+{
+    p.holeScore.fill(0);
+    p.netHoleScore.fill(0);
+    p.grossScore = 0;
+    p.netScore = 0;
+}
+
+void ClearSeason(PlayerRecord& p)
+{
+    p.seasonGross.fill(0);
+    p.seasonGrossSum = 0;
+    p.seasonNet.fill(0);
+    p.seasonNetSum = 0;
+    p.seasonPutts.fill(0);
+    p.seasonPuttsSum = 0;
+    p.seasonCallaway.fill(0);
+    p.seasonCallawaySum = 0;
+    p.seasonHidden.fill(0);
+    p.seasonHiddenSum = 0;
+    p.seasonQuotaGross.fill(0);
+    p.seasonQuotaGrossSum = 0;
+    p.seasonQuotaNet.fill(0);
+    p.seasonQuotaNetSum = 0;
+}
+
+}  // namespace
+
+void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings, const SeasonBoxes& boxes)
+{
+    const bool update = boxes.updateMultipleRounds && !boxes.clearMultipleRounds &&
+                        settings.seasonRoundCount >= 0 && settings.seasonRoundCount < kSeasonSlots;
+    for (auto& player : players) {
+        if (update) {
+            UpdateSeason(player, static_cast<std::size_t>(settings.seasonRoundCount));
+        }
+        if (boxes.clearAllScores) {
+            ClearScores(player);
+        }
+        if (boxes.clearMultipleRounds) {
+            ClearSeason(player);
+        }
+    }
+    if (update) {
+        ++settings.seasonRoundCount;
+    }
+    if (boxes.clearMultipleRounds) {
+        settings.seasonRoundCount = 0;
+    }
+}
+
+Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers)
+{
+    if (auto valid = ValidateBareName(competitionName); !valid) {
+        return valid.error();
+    }
+    const CompetitionFile file = OpenCompetitionFile(folder, competitionName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file.raw().path(), ec)) {
+        return Error{ErrorCode::NotFound, "No competition file " + std::string(competitionName)};
+    }
+    auto settings = ReadSettings(folder);
+    if (!settings) {
+        return settings.error();
+    }
+    SeasonActionResult result;
+    result.step = DecideSeasonAction(boxes, answers, settings->seasonRoundCount);
+    result.seasonRoundCount = settings->seasonRoundCount;
+    if (result.step.kind != SeasonStep::Kind::Run) {
+        return result;
+    }
+    auto all = file.ReadAll();
+    if (!all) {
+        return all.error();
+    }
+    const auto before = all.value();
+    SettingsRecord changed = settings.value();
+    ApplySeasonAction(all->records, changed, result.step.boxes);
+    if (auto written = file.WriteAll(*all); !written) {
+        return written.error();
+    }
+    if (result.step.boxes.updateMultipleRounds || result.step.boxes.clearMultipleRounds) {
+        if (auto written = WriteSettings(folder, changed); !written) {
+            // Without the new count the next update would store into the same slot twice: put the
+            // competition back as it was.
+            if (auto restored = file.WriteAll(before); !restored) {
+                return Error{written.error().code, written.error().message + "; " + restored.error().message};
+            }
+            return written.error();
+        }
+    }
+    result.playersChanged = static_cast<int>(all->records.size());
+    result.seasonRoundCount = changed.seasonRoundCount;
+    return result;
+}
+
+}  // namespace quorvel

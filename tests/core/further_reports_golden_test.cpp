@@ -1,0 +1,303 @@
+// The whole output of the Skins, Match Play, Best Ball, Standard group total and season reports, printed
+// and displayed, gross and net, against the files in tests/data/golden (QUORVEL_UPDATE_GOLDEN=1 rewrites
+// them), and the layouts that only a larger field or other settings show.
+
+#include <gtest/gtest.h>
+
+#include "core/competitions/report_dispatch.h"
+#include "core/reports/text_printer.h"
+#include "golden.h"
+#include "grid_text.h"
+#include "league_fixture.h"
+
+namespace quorvel {
+namespace {
+
+// Fourteen stored rounds for everybody but GRACE GIBBS, with a few missed (zero) rounds and the
+// sums the updates would have made.
+void AddSeason(test::LeagueFixture& league)
+{
+    constexpr int kRounds = 14;
+    league.settings.seasonRoundCount = kRounds;
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        PlayerRecord& p = league.players[i];
+        if (p.grossScore <= 0) {
+            continue;
+        }
+        const int n = static_cast<int>(i);
+        for (int r = 0; r < kRounds; ++r) {
+            if ((n + r) % 5 == 0) {
+                continue;  // missed this round
+            }
+            const auto k = static_cast<std::size_t>(r);
+            p.seasonGross[k] = 78 + (n * 7 + r * 3) % 15;
+            p.seasonNet[k] = p.seasonGross[k] - p.courseHandicap;
+            p.seasonCallaway[k] = static_cast<std::int16_t>(70 + (n * 5 + r) % 9);
+            p.seasonHidden[k] = static_cast<std::int16_t>(68 + (n * 3 + r * 2) % 11);
+            p.seasonQuotaGross[k] = static_cast<std::int16_t>(20 + (n * 4 + r) % 13);
+            p.seasonQuotaNet[k] = static_cast<std::int16_t>(28 + (n * 2 + r * 3) % 12);
+            p.seasonGrossSum += p.seasonGross[k];
+            p.seasonNetSum += p.seasonNet[k];
+            p.seasonCallawaySum = static_cast<std::int16_t>(p.seasonCallawaySum + p.seasonCallaway[k]);
+            p.seasonHiddenSum = static_cast<std::int16_t>(p.seasonHiddenSum + p.seasonHidden[k]);
+            p.seasonQuotaGrossSum = static_cast<std::int16_t>(p.seasonQuotaGrossSum + p.seasonQuotaGross[k]);
+            p.seasonQuotaNetSum = static_cast<std::int16_t>(p.seasonQuotaNetSum + p.seasonQuotaNet[k]);
+        }
+    }
+}
+
+test::LeagueFixture GoldenLeague()
+{
+    auto league = test::SampleLeague();
+    AddSeason(league);
+    return league;
+}
+
+struct Run {
+    TextPrinter printer;
+    std::optional<DisplayGrid> grid;
+    Status status = success();
+};
+
+std::unique_ptr<Run> RunSelection(test::LeagueFixture& league, const ReportSelection& selection)
+{
+    auto run = std::make_unique<Run>();
+    run->grid.emplace(static_cast<int>(league.players.size()));
+    ReportContext context{.selection = selection,
+                          .players = league.players,
+                          .course = league.course,
+                          .settings = league.settings,
+                          .today = {2026, 12, 22},
+                          .printer = &run->printer,
+                          .grid = &*run->grid};
+    const ReportRoute* route = FindReport(selection);
+    if (route == nullptr) {
+        run->status = refused("no route");
+        return run;
+    }
+    run->status = route->run(context);
+    return run;
+}
+
+struct ReportKind {
+    const char* name;
+    CompType type;
+    GroupMethod group;
+};
+
+const ReportKind kKinds[] = {
+    {"skins_individual", CompType::Skins, GroupMethod::Individual},
+    {"skins_within", CompType::Skins, GroupMethod::WithinGroups},
+    {"match_individual", CompType::MatchPlay, GroupMethod::Individual},
+    {"match_within", CompType::MatchPlay, GroupMethod::WithinGroups},
+    {"bestball", CompType::BestBall, GroupMethod::Individual},
+    {"standard_totals", CompType::Standard, GroupMethod::GroupTotals},
+    {"standard_season", CompType::Standard, GroupMethod::MultipleRounds},
+    {"callaway_season", CompType::Callaway, GroupMethod::MultipleRounds},
+    {"quota_season", CompType::QuotaPoints, GroupMethod::MultipleRounds},
+    {"hidden_season", CompType::HiddenHole, GroupMethod::MultipleRounds},
+};
+
+struct GoldenCase {
+    ReportKind kind;
+    SortBasis basis;
+    OutputMode output;
+
+    std::string Name() const
+    {
+        return std::string(kind.name) + (basis == SortBasis::Gross ? "_gross" : "_net") +
+               (output == OutputMode::Print ? "_print" : "_display");
+    }
+};
+
+std::vector<GoldenCase> AllCases()
+{
+    std::vector<GoldenCase> cases;
+    for (const auto& kind : kKinds) {
+        for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
+            for (const auto output : {OutputMode::Print, OutputMode::Display}) {
+                cases.push_back({kind, basis, output});
+            }
+        }
+    }
+    return cases;
+}
+
+class FurtherReportGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(FurtherReportGolden, WholeOutputMatches)
+{
+    const GoldenCase& c = GetParam();
+    auto league = GoldenLeague();
+    const auto run = RunSelection(league, {c.kind.type, c.kind.group, c.basis, c.output});
+    ASSERT_TRUE(run->status.ok());
+    if (c.output == OutputMode::Print) {
+        EXPECT_TRUE(run->printer.ended());
+        EXPECT_TRUE(test::MatchesGolden(run->printer.Text(), c.Name() + ".txt"));
+    } else {
+        EXPECT_TRUE(run->printer.lines().empty());
+        EXPECT_TRUE(test::MatchesGolden(test::GridText(*run->grid), c.Name() + ".txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, FurtherReportGolden, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) { return param.param.Name(); });
+
+// Lines of a printed run, page breaks included.
+std::vector<std::string> PrintedLines(test::LeagueFixture& league, CompType type, GroupMethod group,
+                                      SortBasis basis = SortBasis::Gross)
+{
+    const auto run = RunSelection(league, {type, group, basis, OutputMode::Print});
+    EXPECT_TRUE(run->status.ok());
+    return run->printer.lines();
+}
+
+// A field of 60 players in 20 threesomes, every one in play with a round.
+test::LeagueFixture LargeField()
+{
+    test::LeagueFixture league;
+    for (int i = 0; i < 60; ++i) {
+        test::Holes overPar{};
+        for (std::size_t h = 0; h < kHoles; ++h) {
+            overPar[h] = static_cast<int>((static_cast<std::size_t>(i) * 7 + h * 5) % 4);
+        }
+        league.AddPlayer("PLAYER " + std::to_string(i + 1), i / 3 + 1, i % 20,
+                         test::Relative(league.course, overPar));
+    }
+    return league;
+}
+
+TEST(GroupTotalsPrint, LaterPagesHaveTheirOwnHeadings)
+{
+    auto league = LargeField();
+    const auto lines = PrintedLines(league, CompType::BestBall, GroupMethod::GroupTotals);
+    const auto feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(feed, lines.end());
+    EXPECT_EQ(lines[1], " NAME                                                               GRS HC NET");
+    EXPECT_EQ(*(feed + 1), "   NAME                                                             GRS HC NET");
+    EXPECT_EQ(*(feed + 2), "   ----                                                             --- -- ---");
+    // The text printer's lines are one unit each: the page fills after the line at position 53.
+    EXPECT_EQ(feed - lines.begin(), 51);
+}
+
+TEST(MatchPlayPrint, PagesBreakAfterPositionFiftyFourWithTheHeadingsAgain)
+{
+    auto league = LargeField();
+    const auto lines = PrintedLines(league, CompType::MatchPlay, GroupMethod::Individual);
+    const auto feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(feed, lines.end());
+    EXPECT_EQ(feed - lines.begin(), 52);
+    EXPECT_EQ(*(feed + 1), "   GR  NT NAME                              GRS    NET");
+    EXPECT_EQ((feed + 3)->substr(0, 5), "   50");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
+}
+
+TEST(SkinsPrint, WithinGroupsRunsOnToTheNextPageWithTheHeadings)
+{
+    auto league = LargeField();
+    const auto lines = PrintedLines(league, CompType::Skins, GroupMethod::WithinGroups);
+    // Twenty blocks, each with its title line.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("  QUORVEL  VER 2 SKINS IN GROUP"); }),
+              20);
+    const auto feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(feed, lines.end());
+    EXPECT_EQ(*(feed + 1), "  HOLE  NAME                                 GRS    NET");
+}
+
+TEST(SkinsPrint, WithinGroupsWithoutGroupsPrintsNothing)
+{
+    auto league = test::SampleLeague();
+    for (auto& player : league.players) {
+        player.group = 0;
+    }
+    const auto run = RunSelection(league, {CompType::Skins, GroupMethod::WithinGroups, SortBasis::Gross,
+                                           OutputMode::Print});
+    EXPECT_TRUE(run->printer.lines().empty());
+    EXPECT_TRUE(run->printer.ended());
+}
+
+struct WrapCase {
+    int roundListWrap;
+    std::vector<std::string> figureLines;  // of the first player listed
+};
+
+class SeasonRoundList : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(SeasonRoundList, WrapsOrCutsTheRoundFigures)
+{
+    test::LeagueFixture league;
+    league.AddPlayer("WREN", 1, 0, test::Relative(league.course, {}));
+    PlayerRecord& p = league.players[0];
+    for (std::size_t k = 0; k < 20; ++k) {
+        p.seasonGross[k] = k == 2 ? 0 : 70 + static_cast<double>(k);  // round 3 missed
+        p.seasonGrossSum += p.seasonGross[k];
+    }
+    p.seasonNetSum = p.seasonGrossSum;
+    league.settings.roundListWrap = static_cast<std::int16_t>(GetParam().roundListWrap);
+    const auto lines = PrintedLines(league, CompType::Standard, GroupMethod::MultipleRounds);
+    ASSERT_EQ(lines.size(), 4 + GetParam().figureLines.size());
+    EXPECT_EQ(lines[3], "    1      WREN");
+    for (std::size_t i = 0; i < GetParam().figureLines.size(); ++i) {
+        EXPECT_EQ(lines[4 + i], GetParam().figureLines[i]) << "line " << i;
+    }
+}
+
+const std::string kFirstThirteen = "           70  71  73  74  75  76  77  78  79  80  81  82";
+const std::string kTotals = " 1518  1518";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wraps, SeasonRoundList,
+    ::testing::Values(
+        WrapCase{26, {kFirstThirteen, "           83  84  85  86  87  88  89" + std::string(26, ' ') + kTotals}},
+        // Past column 64 the totals follow the figures directly.
+        WrapCase{12, {kFirstThirteen + "  83  84  85  86  87  88  89 " + kTotals}},
+        WrapCase{5, {kFirstThirteen + std::string(6, ' ') + kTotals}}),
+    [](const ::testing::TestParamInfo<WrapCase>& param) {
+        return "Wrap" + std::to_string(param.param.roundListWrap);
+    });
+
+TEST(SeasonReport, CallawayRefreshesTheRoundFiguresOnly)
+{
+    auto league = GoldenLeague();
+    const auto before = league.players;
+    const auto run = RunSelection(league, {CompType::Callaway, GroupMethod::MultipleRounds, SortBasis::Gross,
+                                           OutputMode::Display});
+    ASSERT_TRUE(run->status.ok());
+    EXPECT_GT(league.players[0].callawayNet, 0);
+    EXPECT_EQ(league.players[0].seasonCallawaySum, before[0].seasonCallawaySum);
+    EXPECT_EQ(run->grid->caption(), "Gross Sort -  Callaway Totals  Season ");
+    EXPECT_EQ(run->grid->Cell(1, kGrossPosition), "") << "listed by net";
+    EXPECT_EQ(run->grid->Cell(1, kNetPosition), "1");
+}
+
+TEST(FurtherReports, EmptyCompetitionBeepsForSkinsAndMatchPlayOnly)
+{
+    struct Expect {
+        CompType type;
+        GroupMethod group;
+        bool beeps;
+    };
+    for (const Expect e : {Expect{CompType::Skins, GroupMethod::Individual, true},
+                           Expect{CompType::MatchPlay, GroupMethod::WithinGroups, true},
+                           Expect{CompType::BestBall, GroupMethod::GroupTotals, false},
+                           Expect{CompType::Standard, GroupMethod::MultipleRounds, false}}) {
+        test::LeagueFixture league;
+        std::vector<PlayerRecord> none;
+        TextPrinter printer;
+        DisplayGrid grid(0);
+        ReportContext context{.selection = {e.type, e.group, SortBasis::Gross, OutputMode::Print},
+                              .players = none,
+                              .course = league.course,
+                              .settings = league.settings,
+                              .today = {2026, 12, 22},
+                              .printer = &printer,
+                              .grid = &grid};
+        ASSERT_TRUE(FindReport(context.selection)->run(context).ok());
+        EXPECT_EQ(context.beeped, e.beeps);
+        EXPECT_TRUE(printer.lines().empty());
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

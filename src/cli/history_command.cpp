@@ -63,7 +63,8 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
             return;
         }
         const int row = o.editRow > 0 ? o.editRow : o.removeRow;
-        const auto& shownRow = ViewOf(*player, o.sorted).rows[static_cast<std::size_t>(row - 1)];
+        const auto view = ViewOf(*player, o.sorted);
+        const auto& shownRow = view.rows[static_cast<std::size_t>(row - 1)];
         // As on the window: clicking the row puts its score and putts into the boxes, then Edit.
         const std::string score = o.editRow > 0 ? o.score : std::string();
         const std::string putts = o.putts.value_or(shownRow.cells[3]);

@@ -64,7 +64,9 @@ TEST_F(CompetitionCommandsTest, AttachCompetitionsAndRemove)
 
     auto attached = Run({"attach", "league", "--course", "2"});
     ASSERT_EQ(attached.exitCode, 0) << attached.err;
-    for (const auto& player : CompetitionFile(temp / "LEAGUE.REC").ReadAll()->records) {
+    const auto afterAttach = CompetitionFile(temp / "LEAGUE.REC").ReadAll();
+    ASSERT_TRUE(afterAttach);
+    for (const auto& player : afterAttach->records) {
         EXPECT_EQ(player.courseNo, 2);
     }
 

@@ -81,8 +81,8 @@ TEST(CourseBoxAdvanceTest, MovesOnWhenTheTypedValueIsComplete)
         bool complete;
     };
     const Case cases[] = {
-        {1, "4", true},   {1, "1", false},  {1, "", false},    {1, "0", false}, {5, "10", true},
-        {5, "19", true},  {5, "20", false}, {17, "2", true},   {18, "1", false}, {18, "4", true},
+        {1, "4", true},   {1, "1", false},  {1, "", false},   {1, "0", false},  {5, "10", true},
+        {5, "19", true},  {5, "20", false}, {17, "2", true},  {18, "1", false}, {18, "4", true},
         {18, "25", true}, {0, "4", false},  {19, "4", false},
     };
     for (const auto& c : cases) {

@@ -118,8 +118,7 @@ private slots:
         OpenWindow();
         QCOMPARE(window_->windowTitle(), u"Ratings, Pars & Handicap Holes"_s);
         QCOMPARE(ListNames(), (QStringList{u"OAK HILLS"_s, u"PINE LAKE"_s}));
-        QCOMPARE(window_->settingList()->itemText(0),
-                 u"OAK HILLS"_s + QString(16 + 20, u' ') + u" 2"_s);
+        QCOMPARE(window_->settingList()->itemText(0), u"OAK HILLS"_s + QString(16 + 20, u' ') + u" 2"_s);
         QCOMPARE(window_->settingList()->currentIndex(), 0);
         QCOMPARE(window_->parBox(1)->text(), u" 4"_s);
         QCOMPARE(window_->rankBox(18)->text(), u" 18"_s);
@@ -223,13 +222,17 @@ private slots:
         OpenWindow();
         PickSetting(1);
         QCOMPARE(window_->settingList()->currentText().left(9), u"PINE LAKE"_s);
-        TypeInto(window_->parBox(3), u"5"_s);
+        // Typing along the row replaces the pars shown.
+        QCOMPARE(Focused(window_.get()), window_->parBox(1));
+        TypeKeys(window_.get(), u"453"_s);
+        QCOMPARE(window_->parBox(2)->text(), u"5"_s);
         QCOMPARE(Focused(window_.get()), window_->parBox(4));
         Click(window_->saveButton());
         auto courses = Courses();
         QCOMPARE(courses[0].courseName, std::string("PINE LAKE"));
-        QCOMPARE(courses[0].par[2], 5);
-        QCOMPARE(courses[0].totalPar, 73);
+        QCOMPARE(courses[0].par[1], 5);
+        QCOMPARE(courses[0].par[2], 3);
+        QCOMPARE(courses[0].totalPar, 72);
         QCOMPARE(courses[1].par[2], 4);
         QVERIFY(BoxesEmpty());
 
@@ -413,7 +416,8 @@ private slots:
         pointAt(window_->nameBox());
         QTRY_COMPARE_WITH_TIMEOUT(
             tips->text(),
-            u" Enter a new course or descriptive setting name. (eg.) Identify course and/or tee name"_s, 2000);
+            u" Enter a new course or descriptive setting name. (eg.) Identify course and/or tee name"_s,
+            2000);
         pointAt(window_->settingList());
         QTRY_COMPARE(tips->text(), u" Select a course setting for editing or display"_s);
         pointAt(window_->parBox(4));
@@ -423,9 +427,11 @@ private slots:
         pointAt(window_->parBox(5));
         QTRY_COMPARE(tips->text(), QString());
         pointAt(window_->parPanel(), {3, 3});
-        QTRY_COMPARE(tips->text(), u" Enter or edit the ratings. Enter 1{TAB} for 1st handicap hole rating"_s);
+        QTRY_COMPARE(tips->text(),
+                     u" Enter or edit the ratings. Enter 1{TAB} for 1st handicap hole rating"_s);
         pointAt(window_->rankingPanel(), {3, 3});
-        QTRY_COMPARE(tips->text(), u" Enter or edit the ratings. Enter 1{TAB} for 1st handicap hole rating "_s);
+        QTRY_COMPARE(tips->text(),
+                     u" Enter or edit the ratings. Enter 1{TAB} for 1st handicap hole rating "_s);
         pointAt(window_->deleteButton());
         QTRY_COMPARE(tips->text(), u" Deletes the selected setting (if previously saved)"_s);
         pointAt(window_->saveButton());

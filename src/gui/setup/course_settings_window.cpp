@@ -57,6 +57,13 @@ std::string TextOf(const QLineEdit* box)
     return box->text().toStdString();
 }
 
+// The cursor moving on by itself: what the box holds is selected, so that typing replaces it.
+void MoveTo(QLineEdit* box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 bool IsFocusOutByUser(QEvent* event)
 {
     if (event->type() != QEvent::FocusOut) {
@@ -200,7 +207,8 @@ QWidget* CourseSettingsWindow::BuildParPanel()
     parPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(parPanel_);
     const int labelWidth = std::max(fontMetrics().horizontalAdvance(kParRowLabel),
-                                    fontMetrics().horizontalAdvance(kRankRowLabel)) + Twips(this, 90);
+                                    fontMetrics().horizontalAdvance(kRankRowLabel)) +
+                           Twips(this, 90);
     SetHoleColumns(grid, labelWidth, Twips(this, 120));
 
     const QStringList headings = kHoleHeader.split(u' ', Qt::SkipEmptyParts);
@@ -233,7 +241,8 @@ QWidget* CourseSettingsWindow::BuildRankingPanel()
     auto* column = new QVBoxLayout(rankPanel_);
     auto* grid = new QGridLayout;
     const int labelWidth = std::max(fontMetrics().horizontalAdvance(kParRowLabel),
-                                    fontMetrics().horizontalAdvance(kRankRowLabel)) + Twips(this, 90);
+                                    fontMetrics().horizontalAdvance(kRankRowLabel)) +
+                           Twips(this, 90);
     SetHoleColumns(grid, labelWidth, Twips(this, 120));
     grid->addWidget(new QLabel(kRankRowLabel, rankPanel_), 0, kLabelColumn);
     for (std::size_t i = 0; i < kHoles; ++i) {
@@ -277,8 +286,8 @@ QWidget* CourseSettingsWindow::BuildRankingPanel()
 
 void CourseSettingsWindow::BuildTips()
 {
-    tipLine_->AddTip(name_,
-                     u" Enter a new course or descriptive setting name. (eg.) Identify course and/or tee name"_s);
+    tipLine_->AddTip(
+        name_, u" Enter a new course or descriptive setting name. (eg.) Identify course and/or tee name"_s);
     tipLine_->AddTip(list_, u" Select a course setting for editing or display"_s);
     for (std::size_t i = 0; i < kHoles; ++i) {
         // Beyond hole 4 the boxes have no tip of their own.
@@ -359,7 +368,7 @@ void CourseSettingsWindow::SettingPicked(int index)
         ShowEntry(course.value());
         lastLoaded_ = number;
     }
-    par_[0]->setFocus();
+    MoveTo(par_[0]);
     changed_ = false;
 }
 
@@ -375,9 +384,9 @@ void CourseSettingsWindow::HoleTyped(QLineEdit* box)
         }
         const auto& row = isPar ? par_ : rank_;
         if (i + 1 < kHoles) {
-            row[i + 1]->setFocus();
+            MoveTo(row[i + 1]);
         } else {
-            (isPar ? rank_[0] : rating_[kFrontNine])->setFocus();
+            MoveTo(isPar ? rank_[0] : rating_[kFrontNine]);
         }
         return;
     }
@@ -446,8 +455,8 @@ bool CourseSettingsWindow::eventFilter(QObject* watched, QEvent* event)
 void CourseSettingsWindow::NameLeft()
 {
     list_->setCurrentIndex(-1);
-    const bool parsEntered = std::any_of(entry_.par.begin(), entry_.par.begin() + 10,
-                                         [](std::int16_t par) { return par > 0; });
+    const bool parsEntered =
+        std::any_of(entry_.par.begin(), entry_.par.begin() + 10, [](std::int16_t par) { return par > 0; });
     if (!parsEntered) {
         changed_ = false;
         return;

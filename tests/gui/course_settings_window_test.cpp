@@ -243,6 +243,16 @@ private slots:
         QVERIFY(messages_->asked().isEmpty());
     }
 
+    void saveByItsAccessKeyTakesTheBoxStillBeingTyped()
+    {
+        league_->AddCourse("OAK HILLS");
+        OpenWindow();
+        TypeInto(window_->rankBox(5), u"1"_s);  // a ranking of 1 waits in its box
+        QTest::keyClick(Focused(window_.get()), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(BoxesEmpty());  // the button presses itself a moment later
+        QCOMPARE(Courses()[0].hcpRank[4], 1);
+    }
+
     void leavingTheNameBoxOffersToClearTheEntries_data()
     {
         QTest::addColumn<bool>("clear");

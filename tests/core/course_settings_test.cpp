@@ -73,6 +73,23 @@ TEST(BoxValueTest, ReadsTheNumberAtTheStartOfATypedText)
     }
 }
 
+TEST(CourseBoxAdvanceTest, MovesOnWhenTheTypedValueIsComplete)
+{
+    struct Case {
+        int hole;
+        const char* text;
+        bool complete;
+    };
+    const Case cases[] = {
+        {1, "4", true},   {1, "1", false},  {1, "", false},   {1, "0", false},  {5, "10", true},
+        {5, "19", true},  {5, "20", false}, {17, "2", true},  {18, "1", false}, {18, "4", true},
+        {18, "25", true}, {0, "4", false},  {19, "4", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CourseBoxComplete(c.hole, c.text), c.complete) << c.hole << " " << c.text;
+    }
+}
+
 TEST(CourseListTest, LineIsNamePaddedTo25ThenTwentyBlanksThenTheNumber)
 {
     CourseRecord course;

@@ -117,6 +117,15 @@ std::string TotalParText(const HoleArray& par)
     return sum > 0 ? NumberWithBlank(sum) : std::string();
 }
 
+bool CourseBoxComplete(int hole, std::string_view text)
+{
+    const double value = TextValue(text);
+    if (hole == static_cast<int>(kHoles)) {
+        return value > 1;
+    }
+    return hole >= 1 && hole < static_cast<int>(kHoles) && value > 1 && value < 20;
+}
+
 std::string CourseListLine(const CourseRecord& course, int number)
 {
     std::string name = course.courseName.substr(0, kCourseNameWidth);

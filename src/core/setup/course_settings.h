@@ -56,6 +56,11 @@ CourseBoxes BoxesOf(const CourseRecord& course);
 // while no par is entered.
 std::string TotalParText(const HoleArray& par);
 
+// Whether the cursor moves on after par or ranking box `hole` (1..18) changed by typing: a value above
+// 1 and below 20 is complete (on to the next hole of the row); in hole 18 any value above 1 is (out of
+// the row). A single "1" waits, so that 1 and 10 to 18 can be typed; a ranking of 1 is left with Tab.
+bool CourseBoxComplete(int hole, std::string_view text);
+
 // A setting's line in the course lists: the name padded to 25, 20 blanks, the record number with a
 // leading blank. Text is the record's Windows-1252.
 std::string CourseListLine(const CourseRecord& course, int number);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -30,6 +31,8 @@
 #include "gui/common/twips.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "gui/setup/course_settings_window.h"
+#include "gui/setup/settings_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -516,13 +519,25 @@ void MainWindow::OpenStatisticsChart()
 
 void MainWindow::OpenSettings()
 {
-    NotAvailableYet(u"Default Settings"_s);
+    SettingsWindow window(folder_, state_, this);
+    window.exec();
+    // The tips and the statistics boxes follow the settings just saved.
+    tipLine_->Stop();
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    Activate();
 }
 
 void MainWindow::OpenCourseSettings()
 {
-    BusyPointer busy;
-    NotAvailableYet(u"Course Settings"_s);
+    std::unique_ptr<CourseSettingsWindow> window;
+    {
+        BusyPointer busy;
+        window = std::make_unique<CourseSettingsWindow>(folder_, state_, this);
+    }
+    window->exec();
+    state_.courseCount = OpenCourseFile(folder_).Count();
+    window.reset();
+    Activate();
 }
 
 void MainWindow::OpenBackup(const std::string& mode)

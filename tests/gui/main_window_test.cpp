@@ -546,7 +546,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         for (const char* name :
-             {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
+             {"prndis", "getplayer", "alprn", "Defset", "getcourse"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }

@@ -28,8 +28,11 @@
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/twips.h"
+#include "gui/data/backup_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "gui/season/chart_window.h"
+#include "gui/season/clear_update_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -476,7 +479,9 @@ void MainWindow::SelectCompetitionFile()
 void MainWindow::OpenClearUpdate()
 {
     if (NeedsCompetition()) {
-        NotAvailableYet(u"Clear All Scores"_s);
+        ClearUpdateWindow window(folder_, state_, this);
+        window.exec();
+        Activate();
     }
 }
 
@@ -510,7 +515,12 @@ void MainWindow::OpenStatisticsChart()
     }
     state_.playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
     if (state_.playerCount > 0) {
-        NotAvailableYet(u"Display Statistics Chart"_s);
+        if (auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(state_.currentPlayer); player) {
+            state_.playerRec = player.value();
+        }
+        ChartWindow window(state_.playerRec, this);
+        window.exec();
+        Activate();
     }
 }
 
@@ -528,7 +538,9 @@ void MainWindow::OpenCourseSettings()
 void MainWindow::OpenBackup(const std::string& mode)
 {
     state_.backupMode = mode;
-    NotAvailableYet(mode == "S" ? u"Save Files"_s : u"Restore Files"_s);
+    BackupWindow window(folder_, state_, this);
+    window.exec();
+    Activate();
 }
 
 void MainWindow::OpenAbout()

@@ -67,7 +67,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     view_ = new QChartView(chart_, this);
     view_->setObjectName(u"chartView"_s);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(Twips(this, 7800, 4800));
+    view_->setMinimumSize(Twips(this, 9600, 5100));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(u"chartFrame"_s);
@@ -90,7 +90,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     down_->setObjectName(u"spinDown"_s);
     down_->setArrowType(Qt::DownArrow);
     for (auto* arrow : {up_, down_}) {
-        arrow->setFixedSize(Twips(this, 375, 240).expandedTo({18, 14}));
+        arrow->setFixedSize(Twips(this, 375, 240).expandedTo(arrow->minimumSizeHint()));
     }
     connect(up_, &QToolButton::clicked, this, &ChartWindow::SpinUp);
     connect(down_, &QToolButton::clicked, this, &ChartWindow::SpinDown);

@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(fit->at(1), QPointF(20, 21));
         QCOMPARE(Values(window_->meanSeries()), (QList<double>{30.5, 30.5}));
         // Every point is inside the chart's range.
-        const auto* axis = qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
+        const auto* axis =
+            qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
         QVERIFY(axis->min() <= 21 && axis->max() >= 40);
     }
 
@@ -238,7 +239,7 @@ private slots:
     void looksFinished()
     {
         PlayerRecord player = ShortSeasonPlayer();
-        const float diffs[] = {12.4F, 14.0F, 9.8F, 16.2F, 11.0F, 13.5F, 15.1F, 10.2F, 12.9F, 17.3F,
+        const float diffs[] = {12.4F, 14.0F, 9.8F,  16.2F, 11.0F, 13.5F, 15.1F, 10.2F, 12.9F, 17.3F,
                                14.4F, 13.0F, 11.6F, 16.0F, 15.5F, 12.1F, 18.0F, 14.9F, 16.6F, 17.7F};
         std::copy(std::begin(diffs), std::end(diffs), player.histDiff.begin());
         {

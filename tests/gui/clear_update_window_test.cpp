@@ -79,7 +79,8 @@ private:
 
     void SetStoredRounds(int rounds)
     {
-        league_->ChangeSettings([rounds](SettingsRecord& s) { s.seasonRoundCount = static_cast<std::int16_t>(rounds); });
+        league_->ChangeSettings(
+            [rounds](SettingsRecord& s) { s.seasonRoundCount = static_cast<std::int16_t>(rounds); });
     }
 
 private slots:
@@ -164,8 +165,8 @@ private slots:
         QTest::newRow("update") << true << false << 1 << QStringList{kClearScores, kDisplayedAll} << true;
         QTest::newRow("update alone") << false << false << 0 << QStringList{kDisplayedAll} << true;
         // Checking the clearing of the season unchecks the update, and it stays unchecked.
-        QTest::newRow("clear season") << true << true << 2
-                                      << QStringList{kClearScores, kDisplayedAll, kClearsSeason} << false;
+        QTest::newRow("clear season")
+            << true << true << 2 << QStringList{kClearScores, kDisplayedAll, kClearsSeason} << false;
     }
 
     void aNoChangesNothingAndAsksNoMore()

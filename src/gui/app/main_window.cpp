@@ -515,7 +515,9 @@ void MainWindow::OpenStatisticsChart()
     }
     state_.playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
     if (state_.playerCount > 0) {
-        if (auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(state_.currentPlayer); player) {
+        // The chart shows the selected player as stored now.
+        const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+        if (auto player = file.Read(state_.currentPlayer); player) {
             state_.playerRec = player.value();
         }
         ChartWindow window(state_.playerRec, this);

@@ -130,7 +130,8 @@ void BackupWindow::Continue()
     std::optional<BackupOutcome> outcome;
     {
         BusyPointer busy;
-        outcome = RunBackup(folder_, request, [this](const BackupQuestion& question) { return Ask(question); });
+        outcome =
+            RunBackup(folder_, request, [this](const BackupQuestion& question) { return Ask(question); });
     }
     if (outcome->reopened) {
         TakeReopened(*outcome->reopened);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/folder_dialog.h"
 #include "gui/common/message_box.h"
-#include "gui/common/text.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -113,9 +113,13 @@ bool BackupWindow::Ask(const BackupQuestion& question)
     // The two restore questions stop a destructive copy; the others ask whether to go on without a file.
     const bool destructive = question.text == kOverprintQuestion || question.text == kAreYouSureQuestion;
     const QString title = question.title.empty() ? kAttention : QString::fromStdString(question.title);
-    return ShowMessage(this, QString::fromStdString(question.text), title,
-                       destructive ? MessageIcon::Critical : MessageIcon::Exclamation,
-                       MessageButtons::OkCancel) == MessageAnswer::Ok;
+    // The question is answered with the normal pointer; the hourglass comes back for the copying.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const MessageAnswer answer =
+        ShowMessage(this, QString::fromStdString(question.text), title,
+                    destructive ? MessageIcon::Critical : MessageIcon::Exclamation, MessageButtons::OkCancel);
+    QGuiApplication::restoreOverrideCursor();
+    return answer == MessageAnswer::Ok;
 }
 
 void BackupWindow::Continue()
@@ -139,7 +143,8 @@ void BackupWindow::Continue()
     if (!outcome->error) {
         return;
     }
-    Inform(this, FromRecordText(outcome->error->message), kAttention);
+    // The messages name folders, which are UTF-8 here.
+    Inform(this, QString::fromStdString(outcome->error->message), kAttention);
     if (!outcome->reopened && outcome->error->message == kNoCompetitionFileMessage) {
         reject();
     }

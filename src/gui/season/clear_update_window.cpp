@@ -109,7 +109,7 @@ void ClearUpdateWindow::Continue()
     BusyPointer busy;
     auto ran = RunSeasonAction(folder_, state_.compFileName, boxes, answers);
     if (!ran) {
-        Inform(this, FromRecordText(ran.error().message), kAttention);
+        Inform(this, QString::fromStdString(ran.error().message), kAttention);
         return;
     }
     if (ran->step.kind == SeasonStep::Kind::Refused) {

@@ -545,7 +545,7 @@ private slots:
     void laterWindowsSayTheyAreNotAvailableYet_data()
     {
         QTest::addColumn<QString>("action");
-        for (const char* name : {"clrscrs", "prndis", "getplayer", "alprn", "savfil", "restf"}) {
+        for (const char* name : {"prndis", "getplayer", "alprn"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }

@@ -31,7 +31,7 @@ SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>&
         }
         return true;
     };
-    if (boxes.clearAllScores && !question(kAreYouSureQuestion)) {
+    if (boxes.clearAllScores && !question(kClearAllScoresQuestion)) {
         return step;
     }
     if (boxes.updateMultipleRounds && !question(kDisplayedAllSortsQuestion)) {

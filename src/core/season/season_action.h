@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-inline constexpr std::string_view kAreYouSureQuestion = "Are you Sure?";
+inline constexpr std::string_view kClearAllScoresQuestion = "Are you Sure?";
 inline constexpr std::string_view kDisplayedAllSortsQuestion = "Have you Displayed/Printed all Sorts?";
 inline constexpr std::string_view kClearsSeasonQuestion = "This Clears Seasonal Totals. Are you Sure?";
 inline constexpr std::string_view kMaximumGamesMessage = "Maximum 26 Games Entered";

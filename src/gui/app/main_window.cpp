@@ -29,10 +29,13 @@
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/twips.h"
+#include "gui/data/backup_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
 #include "gui/setup/course_settings_window.h"
 #include "gui/setup/settings_window.h"
+#include "gui/season/chart_window.h"
+#include "gui/season/clear_update_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -479,7 +482,9 @@ void MainWindow::SelectCompetitionFile()
 void MainWindow::OpenClearUpdate()
 {
     if (NeedsCompetition()) {
-        NotAvailableYet(u"Clear All Scores"_s);
+        ClearUpdateWindow window(folder_, state_, this);
+        window.exec();
+        Activate();
     }
 }
 
@@ -513,7 +518,14 @@ void MainWindow::OpenStatisticsChart()
     }
     state_.playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
     if (state_.playerCount > 0) {
-        NotAvailableYet(u"Display Statistics Chart"_s);
+        // The chart shows the selected player as stored now.
+        const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+        if (auto player = file.Read(state_.currentPlayer); player) {
+            state_.playerRec = player.value();
+        }
+        ChartWindow window(state_.playerRec, this);
+        window.exec();
+        Activate();
     }
 }
 
@@ -543,7 +555,9 @@ void MainWindow::OpenCourseSettings()
 void MainWindow::OpenBackup(const std::string& mode)
 {
     state_.backupMode = mode;
-    NotAvailableYet(mode == "S" ? u"Save Files"_s : u"Restore Files"_s);
+    BackupWindow window(folder_, state_, this);
+    window.exec();
+    Activate();
 }
 
 void MainWindow::OpenAbout()

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <vector>
+
+#include "core/data/backup.h"
+#include "core/data/data_folder.h"
+#include "core/data/shared_state.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel::gui {
+
+// "Backup Files" / "Restore Files": copies the course file, the settings file and the open
+// competition to a removable disk or a folder, or back from it. Afterwards the files are open again
+// and the shared state holds what they now contain.
+class BackupWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The mode comes from `state.backupMode`: "R" restores, anything else saves.
+    BackupWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
+
+    // Where removable media are looked for (the desktop's mount folders unless set).
+    void SetMediaRoots(std::vector<std::filesystem::path> roots) { mediaRoots_ = std::move(roots); }
+
+    QRadioButton* driveAOption() const { return driveA_; }
+    QRadioButton* driveBOption() const { return driveB_; }
+    QRadioButton* otherOption() const { return other_; }
+    QLineEdit* pathBox() const { return path_; }
+    QLabel* hintLabel() const { return hint_; }
+    QPushButton* continueButton() const { return continue_; }
+    QPushButton* exitButton() const { return exit_; }
+
+    void reject() override;
+
+private:
+    void DriveChosen();
+    void OtherChosen();
+    void Continue();
+    BackupDrive Drive() const;
+    bool Ask(const BackupQuestion& question);
+    void TakeReopened(const ReopenedData& reopened);
+
+    const DataFolder& folder_;
+    SharedState& state_;
+    BackupMode mode_;
+    std::vector<std::filesystem::path> mediaRoots_;
+
+    QRadioButton* driveA_ = nullptr;
+    QRadioButton* driveB_ = nullptr;
+    QRadioButton* other_ = nullptr;
+    QLineEdit* path_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    QPushButton* exit_ = nullptr;
+};
+
+}  // namespace quorvel::gui

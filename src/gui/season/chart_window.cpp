@@ -1,0 +1,174 @@
+#include "gui/season/chart_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/common/centre_window.h"
+#include "gui/common/text.h"
+#include "gui/common/twips.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style, int width)
+{
+    auto* series = new QLineSeries(chart);
+    series->setName(name);
+    QPen pen(colour);
+    pen.setStyle(style);
+    pen.setWidth(width);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(parent), player_(player)
+{
+    setObjectName(u"chartWindow"_s);
+    setWindowTitle(u"Statistics Chart: "_s + FromRecordText(player_.name).trimmed());
+
+    chart_ = new QChart;
+    chart_->setObjectName(u"statisticsChart"_s);
+    data_ = AddLine(chart_, u"Last 20 games"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
+    data_->setPointsVisible(true);
+    mean_ = AddLine(chart_, u"Mean"_s, QColor(0, 128, 0), Qt::DashLine, 1);
+    fit_ = AddLine(chart_, u"Best fit"_s, QColor(192, 0, 0), Qt::DotLine, 2);
+
+    xAxis_ = new QValueAxis(chart_);
+    xAxis_->setTitleText(u"Game (1 = most recent)"_s);
+    xAxis_->setRange(1, kChartPoints);
+    xAxis_->setTickCount(kChartPoints);
+    xAxis_->setLabelFormat(u"%d"_s);
+    yAxis_ = new QValueAxis(chart_);
+    yAxis_->setLabelFormat(u"%d"_s);
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+    for (auto* series : {data_, mean_, fit_}) {
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+    }
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+
+    view_ = new QChartView(chart_, this);
+    view_->setObjectName(u"chartView"_s);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(Twips(this, 9600, 5100));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(u"chartFrame"_s);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(view_);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(u"chartTitle"_s);
+    title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(u"  Greens In Regulation  "_s) + 12);
+    title_->setMinimumHeight(Twips(this, 495));
+
+    up_ = new QToolButton(this);
+    up_->setObjectName(u"spinUp"_s);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(this);
+    down_->setObjectName(u"spinDown"_s);
+    down_->setArrowType(Qt::DownArrow);
+    for (auto* arrow : {up_, down_}) {
+        arrow->setFixedSize(Twips(this, 375, 240).expandedTo(arrow->minimumSizeHint()));
+    }
+    connect(up_, &QToolButton::clicked, this, &ChartWindow::SpinUp);
+    connect(down_, &QToolButton::clicked, this, &ChartWindow::SpinDown);
+    auto* spin = new QVBoxLayout;
+    spin->setSpacing(0);
+    spin->addWidget(up_);
+    spin->addWidget(down_);
+
+    exit_ = new QPushButton(u"&Exit"_s, this);
+    exit_->setObjectName(u"exitButton"_s);
+    exit_->setMinimumSize(Twips(this, 1095, 495));
+    exit_->setAutoDefault(false);
+    connect(exit_, &QPushButton::clicked, this, &ChartWindow::reject);
+
+    auto* controls = new QHBoxLayout;
+    controls->addStretch();
+    controls->addWidget(title_);
+    controls->addLayout(spin);
+    controls->addStretch();
+    controls->addWidget(exit_);
+
+    auto* outer = new QVBoxLayout(this);
+    const int margin = Twips(this, 120);
+    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->addWidget(frame, 1);
+    outer->addLayout(controls);
+
+    spinvl(1);
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+}
+
+void ChartWindow::spinvl(int chart)
+{
+    shown_ = BuildChartSeries(player_, chart);
+    data_->clear();
+    mean_->clear();
+    fit_->clear();
+    title_->setText(QString::fromStdString(shown_.title));
+
+    QList<QPointF> points;
+    for (int i = 0; i < kChartPoints; ++i) {
+        points.append(QPointF(i + 1, shown_.values[static_cast<std::size_t>(i)]));
+    }
+    data_->replace(points);
+    mean_->replace({QPointF(1, shown_.mean), QPointF(kChartPoints, shown_.mean)});
+    fit_->replace({QPointF(1, shown_.LineAt(1)), QPointF(kChartPoints, shown_.LineAt(kChartPoints))});
+
+    // Room for every point and both lines, in whole numbers, never a flat range.
+    double low = std::min({shown_.LineAt(1), shown_.LineAt(kChartPoints), shown_.mean});
+    double high = std::max({shown_.LineAt(1), shown_.LineAt(kChartPoints), shown_.mean});
+    for (const int value : shown_.values) {
+        low = std::min(low, static_cast<double>(value));
+        high = std::max(high, static_cast<double>(value));
+    }
+    low = std::floor(low) - 1;
+    high = std::ceil(high) + 1;
+    yAxis_->setRange(low, high);
+    yAxis_->applyNiceNumbers();
+    chart_->update();
+}
+
+void ChartWindow::SpinUp()
+{
+    selector_ = NextChart(selector_);
+    spinvl(selector_);
+}
+
+void ChartWindow::SpinDown()
+{
+    selector_ = PreviousChart(selector_);
+    spinvl(selector_);
+}
+
+void ChartWindow::done(int result)
+{
+    selector_ = 0;
+    QDialog::done(result);
+}
+
+}  // namespace quorvel::gui

@@ -1,0 +1,395 @@
+// "Backup Files" / "Restore Files": saving the three files to a folder or a removable disk, restoring
+// them, the questions on the way, and the program working on the restored files afterwards.
+
+#include "gui/data/backup_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/app/main_window.h"
+#include "gui/common/folder_dialog.h"
+#include "gui/common/message_box.h"
+#include "gui_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace quorvel;
+using namespace quorvel::gui;
+using namespace quorvel::test;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kLeague = "LEAGUE.REC";
+const QString kOverprint = u"This will overprint your current files!"_s;
+const QString kAreYouSure = u"Are You Sure?"_s;
+
+}  // namespace
+
+class BackupWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LeagueFolder> league_;
+    std::unique_ptr<TempFolder> place_;
+    std::unique_ptr<ScriptedMessages> messages_;
+    std::unique_ptr<ScriptedFolders> folders_;
+    SharedState state_;
+    std::unique_ptr<BackupWindow> window_;
+
+    BackupWindow* OpenWindow(const std::string& mode)
+    {
+        state_.backupMode = mode;
+        window_ = std::make_unique<BackupWindow>(league_->folder(), state_);
+        window_->SetMediaRoots({place_->path() / "media"});
+        window_->show();
+        window_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        return window_.get();
+    }
+
+    // An option takes a click on its circle or its caption, at the left of the control.
+    static void ClickOption(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+
+    void ChooseOtherFolder(const fs::path& folder)
+    {
+        folders_->Answer(QString::fromStdString(folder.string()));
+        ClickOption(window_->otherOption());
+    }
+
+    void Continue(std::initializer_list<MessageAnswer> answers = {})
+    {
+        for (const auto answer : answers) {
+            messages_->Answer(answer);
+        }
+        QTest::mouseClick(window_->continueButton(), Qt::LeftButton);
+    }
+
+    fs::path Local(std::string_view name) const { return league_->path() / name; }
+
+    // Saves the league as it stands into `folder`.
+    void SaveTo(const fs::path& folder)
+    {
+        OpenWindow("S");
+        ChooseOtherFolder(folder);
+        Continue();
+        QCOMPARE(messages_->asked().size(), 0);
+        window_.reset();
+    }
+
+    // The league after the backup: a third player and tips switched off.
+    void ChangeLeague()
+    {
+        league_->AddPlayer(kLeague, "CY CUT", 2, 12);
+        league_->ChangeSettings([](SettingsRecord& s) { s.showTips = "N"; });
+        league_->AddCourse("PINE LAKE");
+    }
+
+private slots:
+    void init()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->AddCourse("OAK HILLS");
+        league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
+        league_->AddPlayer(kLeague, "BOB BOGEY", 1, 20);
+        place_ = std::make_unique<TempFolder>();
+        fs::create_directories(place_->path() / "backup");
+        state_ = SharedState{};
+        state_.settingsRec = ReadSettings(league_->folder()).value();
+        state_.compFileName = kLeague;
+        state_.compCourseNo = 1;
+        state_.playerCount = 2;
+        state_.courseCount = 1;
+        state_.competitionLoaded = true;
+        messages_ = std::make_unique<ScriptedMessages>();
+        folders_ = std::make_unique<ScriptedFolders>();
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        folders_.reset();
+        messages_.reset();
+        place_.reset();
+        league_.reset();
+    }
+
+    void theCaptionFollowsTheMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("save") << u"S"_s << u"Backup Files"_s;
+        QTest::newRow("restore") << u"R"_s << u"Restore Files"_s;
+    }
+
+    void theCaptionFollowsTheMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, caption);
+        OpenWindow(mode.toStdString());
+        QCOMPARE(window_->windowTitle(), caption);
+        QVERIFY(window_->driveAOption()->isChecked());
+        QVERIFY(!window_->hintLabel()->isVisible());
+    }
+
+    void otherAsksForAFolderAndShowsTheHint()
+    {
+        OpenWindow("S");
+        ChooseOtherFolder(place_->path() / "backup");
+        QVERIFY(window_->otherOption()->isChecked());
+        QCOMPARE(folders_->asked().size(), 1);
+        QCOMPARE(window_->pathBox()->text(), QString::fromStdString((place_->path() / "backup").string()));
+        QVERIFY(window_->hintLabel()->isVisible());
+        QCOMPARE(window_->hintLabel()->text(), u"Enter as [d:]\\dir\\dir\\"_s);
+        QCOMPARE(Focused(window_.get()), window_->pathBox());
+        ClickOption(window_->driveBOption());
+        QVERIFY(!window_->hintLabel()->isVisible());
+        // A cancelled folder dialog keeps what the box held.
+        ClickOption(window_->otherOption());
+        QCOMPARE(window_->pathBox()->text(), QString::fromStdString((place_->path() / "backup").string()));
+    }
+
+    void savingCopiesTheThreeFiles()
+    {
+        const fs::path backup = place_->path() / "backup";
+        SaveTo(backup);
+        QCOMPARE(ReadBytes(backup / "courses.qvl"), ReadBytes(Local("Courses.qvl")));
+        QCOMPARE(ReadBytes(backup / "settings.qvl"), ReadBytes(Local("Settings.qvl")));
+        QCOMPARE(ReadBytes(backup / kLeague), ReadBytes(Local(kLeague)));
+        QCOMPARE(state_.playerCount, 2);
+        QCOMPARE(state_.compFileName, kLeague);
+    }
+
+    void aTypedPathKeepsItsCaseAndNeedsNoTrailingSeparator()
+    {
+        const fs::path backup = place_->path() / "Backup Club";
+        fs::create_directories(backup);
+        OpenWindow("S");
+        ClickOption(window_->otherOption());  // the folder dialog is cancelled: the path is typed
+        TypeKeys(window_.get(), QString::fromStdString(backup.string()));
+        QCOMPARE(window_->pathBox()->text(), QString::fromStdString(backup.string()));
+        Continue();
+        QVERIFY(messages_->asked().isEmpty());
+        QCOMPARE(ReadBytes(backup / kLeague), ReadBytes(Local(kLeague)));
+    }
+
+    void theDrivesAreTheRemovableDisks_data()
+    {
+        QTest::addColumn<bool>("driveB");
+        QTest::addColumn<QString>("disk");
+        QTest::newRow("A") << false << u"STICK1"_s;
+        QTest::newRow("B") << true << u"STICK2"_s;
+    }
+
+    void theDrivesAreTheRemovableDisks()
+    {
+        QFETCH(bool, driveB);
+        QFETCH(QString, disk);
+        for (const char* name : {"STICK1", "STICK2"}) {
+            fs::create_directories(place_->path() / "media" / name);
+        }
+        OpenWindow("S");
+        if (driveB) {
+            ClickOption(window_->driveBOption());
+        }
+        Continue();
+        QVERIFY(messages_->asked().isEmpty());
+        const fs::path copy = place_->path() / "media" / disk.toStdString();
+        QCOMPARE(ReadBytes(copy / kLeague), ReadBytes(Local(kLeague)));
+        QVERIFY(fs::exists(copy / "settings.qvl"));
+        QVERIFY(fs::exists(copy / "courses.qvl"));
+    }
+
+    void noDiskAsksWhetherToGoOn_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("ok") << true;
+    }
+
+    void noDiskAsksWhetherToGoOn()
+    {
+        QFETCH(bool, goOn);
+        OpenWindow("S");
+        const MessageAnswer answer = goOn ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        Continue({answer, answer, answer});
+        // Going on skips each file in turn; Cancel ends at the first.
+        QCOMPARE(messages_->asked().size(), goOn ? 3 : 1);
+        for (const auto& asked : messages_->asked()) {
+            QCOMPARE(asked.text, u"Disk Not Ready! Continue?"_s);
+            QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+            QCOMPARE(asked.icon, MessageIcon::Exclamation);
+        }
+        QVERIFY(window_->isVisible());
+        QCOMPARE(state_.playerCount, 2);
+    }
+
+    void restoringBringsBackTheSavedFiles()
+    {
+        const fs::path backup = place_->path() / "backup";
+        SaveTo(backup);
+        const auto savedLeague = ReadBytes(Local(kLeague));
+        const auto savedSettings = ReadBytes(Local("Settings.qvl"));
+        const auto savedCourses = ReadBytes(Local("Courses.qvl"));
+        ChangeLeague();
+        state_.playerCount = 3;
+        state_.courseCount = 2;
+        state_.settingsRec.showTips = "N";
+
+        OpenWindow("R");
+        ChooseOtherFolder(backup);
+        Continue({MessageAnswer::Ok, MessageAnswer::Ok});
+        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
+        QCOMPARE(messages_->asked()[0].title, u"Warning!"_s);
+        QCOMPARE(messages_->asked()[1].title, u"Attention"_s);
+        for (const auto& asked : messages_->asked()) {
+            QCOMPARE(asked.icon, MessageIcon::Critical);
+            QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+        }
+        QCOMPARE(ReadBytes(Local(kLeague)), savedLeague);
+        QCOMPARE(ReadBytes(Local("Settings.qvl")), savedSettings);
+        QCOMPARE(ReadBytes(Local("Courses.qvl")), savedCourses);
+        // The program now works on what was restored.
+        QCOMPARE(state_.playerCount, 2);
+        QCOMPARE(state_.courseCount, 1);
+        QCOMPARE(state_.settingsRec.showTips, std::string("Y"));
+        QCOMPARE(state_.compCourseNo, 1);
+        QCOMPARE(state_.courseRec.courseName, std::string("OAK HILLS"));
+        QVERIFY(window_->isVisible());
+    }
+
+    void restoreCancelledCopiesNothing_data()
+    {
+        QTest::addColumn<int>("okBeforeCancel");
+        QTest::newRow("first question") << 0;
+        QTest::newRow("second question") << 1;
+    }
+
+    void restoreCancelledCopiesNothing()
+    {
+        QFETCH(int, okBeforeCancel);
+        const fs::path backup = place_->path() / "backup";
+        SaveTo(backup);
+        ChangeLeague();
+        const auto changed = ReadBytes(Local(kLeague));
+        OpenWindow("R");
+        ChooseOtherFolder(backup);
+        for (int i = 0; i < okBeforeCancel; ++i) {
+            messages_->Answer(MessageAnswer::Ok);
+        }
+        Continue({MessageAnswer::Cancel});
+        QCOMPARE(messages_->asked().size(), okBeforeCancel + 1);
+        QCOMPARE(ReadBytes(Local(kLeague)), changed);
+        // The files are open again as they are.
+        QCOMPARE(state_.playerCount, 3);
+        QCOMPARE(state_.courseCount, 2);
+    }
+
+    void restoreFromAFolderWithoutTheFilesChangesNothing()
+    {
+        ChangeLeague();
+        const auto changed = ReadBytes(Local(kLeague));
+        OpenWindow("R");
+        ChooseOtherFolder(place_->path() / "backup");
+        Continue({MessageAnswer::Ok, MessageAnswer::Ok});
+        QCOMPARE(messages_->asked().size(), 3);
+        QCOMPARE(messages_->asked()[2].icon, MessageIcon::Exclamation);
+        QVERIFY(messages_->asked()[2].text.endsWith(u"Nothing was restored."_s));
+        QCOMPARE(ReadBytes(Local(kLeague)), changed);
+        QCOMPARE(state_.playerCount, 3);
+    }
+
+    void withoutACompetitionTheWindowCloses()
+    {
+        state_.compFileName.clear();
+        OpenWindow("S");
+        ChooseOtherFolder(place_->path() / "backup");
+        Continue();
+        QCOMPARE(messages_->texts(), QStringList{u"No Competition File"_s});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(fs::is_empty(place_->path() / "backup"));
+    }
+
+    void escapeAndExitForgetTheMode_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("exit") << false;
+    }
+
+    void escapeAndExitForgetTheMode()
+    {
+        QFETCH(bool, escape);
+        OpenWindow("R");
+        if (escape) {
+            PressKey(window_.get(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
+        }
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(state_.backupMode, std::string());
+        QVERIFY(messages_->asked().isEmpty());
+    }
+
+    void theMainWindowShowsTheRestoredCompetition()
+    {
+        const fs::path backup = place_->path() / "backup";
+        SaveTo(backup);
+        ChangeLeague();
+        QPointer<MainWindow> main = new MainWindow(league_->folder(), league_->Lock(), league_->Opened());
+        main->state().compFileName = kLeague;
+        main->state().compCourseNo = 1;
+        main->state().competitionLoaded = true;
+        main->Open();
+        QCOMPARE(main->playerList()->count(), 3);
+        QCOMPARE(main->state().settingsRec.showTips, std::string("N"));
+        messages_->Answer(MessageAnswer::Ok);
+        messages_->Answer(MessageAnswer::Ok);
+        folders_->Answer(QString::fromStdString(backup.string()));
+        QTimer::singleShot(0, this, [] {
+            auto* window = qobject_cast<BackupWindow*>(QApplication::activeModalWidget());
+            QVERIFY(window != nullptr);
+            QCOMPARE(window->windowTitle(), u"Restore Files"_s);
+            QTest::mouseClick(window->otherOption(), Qt::LeftButton, {},
+                              QPoint(6, window->otherOption()->height() / 2));
+            QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+        });
+        main->findChild<QAction*>(u"restf"_s)->trigger();
+        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
+        QCOMPARE(main->playerList()->count(), 2);
+        QCOMPARE(main->state().playerCount, 2);
+        QCOMPARE(main->state().courseCount, 1);
+        QCOMPARE(main->state().settingsRec.showTips, std::string("Y"));
+        QCOMPARE(main->state().backupMode, std::string());
+        delete main;
+    }
+
+    void looksFinished()
+    {
+        {
+            LargerFont larger(1.6);
+            OpenWindow("S");
+            ChooseOtherFolder(place_->path() / "backup");
+            QCOMPARE(ClippedControls(window_.get()), QStringList());
+        }
+        OpenWindow("S");
+        ChooseOtherFolder(place_->path() / "backup");
+        QCOMPARE(ClippedControls(window_.get()), QStringList());
+        SaveScreenshot(window_.get(), u"backup_window"_s);
+    }
+};
+
+QTEST_MAIN(BackupWindowTest)
+#include "backup_window_test.moc"

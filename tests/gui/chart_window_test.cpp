@@ -1,0 +1,259 @@
+// The statistics chart: the values, lines and titles charted for a player's last 20 games, and the
+// spin arrows stepping through the five charts.
+
+#include "gui/season/chart_window.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include "gui/app/main_window.h"
+#include "gui/common/message_box.h"
+#include "gui_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace quorvel;
+using namespace quorvel::gui;
+using namespace quorvel::test;
+
+namespace {
+
+const QString kDifferentials = u" Differentials "_s;
+const QString kFairways = u" Fairways Hit "_s;
+const QString kSandSaves = u" Sand Saves "_s;
+const QString kGreens = u" Greens In Regulation "_s;
+const QString kPutts = u" Number of Putts "_s;
+
+// Three games of differentials, statistics for three games, and 20 games of putts falling by one a game.
+PlayerRecord ShortSeasonPlayer()
+{
+    PlayerRecord player;
+    ClearPlayerRecord(player);
+    player.name = "ANN PAR";
+    player.histDiff[0] = 12.4F;
+    player.histDiff[1] = 12.6F;
+    player.histDiff[2] = 12.5F;  // a half goes to the even neighbour
+    player.histFairways[0] = 9;
+    player.histFairways[1] = 7;
+    player.histFairways[2] = 11;
+    player.histSandSaves[0] = 2;
+    player.histGreens[0] = 6;
+    player.histGreens[2] = 10;
+    for (std::size_t i = 0; i < kHistoryGames; ++i) {
+        player.histPutts[i] = static_cast<std::int16_t>(40 - static_cast<int>(i));
+    }
+    return player;
+}
+
+QList<double> Values(const QLineSeries* series)
+{
+    QList<double> values;
+    for (const QPointF& point : series->points()) {
+        values.append(point.y());
+    }
+    return values;
+}
+
+QList<double> Padded(QList<double> first)
+{
+    while (first.size() < kChartPoints) {
+        first.append(0);
+    }
+    return first;
+}
+
+}  // namespace
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ChartWindow> window_;
+
+    ChartWindow* OpenWindow(const PlayerRecord& player = ShortSeasonPlayer())
+    {
+        window_ = std::make_unique<ChartWindow>(player);
+        window_->show();
+        window_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        return window_.get();
+    }
+
+    QString Title() const { return window_->titlePanel()->text(); }
+    void Up() { QTest::mouseClick(window_->upArrow(), Qt::LeftButton); }
+    void Down() { QTest::mouseClick(window_->downArrow(), Qt::LeftButton); }
+
+private slots:
+    void cleanup() { window_.reset(); }
+
+    void opensOnTheRoundedDifferentials()
+    {
+        OpenWindow();
+        QCOMPARE(Title(), kDifferentials);
+        QCOMPARE(window_->selector(), 0);
+        const QLineSeries* data = window_->dataSeries();
+        QCOMPARE(data->count(), kChartPoints);
+        QCOMPARE(data->at(0).x(), 1.0);  // the newest game at the left
+        QCOMPARE(data->at(kChartPoints - 1).x(), 20.0);
+        QCOMPARE(Values(data), Padded({12, 13, 12}));
+        // The mean over all 20 points, the missing games counted as 0.
+        QCOMPARE(Values(window_->meanSeries()), (QList<double>{1.85, 1.85}));
+    }
+
+    void eachChartPlotsItsHistory_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("fairways") << 2 << kFairways << Padded({9, 7, 11});
+        QTest::newRow("sand saves") << 3 << kSandSaves << Padded({2});
+        QTest::newRow("greens") << 4 << kGreens << Padded({6, 0, 10});
+        QList<double> putts;
+        for (int i = 0; i < kChartPoints; ++i) {
+            putts.append(40 - i);
+        }
+        QTest::newRow("putts") << 5 << kPutts << putts;
+    }
+
+    void eachChartPlotsItsHistory()
+    {
+        QFETCH(int, chart);
+        QFETCH(QString, title);
+        QFETCH(QList<double>, values);
+        OpenWindow();
+        window_->spinvl(chart);
+        QCOMPARE(Title(), title);
+        QCOMPARE(Values(window_->dataSeries()), values);
+    }
+
+    void theBestFitLineFollowsTheTrend()
+    {
+        OpenWindow();
+        window_->spinvl(5);
+        // Putts fall by one a game from 40: the line runs through every point.
+        const QLineSeries* fit = window_->fitSeries();
+        QCOMPARE(fit->count(), 2);
+        QCOMPARE(fit->at(0), QPointF(1, 40));
+        QCOMPARE(fit->at(1), QPointF(20, 21));
+        QCOMPARE(Values(window_->meanSeries()), (QList<double>{30.5, 30.5}));
+        // Every point is inside the chart's range.
+        const auto* axis =
+            qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
+        QVERIFY(axis->min() <= 21 && axis->max() >= 40);
+    }
+
+    void theArrowsStepRoundTheFiveCharts_data()
+    {
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("selector");
+        QTest::newRow("up after opening") << u"u"_s << kDifferentials << 1;
+        QTest::newRow("down after opening") << u"d"_s << kPutts << 5;
+        QTest::newRow("up twice") << u"uu"_s << kFairways << 2;
+        QTest::newRow("five more ups") << u"uuuuuu"_s << kDifferentials << 1;
+        QTest::newRow("down from the first") << u"ud"_s << kPutts << 5;
+        QTest::newRow("down from the last") << u"dd"_s << kGreens << 4;
+        QTest::newRow("up from the last") << u"du"_s << kDifferentials << 1;
+    }
+
+    void theArrowsStepRoundTheFiveCharts()
+    {
+        QFETCH(QString, presses);
+        QFETCH(QString, title);
+        QFETCH(int, selector);
+        OpenWindow();
+        for (const QChar press : presses) {
+            press == u'u' ? Up() : Down();
+        }
+        QCOMPARE(Title(), title);
+        QCOMPARE(window_->selector(), selector);
+        QCOMPARE(window_->shown().chart, selector);
+    }
+
+    void exitAndEscapeCloseAndResetTheSelector_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("exit") << false;
+        QTest::newRow("escape") << true;
+    }
+
+    void exitAndEscapeCloseAndResetTheSelector()
+    {
+        QFETCH(bool, escape);
+        OpenWindow();
+        Up();
+        Up();
+        if (escape) {
+            PressKey(window_.get(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
+        }
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(window_->selector(), 0);
+    }
+
+    void theMenuChartsTheSelectedPlayerAsStored()
+    {
+        LeagueFolder league;
+        league.AddCourse("OAK HILLS");
+        league.AddPlayer("LEAGUE.REC", "ANN PAR", 1, 5);
+        league.AddPlayer("LEAGUE.REC", "BOB BOGEY", 1, 20);
+        auto file = OpenCompetitionFile(league.folder(), "LEAGUE.REC");
+        PlayerRecord bob = file.Read(2).value();
+        bob.histDiff[0] = 18.6F;
+        (void)file.Write(2, bob);
+
+        ScriptedMessages messages;
+        QPointer<MainWindow> main = new MainWindow(league.folder(), league.Lock(), league.Opened());
+        main->state().compFileName = "LEAGUE.REC";
+        main->state().compCourseNo = 1;
+        main->state().competitionLoaded = true;
+        main->Open();
+        QListWidget* players = main->playerList();
+        QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
+                          players->visualItemRect(players->item(1)).center());
+        QString title;
+        QList<double> values;
+        QTimer::singleShot(0, this, [&] {
+            auto* chart = qobject_cast<ChartWindow*>(QApplication::activeModalWidget());
+            QVERIFY(chart != nullptr);
+            title = chart->windowTitle();
+            values = Values(chart->dataSeries());
+            QTest::mouseClick(chart->exitButton(), Qt::LeftButton);
+        });
+        main->findChild<QAction*>(u"dspstat"_s)->trigger();
+        QCOMPARE(title, u"Statistics Chart: BOB BOGEY"_s);
+        QCOMPARE(values, Padded({19}));
+        QVERIFY(messages.asked().isEmpty());
+        delete main;
+    }
+
+    void looksFinished()
+    {
+        PlayerRecord player = ShortSeasonPlayer();
+        const float diffs[] = {12.4F, 14.0F, 9.8F,  16.2F, 11.0F, 13.5F, 15.1F, 10.2F, 12.9F, 17.3F,
+                               14.4F, 13.0F, 11.6F, 16.0F, 15.5F, 12.1F, 18.0F, 14.9F, 16.6F, 17.7F};
+        std::copy(std::begin(diffs), std::end(diffs), player.histDiff.begin());
+        {
+            LargerFont larger(1.6);
+            OpenWindow(player);
+            QCOMPARE(ClippedControls(window_.get()), QStringList());
+        }
+        OpenWindow(player);
+        QCOMPARE(ClippedControls(window_.get()), QStringList());
+        SaveScreenshot(window_.get(), u"chart_window"_s);
+        Down();
+        SaveScreenshot(window_.get(), u"chart_window_putts"_s);
+    }
+};
+
+QTEST_MAIN(ChartWindowTest)
+#include "chart_window_test.moc"

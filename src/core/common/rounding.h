@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -10,7 +11,9 @@ inline long RoundHalfEven(double value)
     if (!std::isfinite(value)) {
         return 0;
     }
-    return std::lrint(std::nearbyint(value));
+    // Damaged records can hold any double; keep the result a number a long can hold.
+    constexpr double kLimit = 1.0e15;
+    return std::lrint(std::nearbyint(std::clamp(value, -kLimit, kLimit)));
 }
 
 // Handicap-like results: add 0.01 first so that a half rounds up, then round as above.

@@ -26,6 +26,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
+#include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
 #include "gui_fixture.h"
@@ -546,7 +547,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         for (const char* name :
-             {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
+             {"clrscrs", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -607,6 +608,27 @@ private slots:
         QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), u"Oak hills"_s);
         QCOMPARE(window_->playerList()->count(), 2);
         QVERIFY(window_->state().competitionLoaded);
+    }
+
+    void sortedScoresOpenTheSelectionWindow()
+    {
+        OpenWindow();
+        window_->state().compType = 5;
+        QString title;
+        QString competition;
+        QTimer::singleShot(0, this, [&] {
+            auto* selection = qobject_cast<SelectionWindow*>(QApplication::activeModalWidget());
+            QVERIFY(selection != nullptr);
+            title = selection->windowTitle();
+            competition = selection->competitionBox()->text();
+            QTest::keyClick(selection, Qt::Key_Escape);
+        });
+        Trigger(u"prndis"_s);
+        QCOMPARE(title, u"Select Tournament Sort "_s);
+        QCOMPARE(competition, u"Standard"_s);
+        QVERIFY(messages_->asked().isEmpty());
+        QCOMPARE(window_->playerList()->count(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
     }
 
     void helpOpensAtItsContentsAndClosesOnExit()

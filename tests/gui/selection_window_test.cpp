@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/spin_button.h"
@@ -272,6 +273,43 @@ private slots:
         // The rows Skins does not reach still show the Standard listing.
         QCOMPARE(both.rows.size(), standard.rows.size());
         QCOMPARE(both.rows.back(), standard.rows.back());
+    }
+
+    void aCompetitionEmptiedMeanwhileShowsNoReport_data()
+    {
+        QTest::addColumn<int>("compType");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("Standard") << 1 << 0;
+        QTest::newRow("Skins beeps") << 3 << 1;
+        QTest::newRow("Match Play beeps") << 7 << 1;
+    }
+
+    void aCompetitionEmptiedMeanwhileShowsNoReport()
+    {
+        QFETCH(int, compType);
+        QFETCH(int, beeps);
+        OpenWindow();
+        Choose(compType, 1, 1);
+        WriteBytes(league_->path() / kFile, {});
+        const int before = BeepCount();
+        Click(window_->continueButton());
+        QCOMPARE(BeepCount(), before + beeps);
+        QVERIFY(window_->displayWindow() == nullptr);
+        QVERIFY(window_->isVisible());
+        QVERIFY(messages_->asked().isEmpty());
+    }
+
+    void aCompetitionThatVanishedIsReported()
+    {
+        OpenWindow();
+        std::filesystem::remove(league_->path() / kFile);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->asked().size(), 1);
+        QVERIFY(messages_->asked()[0].title.startsWith(u" Error Number  "_s));
+        QCOMPARE(messages_->asked()[0].text, u"No competition file THURSDAY.REC"_s);
+        QVERIFY(window_->displayWindow() == nullptr);
+        QVERIFY(window_->isVisible());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     void aPrintedReportGoesToThePrinter()

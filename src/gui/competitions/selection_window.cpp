@@ -42,24 +42,33 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     setObjectName(u"selectionWindow"_s);
     setWindowTitle(u"Select Tournament Sort "_s);
 
+    tipLine_ = new TipLine(this);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(Twips(this, 120));
     rows->setVerticalSpacing(Twips(this, 180));
+    using ShowCaption = void (SelectionWindow::*)(std::int16_t&);
     const struct {
         QString label;
+        QString name;
         QLabel** box;
         SpinButton** spin;
-        QString name;
+        int* value;
+        int count;
+        ShowCaption show;
+        QString tip;
     } kRows[] = {
-        {u"Competition"_s, &competition_, &competitionSpin_, u"competition"_s},
-        {u"Sort Method"_s, &sort_, &sortSpin_, u"sort"_s},
-        {u"Group Method"_s, &group_, &groupSpin_, u"group"_s},
+        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType, kCompTypeCount,
+         &SelectionWindow::spinval, u" Select type of competition."_s},
+        {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &state_.sortBasis, kSortBasisCount,
+         &SelectionWindow::spinval2, u" Select gross or net sorting"_s},
+        {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &state_.groupMethod, kGroupMethodCount,
+         &SelectionWindow::spinval3, u" Select individual, team totals or sort within groups"_s},
     };
     int row = 0;
-    for (const auto& spec : kRows) {
-        auto* label = new QLabel(spec.label, this);
+    for (const auto& line : kRows) {
+        auto* label = new QLabel(line.label, this);
         auto* box = new QLabel(this);
-        box->setObjectName(spec.name + u"Box"_s);
+        box->setObjectName(line.name + u"Box"_s);
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         box->setTextFormat(Qt::PlainText);
         box->setAlignment(Qt::AlignCenter);
@@ -67,30 +76,24 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         box->setMinimumSize(Twips(this, 1815, 375).expandedTo(
             {box->fontMetrics().horizontalAdvance(u"Multiple Rounds"_s) + 16, box->fontMetrics().height() + 8}));
         auto* spin = new SpinButton(this);
-        spin->setObjectName(spec.name + u"Spin"_s);
+        spin->setObjectName(line.name + u"Spin"_s);
         // The box and its arrows stand the same height, enough for both arrows.
         const int height = std::max(box->minimumHeight(), spin->minimumSizeHint().height());
         box->setMinimumHeight(height);
         spin->setFixedHeight(height);
-        *spec.box = box;
-        *spec.spin = spin;
+        *line.box = box;
+        *line.spin = spin;
         rows->addWidget(label, row, 0);
         rows->addWidget(box, row, 1);
         rows->addWidget(spin, row, 2);
         ++row;
+        connect(spin, &SpinButton::advanced, this,
+                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, 1, show); });
+        connect(spin, &SpinButton::steppedBack, this,
+                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, -1, show); });
+        tipLine_->AddTip(box, line.tip);
+        tipLine_->AddTip(spin, line.tip);
     }
-    connect(competitionSpin_, &SpinButton::advanced, this,
-            [this] { Step(state_.compType, kCompTypeCount, 1, &SelectionWindow::spinval); });
-    connect(competitionSpin_, &SpinButton::steppedBack, this,
-            [this] { Step(state_.compType, kCompTypeCount, -1, &SelectionWindow::spinval); });
-    connect(sortSpin_, &SpinButton::advanced, this,
-            [this] { Step(state_.sortBasis, kSortBasisCount, 1, &SelectionWindow::spinval2); });
-    connect(sortSpin_, &SpinButton::steppedBack, this,
-            [this] { Step(state_.sortBasis, kSortBasisCount, -1, &SelectionWindow::spinval2); });
-    connect(groupSpin_, &SpinButton::advanced, this,
-            [this] { Step(state_.groupMethod, kGroupMethodCount, 1, &SelectionWindow::spinval3); });
-    connect(groupSpin_, &SpinButton::steppedBack, this,
-            [this] { Step(state_.groupMethod, kGroupMethodCount, -1, &SelectionWindow::spinval3); });
 
     auto* output = new QGroupBox(this);
     output->setObjectName(u"outputFrame"_s);
@@ -129,37 +132,21 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     body->addWidget(output);
     body->addLayout(buttons);
 
-    tipLine_ = new TipLine(this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(body);
     outer->addWidget(tipLine_);
-
-    for (QWidget* control : {static_cast<QWidget*>(competition_), static_cast<QWidget*>(competitionSpin_)}) {
-        tipLine_->AddTip(control, u" Select type of competition."_s);
-    }
-    for (QWidget* control : {static_cast<QWidget*>(group_), static_cast<QWidget*>(groupSpin_)}) {
-        tipLine_->AddTip(control, u" Select individual, team totals or sort within groups"_s);
-    }
-    for (QWidget* control : {static_cast<QWidget*>(sort_), static_cast<QWidget*>(sortSpin_)}) {
-        tipLine_->AddTip(control, u" Select gross or net sorting"_s);
-    }
-    for (QWidget* control : {static_cast<QWidget*>(display_), static_cast<QWidget*>(print_)}) {
-        tipLine_->AddTip(control, u" Display or print scores as selected"_s);
-    }
+    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
+    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
 
     // Every opening starts from the same choice.
     display_->setChecked(true);
-    std::int16_t first = 1;
-    state_.compType = 1;
-    spinval(first);
-    first = 1;
-    state_.sortBasis = 1;
-    spinval2(first);
-    first = 1;
-    state_.groupMethod = 1;
-    spinval3(first);
+    for (const auto& line : kRows) {
+        *line.value = 1;
+        std::int16_t first = 1;
+        (this->*line.show)(first);
+    }
 
     setFixedSize(sizeHint());
     CentreWindow(this);
@@ -243,8 +230,10 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
     BusyPointer busy;
     ReportOutput output;
     std::optional<QtPrinter> printer;
+    bool opened = false;
     if (selection.output == OutputMode::Display) {
         if (displayWindow_ == nullptr) {
+            opened = true;
             const int playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
             displayWindow_ = new DisplayWindow(playerCount, this);
         }
@@ -254,6 +243,10 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         output.printer = &*printer;
     }
     auto run = RunReport(folder_, state_.compFileName, selection, today_, output);
+    if (opened && (!run || run->playerCount == 0)) {
+        // A report of no players ends at once: no empty window is left behind.
+        delete displayWindow_.data();
+    }
     if (!run) {
         ShowMessage(this, FromRecordText(run.error().message),
                     u" Error Number  "_s + QString::number(static_cast<int>(run.error().code)),

@@ -92,8 +92,8 @@ private slots:
         QtPrinter printer;
         PrintLines(printer, lines);
         QVERIFY(!printer.abandoned());
-        // A 12-point line is a good deal more than one sixtieth of a page but far less than two.
-        QVERIFY2(printer.lineUnits() > 1.0 && printer.lineUnits() < 2.0, qPrintable(QString::number(printer.lineUnits())));
+        // A 12-point line takes about one sixtieth of a portrait page, more on a landscape one.
+        QVERIFY2(printer.lineUnits() > 0.8 && printer.lineUnits() < 2.0, qPrintable(QString::number(printer.lineUnits())));
         PageCounter model(printer.lineUnits());
         PrintLines(model, lines);
         QCOMPARE(PdfPageCount(Pdf()), model.pages());

@@ -211,7 +211,9 @@ void SelectionWindow::Continue()
         return;  // Match Play has no group totals and no season report
     }
     if (selection.output == OutputMode::Print) {
-        hide();
+        // Out of sight while printing; QDialog's own hide would also end the window's modal loop and
+        // so close it.
+        QWidget::setVisible(false);
     }
     RunReportNow(selection);
     // Whatever happened to the report, the window never stays hidden after a run.

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/competitions/report_dispatch.h"
-#include "core/reports/text_printer.h"
-#include "league_fixture.h"
+#include "report_run.h"
 
 namespace quorvel {
 namespace {
@@ -27,17 +25,10 @@ TEST_P(SkinsDisplaySmallField, ShowsEveryWinningHole)
     // his group's every hole.
     league.AddPlayer("BIRDIE BILL", c.groups[0], 0, test::Relative(league.course, birdies));
     league.AddPlayer("PAR PAT", c.groups[1], 0, test::Relative(league.course, {}));
-    DisplayGrid grid(static_cast<int>(league.players.size()));
-    ASSERT_EQ(grid.RowCount(), 13);
-    TextPrinter printer;
-    ReportContext context{.selection = {CompType::Skins, c.group, SortBasis::Gross, OutputMode::Display},
-                          .players = league.players,
-                          .course = league.course,
-                          .settings = league.settings,
-                          .today = {2026, 12, 22},
-                          .printer = &printer,
-                          .grid = &grid};
-    ASSERT_TRUE(FindReport(context.selection)->run(context).ok());
+    ASSERT_EQ(DisplayGrid(static_cast<int>(league.players.size())).RowCount(), 13);
+    const auto run = test::RunSelection(league, {CompType::Skins, c.group, SortBasis::Gross, OutputMode::Display});
+    ASSERT_TRUE(run->status.ok());
+    const DisplayGrid& grid = *run->grid;
 
     std::vector<std::pair<std::string, std::string>> shown;  // hole, winner
     for (int row = 1; row <= grid.LastUsedRow(); ++row) {

@@ -129,7 +129,8 @@ void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& setti
 }
 
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
-                                           const SeasonBoxes& boxes, const std::vector<bool>& answers)
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers,
+                                           const WriteFaults* settingsFaults)
 {
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();
@@ -160,7 +161,7 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
         return written.error();
     }
     if (result.step.boxes.updateMultipleRounds || result.step.boxes.clearMultipleRounds) {
-        if (auto written = WriteSettings(folder, changed); !written) {
+        if (auto written = WriteSettings(folder, changed, settingsFaults); !written) {
             // Without the new count the next update would store into the same slot twice: put the
             // competition back as it was.
             if (auto restored = file.WriteAll(before); !restored) {

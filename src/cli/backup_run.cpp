@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "cli/competition_argument.h"
+#include "cli/competition_access.h"
 
 namespace quorvel::cli {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command_registry.h"
-#include "cli/competition_records.h"
+#include "cli/competition_access.h"
 #include "core/season/chart_series.h"
 
 namespace quorvel::cli {
@@ -22,10 +22,11 @@ void RunChart(CliContext& context, const ChartOptions& options)
     if (!context.Open(false)) {
         return;
     }
-    std::vector<PlayerRecord> players;
-    if (!LoadCompetitionRecords(context, options.file, players)) {
+    const auto loaded = LoadCompetitionRecords(context, options.file);
+    if (!loaded) {
         return;
     }
+    const std::vector<PlayerRecord>& players = *loaded;
     if (options.player < 1 || options.player > static_cast<int>(players.size())) {
         context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
         return;

@@ -13,14 +13,11 @@ namespace {
 
 void RunClear(CliContext& context, const std::string& name, int number)
 {
-    if (!context.Open(true)) {
+    const auto target = OpenCommandTarget(context, Access::Write, name);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, name);
-    if (!competition) {
-        return;
-    }
-    const auto cleared = ClearScore(context.data(), competition->name, number);
+    const auto cleared = ClearScore(context.data(), target->competition.name, number);
     if (!cleared) {
         context.Refuse(cleared.error());
         return;

@@ -5,12 +5,23 @@
 #include <fmt/format.h>
 
 #include "core/common/cp1252.h"
+#include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 #include "core/entry/save_score.h"
 
 namespace quorvel::cli {
 
-std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, const std::string& typed)
+std::string CompetitionArgument(const DataFolder& folder, const std::string& typed)
+{
+    if (CompetitionFileExists(folder, typed)) {
+        return typed;
+    }
+    auto completed = CompleteCompetitionName(typed);
+    return completed ? *completed : typed;
+}
+
+std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, const std::string& typed,
+                                                         MissingCompetition missing)
 {
     if (auto valid = ValidateBareName(typed); !valid) {
         context.Refuse(valid.error());
@@ -26,8 +37,24 @@ std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, co
             break;
         }
     }
-    context.Refuse(fmt::format("No competition file {} in {}", typed, context.data().root().string()));
+    context.Refuse(missing == MissingCompetition::NameAndFolder
+                       ? fmt::format("No competition file {} in {}", typed, context.data().root().string())
+                       : fmt::format("No competition file {}", typed));
     return std::nullopt;
+}
+
+std::optional<std::vector<PlayerRecord>> LoadCompetitionRecords(CliContext& context, const std::string& typed)
+{
+    const auto competition = OpenExistingCompetition(context, typed, MissingCompetition::NameOnly);
+    if (!competition) {
+        return std::nullopt;
+    }
+    auto all = competition->file.ReadAll();
+    if (!all) {
+        context.Refuse(all.error());
+        return std::nullopt;
+    }
+    return std::move(all->records);
 }
 
 int AttachedCourseNumber(const OpenedCompetition& competition)
@@ -78,6 +105,34 @@ std::optional<PlayerRecord> ReadPlayer(CliContext& context, const OpenedCompetit
         return std::nullopt;
     }
     return std::move(player.value());
+}
+
+std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access access, const std::string& competitionName,
+                                               std::optional<int> player, std::optional<int> course)
+{
+    if (!context.Open(access == Access::Write)) {
+        return std::nullopt;
+    }
+    auto competition = OpenExistingCompetition(context, competitionName);
+    if (!competition) {
+        return std::nullopt;
+    }
+    CommandTarget target{std::move(*competition), {}, {}};
+    if (player) {
+        auto read = ReadPlayer(context, target.competition, *player);
+        if (!read) {
+            return std::nullopt;
+        }
+        target.player = std::move(*read);
+    }
+    if (course) {
+        auto attached = AttachedCourse(context, target.competition, *course);
+        if (!attached) {
+            return std::nullopt;
+        }
+        target.course = std::move(*attached);
+    }
+    return target;
 }
 
 std::string ShownName(const PlayerRecord& player) { return Cp1252ToUtf8(player.name); }

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
-#include "cli/competition_records.h"
+#include "cli/competition_access.h"
 #include "core/common/cp1252.h"
 #include "core/players/handicap_report.h"
 #include "core/reports/text_printer.h"
@@ -21,10 +21,11 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     if (!context.Open(false)) {
         return;
     }
-    std::vector<PlayerRecord> players;
-    if (!LoadCompetitionRecords(context, options.file, players)) {
+    const auto loaded = LoadCompetitionRecords(context, options.file);
+    if (!loaded) {
         return;
     }
+    const std::vector<PlayerRecord>& players = *loaded;
     if (!players.empty() && (options.player < 1 || options.player > static_cast<int>(players.size()))) {
         context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
         return;

@@ -46,29 +46,20 @@ void Print(const PlayerRecord& player, int number, const HistoryView& view)
 void RunHistory(CliContext& context, const HistoryOptions& o)
 {
     const bool changes = o.editRow > 0 || o.removeRow > 0;
-    if (!context.Open(changes)) {
+    auto target = OpenCommandTarget(context, changes ? Access::Write : Access::Read, o.competition, o.number,
+                                    changes ? std::optional<int>(kAttachedCourse) : std::nullopt);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, o.competition);
-    if (!competition) {
-        return;
-    }
-    auto player = ReadPlayer(context, *competition, o.number);
-    if (!player) {
-        return;
-    }
+    PlayerRecord& player = target->player;
     if (changes) {
-        const auto course = AttachedCourse(context, *competition);
-        if (!course) {
-            return;
-        }
         const int row = o.editRow > 0 ? o.editRow : o.removeRow;
-        const auto view = ViewOf(*player, o.sorted);
+        const auto view = ViewOf(player, o.sorted);
         const auto& shownRow = view.rows[static_cast<std::size_t>(row - 1)];
         // As on the window: clicking the row puts its score and putts into the boxes, then Edit.
         const std::string score = o.editRow > 0 ? o.score : std::string();
         const std::string putts = o.putts.value_or(shownRow.cells[3]);
-        auto edited = EditGame(context.data(), competition->name, o.number, shownRow, score, putts, *course,
+        auto edited = EditGame(context.data(), target->competition.name, o.number, shownRow, score, putts, target->course,
                                context.opened.settings);
         if (!edited) {
             context.Refuse(edited.error());
@@ -76,7 +67,7 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
         }
         player = std::move(edited.value());
     }
-    Print(*player, o.number, ViewOf(*player, o.sorted));
+    Print(player, o.number, ViewOf(player, o.sorted));
 }
 
 const RegisterCommand kHistory([](CLI::App& program, CliContext& context) {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <string_view>
+#include <type_traits>
+
+#include "core/common/box_text.h"
 
 namespace quorvel::cli {
 
@@ -12,16 +14,7 @@ template <class T>
 std::optional<std::vector<T>> ParseList(const std::string& text)
 {
     std::vector<T> values;
-    std::string_view rest = text;
-    while (true) {
-        const auto comma = rest.find(',');
-        std::string_view item = rest.substr(0, comma);
-        while (!item.empty() && item.front() == ' ') {
-            item.remove_prefix(1);
-        }
-        while (!item.empty() && item.back() == ' ') {
-            item.remove_suffix(1);
-        }
+    for (const std::string& item : SplitCommaList(text)) {
         T value{};
         const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
         if (item.empty() || ec != std::errc{} || end != item.data() + item.size()) {
@@ -33,14 +26,26 @@ std::optional<std::vector<T>> ParseList(const std::string& text)
             }
         }
         values.push_back(value);
-        if (comma == std::string_view::npos) {
-            return values;
-        }
-        rest.remove_prefix(comma + 1);
     }
+    return values;
 }
 
 }  // namespace
+
+std::vector<std::string> SplitCommaList(std::string_view text)
+{
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const auto piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        values.emplace_back(TrimBlanks(piece));
+        if (comma == std::string_view::npos) {
+            return values;
+        }
+        start = comma + 1;
+    }
+}
 
 std::optional<std::vector<long>> ParseWholeNumbers(const std::string& text)
 {

@@ -32,17 +32,12 @@ void Report(const char* done, int number, const PlayerRecord& p)
 
 void RunAdd(CliContext& context, const PlayerOptions& o)
 {
-    if (!context.Open(true)) {
+    const auto target = OpenCommandTarget(context, Access::Write, o.competition, std::nullopt, o.course);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, o.competition);
-    if (!competition) {
-        return;
-    }
-    const auto course = AttachedCourse(context, *competition, o.course);
-    if (!course) {
-        return;
-    }
+    const auto* competition = &target->competition;
+    const auto* course = &target->course;
     const int courseNo = competition->file.Count() > 0 ? AttachedCourseNumber(*competition) : o.course;
     const PlayerEntry entry{Utf8ToCp1252(o.name), o.index.value_or(""), o.group.value_or(1),
                             o.inPlay.value_or("Y") == "Y"};
@@ -57,21 +52,13 @@ void RunAdd(CliContext& context, const PlayerOptions& o)
 
 void RunEdit(CliContext& context, const PlayerOptions& o)
 {
-    if (!context.Open(true)) {
+    const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number, kAttachedCourse);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, o.competition);
-    if (!competition) {
-        return;
-    }
-    const auto player = ReadPlayer(context, *competition, o.number);
-    if (!player) {
-        return;
-    }
-    const auto course = AttachedCourse(context, *competition);
-    if (!course) {
-        return;
-    }
+    const auto* competition = &target->competition;
+    const auto* player = &target->player;
+    const auto* course = &target->course;
     const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
                             o.index.value_or(IndexText(player->handicapIndex)),
                             o.group.value_or(player->group), o.inPlay.value_or(player->inPlay) == "Y"};
@@ -86,17 +73,12 @@ void RunEdit(CliContext& context, const PlayerOptions& o)
 
 void RunDelete(CliContext& context, const PlayerOptions& o)
 {
-    if (!context.Open(true)) {
+    const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, o.competition);
-    if (!competition) {
-        return;
-    }
-    const auto player = ReadPlayer(context, *competition, o.number);
-    if (!player) {
-        return;
-    }
+    const auto* competition = &target->competition;
+    const auto* player = &target->player;
     if (!context.Check(DeletePlayer(context.data(), competition->name, o.number))) {
         return;
     }

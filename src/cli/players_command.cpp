@@ -13,14 +13,11 @@ namespace {
 
 void RunPlayers(CliContext& context, const std::string& name)
 {
-    if (!context.Open(false)) {
+    const auto target = OpenCommandTarget(context, Access::Read, name);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, name);
-    if (!competition) {
-        return;
-    }
-    const auto all = competition->file.ReadAll();
+    const auto all = target->competition.file.ReadAll();
     if (!all) {
         context.Refuse(all.error());
         return;

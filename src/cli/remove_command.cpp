@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
-#include "cli/competition_argument.h"
+#include "cli/competition_access.h"
 #include "core/data/competition_files.h"
 
 namespace quorvel::cli {

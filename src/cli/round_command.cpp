@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "cli/comma_list.h"
+#include "cli/number_lists.h"
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/typed_text.h"
@@ -41,21 +41,13 @@ bool TypeHoles(CliContext& context, ScoreGrid& grid, const std::vector<std::stri
 
 void RunRound(CliContext& context, const RoundOptions& o)
 {
-    if (!context.Open(true)) {
+    const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number, kAttachedCourse);
+    if (!target) {
         return;
     }
-    const auto competition = OpenExistingCompetition(context, o.competition);
-    if (!competition) {
-        return;
-    }
-    const auto player = ReadPlayer(context, *competition, o.number);
-    if (!player) {
-        return;
-    }
-    const auto course = AttachedCourse(context, *competition);
-    if (!course) {
-        return;
-    }
+    const auto* competition = &target->competition;
+    const auto* player = &target->player;
+    const auto* course = &target->course;
     ScoreGrid grid(*course, player->courseHandicap);
     if (o.holes) {
         const auto holes = SplitCommaList(*o.holes);

@@ -64,9 +64,9 @@ TEST_F(CompetitionCommandsTest, AttachCompetitionsAndRemove)
 
     auto attached = Run({"attach", "league", "--course", "2"});
     ASSERT_EQ(attached.exitCode, 0) << attached.err;
-    const auto afterAttach = CompetitionFile(temp / "LEAGUE.REC").ReadAll();
-    ASSERT_TRUE(afterAttach);
-    for (const auto& player : afterAttach->records) {
+    const auto reread = CompetitionFile(temp / "LEAGUE.REC").ReadAll();
+    ASSERT_TRUE(reread);
+    for (const auto& player : reread->records) {
         EXPECT_EQ(player.courseNo, 2);
     }
 

@@ -1,13 +1,11 @@
-// The whole output of every listing and group total, printed and displayed, gross and net, against
-// the files in tests/data/golden (QUORVEL_UPDATE_GOLDEN=1 rewrites them).
+// The whole output of every report, printed and displayed, gross and net, against the files in
+// tests/data/golden (QUORVEL_UPDATE_GOLDEN=1 rewrites them).
 
 #include <gtest/gtest.h>
 
-#include "core/competitions/report_dispatch.h"
-#include "core/reports/text_printer.h"
 #include "golden.h"
 #include "grid_text.h"
-#include "league_fixture.h"
+#include "report_run.h"
 
 namespace quorvel {
 namespace {
@@ -16,20 +14,31 @@ struct ReportKind {
     const char* name;
     CompType type;
     GroupMethod group;
+    test::LeagueFixture (*league)();  // the season reports need stored rounds
 };
 
 const ReportKind kKinds[] = {
-    {"standard_individual", CompType::Standard, GroupMethod::Individual},
-    {"standard_within", CompType::Standard, GroupMethod::WithinGroups},
-    {"callaway_individual", CompType::Callaway, GroupMethod::Individual},
-    {"callaway_within", CompType::Callaway, GroupMethod::WithinGroups},
-    {"callaway_totals", CompType::Callaway, GroupMethod::GroupTotals},
-    {"hidden_individual", CompType::HiddenHole, GroupMethod::Individual},
-    {"hidden_within", CompType::HiddenHole, GroupMethod::WithinGroups},
-    {"hidden_totals", CompType::HiddenHole, GroupMethod::GroupTotals},
-    {"quota_individual", CompType::QuotaPoints, GroupMethod::Individual},
-    {"quota_within", CompType::QuotaPoints, GroupMethod::WithinGroups},
-    {"quota_totals", CompType::QuotaPoints, GroupMethod::GroupTotals},
+    {"standard_individual", CompType::Standard, GroupMethod::Individual, test::SampleLeague},
+    {"standard_within", CompType::Standard, GroupMethod::WithinGroups, test::SampleLeague},
+    {"standard_totals", CompType::Standard, GroupMethod::GroupTotals, test::SampleLeagueWithSeason},
+    {"standard_season", CompType::Standard, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
+    {"callaway_individual", CompType::Callaway, GroupMethod::Individual, test::SampleLeague},
+    {"callaway_within", CompType::Callaway, GroupMethod::WithinGroups, test::SampleLeague},
+    {"callaway_totals", CompType::Callaway, GroupMethod::GroupTotals, test::SampleLeague},
+    {"callaway_season", CompType::Callaway, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
+    {"hidden_individual", CompType::HiddenHole, GroupMethod::Individual, test::SampleLeague},
+    {"hidden_within", CompType::HiddenHole, GroupMethod::WithinGroups, test::SampleLeague},
+    {"hidden_totals", CompType::HiddenHole, GroupMethod::GroupTotals, test::SampleLeague},
+    {"hidden_season", CompType::HiddenHole, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
+    {"quota_individual", CompType::QuotaPoints, GroupMethod::Individual, test::SampleLeague},
+    {"quota_within", CompType::QuotaPoints, GroupMethod::WithinGroups, test::SampleLeague},
+    {"quota_totals", CompType::QuotaPoints, GroupMethod::GroupTotals, test::SampleLeague},
+    {"quota_season", CompType::QuotaPoints, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
+    {"skins_individual", CompType::Skins, GroupMethod::Individual, test::SampleLeagueWithSeason},
+    {"skins_within", CompType::Skins, GroupMethod::WithinGroups, test::SampleLeagueWithSeason},
+    {"match_individual", CompType::MatchPlay, GroupMethod::Individual, test::SampleLeagueWithSeason},
+    {"match_within", CompType::MatchPlay, GroupMethod::WithinGroups, test::SampleLeagueWithSeason},
+    {"bestball", CompType::BestBall, GroupMethod::Individual, test::SampleLeagueWithSeason},
 };
 
 struct GoldenCase {
@@ -37,10 +46,10 @@ struct GoldenCase {
     SortBasis basis;
     OutputMode output;
 
-    std::string FileName() const
+    std::string Name() const
     {
         return std::string(kind.name) + (basis == SortBasis::Gross ? "_gross" : "_net") +
-               (output == OutputMode::Print ? "_print.txt" : "_display.txt");
+               (output == OutputMode::Print ? "_print" : "_display");
     }
 };
 
@@ -62,34 +71,20 @@ class ReportGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(ReportGoldenTest, WholeOutputMatches)
 {
     const GoldenCase& c = GetParam();
-    auto league = test::SampleLeague();
-    TextPrinter printer;
-    DisplayGrid grid(static_cast<int>(league.players.size()));
-    ReportContext context{.selection = {c.kind.type, c.kind.group, c.basis, c.output},
-                          .players = league.players,
-                          .course = league.course,
-                          .settings = league.settings,
-                          .today = {2026, 12, 22},
-                          .printer = &printer,
-                          .grid = &grid};
-    const ReportRoute* route = FindReport(context.selection);
-    ASSERT_NE(route, nullptr);
-    ASSERT_TRUE(route->run(context).ok());
+    auto league = c.kind.league();
+    const auto run = test::RunSelection(league, {c.kind.type, c.kind.group, c.basis, c.output});
+    ASSERT_TRUE(run->status.ok());
     if (c.output == OutputMode::Print) {
-        EXPECT_TRUE(printer.ended());
-        EXPECT_TRUE(test::MatchesGolden(printer.Text(), c.FileName()));
+        EXPECT_TRUE(run->printer.ended());
+        EXPECT_TRUE(test::MatchesGolden(run->printer.Text(), c.Name() + ".txt"));
     } else {
-        EXPECT_TRUE(printer.lines().empty());
-        EXPECT_TRUE(test::MatchesGolden(test::GridText(grid), c.FileName()));
+        EXPECT_TRUE(run->printer.lines().empty());
+        EXPECT_TRUE(test::MatchesGolden(test::GridText(*run->grid), c.Name() + ".txt"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryListing, ReportGoldenTest, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
-                             std::string name = param.param.FileName();
-                             name = name.substr(0, name.size() - 4);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryReport, ReportGoldenTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) { return param.param.Name(); });
 
 // A field too long for one page: the headings come back after each form feed, the title does not.
 TEST(ReportGoldenPagesTest, LongListingBreaksPages)
@@ -100,17 +95,12 @@ TEST(ReportGoldenPagesTest, LongListingBreaksPages)
         overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
         league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20, test::Relative(league.course, overPar));
     }
-    TextPrinter printer;
-    ReportContext context{.selection = {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print},
-                          .players = league.players,
-                          .course = league.course,
-                          .settings = league.settings,
-                          .today = {2026, 12, 22},
-                          .printer = &printer};
-    ASSERT_TRUE(FindReport(context.selection)->run(context).ok());
-    const auto& lines = printer.lines();
+    const auto run = test::RunSelection(
+        league, {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print});
+    ASSERT_TRUE(run->status.ok());
+    const auto& lines = run->printer.lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
-    EXPECT_TRUE(test::MatchesGolden(printer.Text(), "callaway_within_gross_print_pages.txt"));
+    EXPECT_TRUE(test::MatchesGolden(run->printer.Text(), "callaway_within_gross_print_pages.txt"));
 }
 
 }  // namespace

@@ -233,5 +233,38 @@ TEST_F(SeasonFiles, ClearingTheSeasonResetsTheStoredCount)
     EXPECT_EQ(ReadSettings(folder)->seasonRoundCount, 0);
 }
 
+
+struct SettingsFault {
+    const char* name;
+    SeasonBoxes boxes;  // an update or a clearing of the season: both write the settings
+    std::vector<bool> answers;
+    WriteStep failAt;
+};
+
+class SeasonSettingsWriteFails : public SeasonFiles, public ::testing::WithParamInterface<SettingsFault> {};
+
+// The competition is written first; when the settings cannot take the new round count the competition
+// goes back to what it was, so that the next update does not store into the same slot twice.
+TEST_P(SeasonSettingsWriteFails, PutsTheCompetitionBackAndReportsTheFailure)
+{
+    const auto players = Bytes("LEAGUE.REC");
+    const auto settings = Bytes("Settings.qvl");
+    WriteFaults faults;
+    faults.failAt = GetParam().failAt;
+    const auto result = RunSeasonAction(folder, "LEAGUE.REC", GetParam().boxes, GetParam().answers, &faults);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().code, ErrorCode::Io);
+    EXPECT_TRUE(result.error().message.starts_with("Could not save Settings.qvl")) << result.error().message;
+    EXPECT_EQ(Bytes("LEAGUE.REC"), players);
+    EXPECT_EQ(Bytes("Settings.qvl"), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeasonSettingsWriteFails,
+    ::testing::Values(SettingsFault{"UpdateCreateTemp", {true, true, false}, {true, true}, WriteStep::CreateTemp},
+                      SettingsFault{"UpdateWrite", {false, true, false}, {true}, WriteStep::Write},
+                      SettingsFault{"ClearRename", {true, false, true}, {true, true}, WriteStep::Rename}),
+    [](const ::testing::TestParamInfo<SettingsFault>& param) { return param.param.name; });
+
 }  // namespace
 }  // namespace quorvel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 #include "core/competitions/player_groups.h"
 
@@ -73,23 +72,15 @@ MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const s
 
 std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
 {
-    std::vector<MatchPlayBlock> blocks;
-    if (!withinGroups) {
-        std::vector<int> everyone(players.size());
-        std::iota(everyone.begin(), everyone.end(), 0);
-        blocks.push_back(ScoreBlock(0, players, everyone, basis));
-        return blocks;
+    if (withinGroups) {
+        for (auto& player : players) {
+            player.matchPointsGross = 0;
+            player.matchPointsNet = 0;
+        }
     }
-    for (auto& player : players) {
-        player.matchPointsGross = 0;
-        player.matchPointsNet = 0;
-    }
-    const PlayerGroups groups(players);
-    blocks.reserve(static_cast<std::size_t>(groups.highest()));
-    for (int g = 1; g <= groups.highest(); ++g) {
-        blocks.push_back(ScoreBlock(g, players, groups.members(g), basis));
-    }
-    return blocks;
+    return ScoreBlocks(players, withinGroups, [&](int group, const std::vector<int>& members) {
+        return ScoreBlock(group, players, members, basis);
+    });
 }
 
 }  // namespace quorvel

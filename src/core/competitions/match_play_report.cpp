@@ -58,11 +58,7 @@ Status MatchPlayReport(ReportContext& context)
             }
         }
         if (withinGroups) {
-            if (out.display()) {
-                out.SkipRow();
-            } else {
-                out.job().PrintEmptyLine();
-            }
+            out.Space();
         }
     }
     out.Close();

@@ -42,15 +42,9 @@ public:
                        TitleLine(" QUOTA POINTS" + label, c_.today), kHeadings)) {
             return success();
         }
-        if (withinGroups) {
-            WalkWithinGroups(
-                ranking, c_.players, [this](const RankingEntry& entry) { List(entry); },
-                [this](int) { out_.Separate(); });
-        } else {
-            for (const auto& entry : ranking) {
-                List(entry);
-            }
-        }
+        WalkListing(
+            ranking, c_.players, withinGroups, [this](const RankingEntry& entry) { List(entry); },
+            [this](int) { out_.Separate(); });
         out_.Close();
         return success();
     }

@@ -87,4 +87,18 @@ void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& p
     }
 }
 
+// A listing's walk: every entry in ranking order, or within groups as above.
+template <class OnPlayer, class OnGroupEnd>
+void WalkListing(const Ranking& ranking, const std::vector<PlayerRecord>& players, bool withinGroups,
+                 OnPlayer&& onPlayer, OnGroupEnd&& onGroupEnd)
+{
+    if (withinGroups) {
+        WalkWithinGroups(ranking, players, onPlayer, onGroupEnd);
+        return;
+    }
+    for (const auto& entry : ranking) {
+        onPlayer(entry);
+    }
+}
+
 }  // namespace quorvel

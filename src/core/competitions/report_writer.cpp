@@ -32,6 +32,15 @@ void ReportWriter::Separate(double threshold)
     }
 }
 
+void ReportWriter::Space()
+{
+    if (display()) {
+        SkipRow();
+    } else {
+        job_->PrintEmptyLine();
+    }
+}
+
 void ReportWriter::Close()
 {
     if (job_) {

@@ -33,6 +33,8 @@ public:
 
     // An empty row or an empty printed line (with its page check) between groups.
     void Separate(double threshold = kPageBreakAfter);
+    // The same without the page check, for the reports whose next line checks the page.
+    void Space();
 
     // Print mode: ends the document.
     void Close();

@@ -1,7 +1,5 @@
 #include "core/competitions/skins.h"
 
-#include <numeric>
-
 #include "core/competitions/player_groups.h"
 
 namespace quorvel {
@@ -43,19 +41,9 @@ SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, const
 
 std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
 {
-    std::vector<SkinsBlock> blocks;
-    if (!withinGroups) {
-        std::vector<int> everyone(players.size());
-        std::iota(everyone.begin(), everyone.end(), 0);
-        blocks.push_back(ScoreBlock(0, players, everyone, basis));
-        return blocks;
-    }
-    const PlayerGroups groups(players);
-    blocks.reserve(static_cast<std::size_t>(groups.highest()));
-    for (int g = 1; g <= groups.highest(); ++g) {
-        blocks.push_back(ScoreBlock(g, players, groups.members(g), basis));
-    }
-    return blocks;
+    return ScoreBlocks(players, withinGroups, [&](int group, const std::vector<int>& members) {
+        return ScoreBlock(group, players, members, basis);
+    });
 }
 
 }  // namespace quorvel

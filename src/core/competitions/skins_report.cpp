@@ -90,11 +90,7 @@ Status SkinsReport(ReportContext& context)
             PrintBlock(context, out.job(), block, withinGroups);
         }
         if (withinGroups) {
-            if (out.display()) {
-                out.SkipRow();
-            } else {
-                out.job().PrintEmptyLine();
-            }
+            out.Space();
         }
     }
     out.Close();

@@ -65,15 +65,9 @@ public:
             return success();
         }
 
-        if (withinGroups) {
-            WalkWithinGroups(
-                ranking, c_.players, [this](const RankingEntry& entry) { List(entry); },
-                [this](int) { out_.Separate(); });
-        } else {
-            for (const auto& entry : ranking) {
-                List(entry);
-            }
-        }
+        WalkListing(
+            ranking, c_.players, withinGroups, [this](const RankingEntry& entry) { List(entry); },
+            [this](int) { out_.Separate(); });
 
         if (!c_.display() && c_.gross()) {
             PrintHoleStatistics();

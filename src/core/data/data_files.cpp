@@ -36,7 +36,7 @@ Result<SettingsRecord> ReadSettings(const DataFolder& folder)
     return SettingsRecord::Decode(record.data());
 }
 
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults)
 {
     const auto path = folder.Resolve(kSettingsFileName);
     auto old = ReadWholeFile(path);
@@ -47,7 +47,7 @@ Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
     if (old->size() > kSettingsRecordLength) {
         out.insert(out.end(), old->begin() + kSettingsRecordLength, old->end());
     }
-    return WriteFileAtomically(path, out);
+    return WriteFileAtomically(path, out, faults);
 }
 
 Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/common/result.h"
+#include "core/data/atomic_file.h"
 #include "core/data/course_record.h"
 #include "core/data/data_folder.h"
 #include "core/data/record_file.h"
@@ -20,7 +21,8 @@ CourseFile OpenCourseFile(const DataFolder& folder);
 // The settings file holds one record. A file shorter than a record reads as what is there padded with
 // zeros; bytes after the record are kept.
 Result<SettingsRecord> ReadSettings(const DataFolder& folder);
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings);
+// `faults` makes the write fail at a step (for tests).
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults = nullptr);
 
 struct OpenedDataFiles {
     SettingsRecord settings;

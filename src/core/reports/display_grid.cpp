@@ -14,8 +14,11 @@ DisplayGrid::DisplayGrid(int playerCount)
 
 void DisplayGrid::SetCell(int row, int column, std::string text)
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= kGridColumns) {
+    if (row < 0 || column < 0 || column >= kGridColumns) {
         return;
+    }
+    if (row >= RowCount()) {
+        rows_.resize(static_cast<std::size_t>(row) + 1);
     }
     rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
 }

@@ -20,14 +20,16 @@ enum GridColumn { kGrossPosition = 0, kNetPosition = 1, kPlayerColumn = 2, kGros
 // Cell texts are Windows-1252 bytes like the records.
 class DisplayGrid {
 public:
-    // max(13, 3 x playerCount + 2) rows, all empty but the headings.
+    // max(13, 3 x playerCount + 2) rows to start with, all empty but the headings.
     explicit DisplayGrid(int playerCount);
 
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
     const std::string& caption() const { return caption_; }
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
-    // A cell outside the grid is not written (a report never needs more than three rows per player).
+    // A cell past the last row appends empty rows up to it (a Skins block needs up to 18 rows, and the
+    // groups a blank row each, whatever the field size), so nothing a report shows is lost. A cell in no
+    // column, or above the headings, is not written.
     void SetCell(int row, int column, std::string text);
     const std::string& Cell(int row, int column) const;
     const std::array<std::string, kGridColumns>& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }

@@ -1,6 +1,7 @@
 #include "core/season/season_action.h"
 
 #include <filesystem>
+#include <type_traits>
 
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
@@ -64,22 +65,26 @@ SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>&
 
 namespace {
 
-template <class Slot, class Sum, class Value>
-void StoreRound(Slot& slots, Sum& sum, std::size_t k, Value value)
+// Each season series of a record with its sum and the figure of the current round it stores:
+// `f(slots, sum, figure)`.
+template <class F>
+void ForEachSeasonSeries(PlayerRecord& p, F&& f)
 {
-    slots[k] = static_cast<typename Slot::value_type>(value);
-    sum = static_cast<Sum>(sum + slots[k]);
+    f(p.seasonGross, p.seasonGrossSum, RoundHalfEven(p.grossScore));
+    f(p.seasonNet, p.seasonNetSum, RoundHalfEven(p.netScore));
+    f(p.seasonPutts, p.seasonPuttsSum, p.putts);
+    f(p.seasonCallaway, p.seasonCallawaySum, RoundHalfEven(p.callawayNet));
+    f(p.seasonHidden, p.seasonHiddenSum, RoundHalfEven(p.hiddenNet));
+    f(p.seasonQuotaGross, p.seasonQuotaGrossSum, p.quotaPointsGross);
+    f(p.seasonQuotaNet, p.seasonQuotaNetSum, p.quotaPointsNet);
 }
 
 void UpdateSeason(PlayerRecord& p, std::size_t k)
 {
-    StoreRound(p.seasonGross, p.seasonGrossSum, k, RoundHalfEven(p.grossScore));
-    StoreRound(p.seasonNet, p.seasonNetSum, k, RoundHalfEven(p.netScore));
-    StoreRound(p.seasonPutts, p.seasonPuttsSum, k, p.putts);
-    StoreRound(p.seasonCallaway, p.seasonCallawaySum, k, RoundHalfEven(p.callawayNet));
-    StoreRound(p.seasonHidden, p.seasonHiddenSum, k, RoundHalfEven(p.hiddenNet));
-    StoreRound(p.seasonQuotaGross, p.seasonQuotaGrossSum, k, p.quotaPointsGross);
-    StoreRound(p.seasonQuotaNet, p.seasonQuotaNetSum, k, p.quotaPointsNet);
+    ForEachSeasonSeries(p, [k](auto& slots, auto& sum, auto figure) {
+        slots[k] = static_cast<typename std::remove_reference_t<decltype(slots)>::value_type>(figure);
+        sum = static_cast<std::remove_reference_t<decltype(sum)>>(sum + slots[k]);
+    });
 }
 
 void ClearScores(PlayerRecord& p)
@@ -92,20 +97,10 @@ void ClearScores(PlayerRecord& p)
 
 void ClearSeason(PlayerRecord& p)
 {
-    p.seasonGross.fill(0);
-    p.seasonGrossSum = 0;
-    p.seasonNet.fill(0);
-    p.seasonNetSum = 0;
-    p.seasonPutts.fill(0);
-    p.seasonPuttsSum = 0;
-    p.seasonCallaway.fill(0);
-    p.seasonCallawaySum = 0;
-    p.seasonHidden.fill(0);
-    p.seasonHiddenSum = 0;
-    p.seasonQuotaGross.fill(0);
-    p.seasonQuotaGrossSum = 0;
-    p.seasonQuotaNet.fill(0);
-    p.seasonQuotaNetSum = 0;
+    ForEachSeasonSeries(p, [](auto& slots, auto& sum, auto) {
+        slots.fill(0);
+        sum = 0;
+    });
 }
 
 }  // namespace
@@ -134,7 +129,8 @@ void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& setti
 }
 
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
-                                           const SeasonBoxes& boxes, const std::vector<bool>& answers)
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers,
+                                           const WriteFaults* settingsFaults)
 {
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();
@@ -165,7 +161,7 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
         return written.error();
     }
     if (result.step.boxes.updateMultipleRounds || result.step.boxes.clearMultipleRounds) {
-        if (auto written = WriteSettings(folder, changed); !written) {
+        if (auto written = WriteSettings(folder, changed, settingsFaults); !written) {
             // Without the new count the next update would store into the same slot twice: put the
             // competition back as it was.
             if (auto restored = file.WriteAll(before); !restored) {

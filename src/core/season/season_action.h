@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/result.h"
+#include "core/data/atomic_file.h"
 #include "core/data/data_folder.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
@@ -56,7 +57,9 @@ struct SeasonActionResult {
 
 // Decides and, for a Run step, reads the competition, applies the action and writes the competition and
 // then the settings file. A failed write leaves both files as they were before the action.
+// `settingsFaults` makes the settings write fail at a step (for tests).
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
-                                           const SeasonBoxes& boxes, const std::vector<bool>& answers);
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers,
+                                           const WriteFaults* settingsFaults = nullptr);
 
 }  // namespace quorvel

@@ -172,28 +172,28 @@ void MainWindow::BuildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    const auto menu = [this, &current](const QString& caption, const QString& name) {
+        current = menuBar()->addMenu(caption);
+        current->setObjectName(name);
+    };
 
-    current = menuBar()->addMenu(u"&Competition"_s);
-    current->setObjectName(u"whtevr"_s);
+    menu(u"&Competition"_s, u"whtevr"_s);
     add(u"&Select File"_s, u"getnew"_s, &MainWindow::SelectCompetitionFile);
     add(u"Clear All Scores"_s, u"clrscrs"_s, &MainWindow::OpenClearUpdate);
     add(u"&Display/Print Sorted Scores"_s, u"prndis"_s, &MainWindow::OpenSortSelection);
 
-    current = menuBar()->addMenu(u"&Players"_s);
-    current->setObjectName(u"gplyr"_s);
+    menu(u"&Players"_s, u"gplyr"_s);
     add(u"&Add/Edit Players"_s, u"getplayer"_s, &MainWindow::OpenPlayerEditor);
     add(u"Display &Statistics Chart"_s, u"dspstat"_s, &MainWindow::OpenStatisticsChart);
     scoresAndHandicaps_ =
         add(u"&Display/Print Scores, Handicaps"_s, u"alprn"_s, &MainWindow::OpenScoresAndHandicaps);
 
-    current = menuBar()->addMenu(u"&Setup"_s);
-    current->setObjectName(u"getset"_s);
+    menu(u"&Setup"_s, u"getset"_s);
     add(u"&Default Settings"_s, u"Defset"_s, &MainWindow::OpenSettings);
     add(u"&Course Settings"_s, u"getcourse"_s, &MainWindow::OpenCourseSettings);
     add(u"&About"_s, u"abot"_s, &MainWindow::OpenAbout);
 
-    current = menuBar()->addMenu(u"&Backup"_s);
-    current->setObjectName(u"savbak"_s);
+    menu(u"&Backup"_s, u"savbak"_s);
     add(u"&Save Files"_s, u"savfil"_s, [this] { OpenBackup("S"); });
     add(u"&Restore Files"_s, u"restf"_s, [this] { OpenBackup("R"); });
 

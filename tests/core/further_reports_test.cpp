@@ -1,153 +1,18 @@
-// The whole output of the Skins, Match Play, Best Ball, Standard group total and season reports, printed
-// and displayed, gross and net, against the files in tests/data/golden (QUORVEL_UPDATE_GOLDEN=1 rewrites
-// them), and the layouts that only a larger field or other settings show.
+// The layouts of the Skins, Match Play, group total and season reports that only a larger field or
+// other settings show (their whole output on the sample league is in report_golden_test.cpp).
 
 #include <gtest/gtest.h>
 
-#include "core/competitions/report_dispatch.h"
-#include "core/reports/text_printer.h"
-#include "golden.h"
-#include "grid_text.h"
-#include "league_fixture.h"
+#include "report_run.h"
 
 namespace quorvel {
 namespace {
-
-// Fourteen stored rounds for everybody but GRACE GIBBS, with a few missed (zero) rounds and the
-// sums the updates would have made.
-void AddSeason(test::LeagueFixture& league)
-{
-    constexpr int kRounds = 14;
-    league.settings.seasonRoundCount = kRounds;
-    for (std::size_t i = 0; i < league.players.size(); ++i) {
-        PlayerRecord& p = league.players[i];
-        if (p.grossScore <= 0) {
-            continue;
-        }
-        const int n = static_cast<int>(i);
-        for (int r = 0; r < kRounds; ++r) {
-            if ((n + r) % 5 == 0) {
-                continue;  // missed this round
-            }
-            const auto k = static_cast<std::size_t>(r);
-            p.seasonGross[k] = 78 + (n * 7 + r * 3) % 15;
-            p.seasonNet[k] = p.seasonGross[k] - p.courseHandicap;
-            p.seasonCallaway[k] = static_cast<std::int16_t>(70 + (n * 5 + r) % 9);
-            p.seasonHidden[k] = static_cast<std::int16_t>(68 + (n * 3 + r * 2) % 11);
-            p.seasonQuotaGross[k] = static_cast<std::int16_t>(20 + (n * 4 + r) % 13);
-            p.seasonQuotaNet[k] = static_cast<std::int16_t>(28 + (n * 2 + r * 3) % 12);
-            p.seasonGrossSum += p.seasonGross[k];
-            p.seasonNetSum += p.seasonNet[k];
-            p.seasonCallawaySum = static_cast<std::int16_t>(p.seasonCallawaySum + p.seasonCallaway[k]);
-            p.seasonHiddenSum = static_cast<std::int16_t>(p.seasonHiddenSum + p.seasonHidden[k]);
-            p.seasonQuotaGrossSum = static_cast<std::int16_t>(p.seasonQuotaGrossSum + p.seasonQuotaGross[k]);
-            p.seasonQuotaNetSum = static_cast<std::int16_t>(p.seasonQuotaNetSum + p.seasonQuotaNet[k]);
-        }
-    }
-}
-
-test::LeagueFixture GoldenLeague()
-{
-    auto league = test::SampleLeague();
-    AddSeason(league);
-    return league;
-}
-
-struct Run {
-    TextPrinter printer;
-    std::optional<DisplayGrid> grid;
-    Status status = success();
-};
-
-std::unique_ptr<Run> RunSelection(test::LeagueFixture& league, const ReportSelection& selection)
-{
-    auto run = std::make_unique<Run>();
-    run->grid.emplace(static_cast<int>(league.players.size()));
-    ReportContext context{.selection = selection,
-                          .players = league.players,
-                          .course = league.course,
-                          .settings = league.settings,
-                          .today = {2026, 12, 22},
-                          .printer = &run->printer,
-                          .grid = &*run->grid};
-    const ReportRoute* route = FindReport(selection);
-    if (route == nullptr) {
-        run->status = refused("no route");
-        return run;
-    }
-    run->status = route->run(context);
-    return run;
-}
-
-struct ReportKind {
-    const char* name;
-    CompType type;
-    GroupMethod group;
-};
-
-const ReportKind kKinds[] = {
-    {"skins_individual", CompType::Skins, GroupMethod::Individual},
-    {"skins_within", CompType::Skins, GroupMethod::WithinGroups},
-    {"match_individual", CompType::MatchPlay, GroupMethod::Individual},
-    {"match_within", CompType::MatchPlay, GroupMethod::WithinGroups},
-    {"bestball", CompType::BestBall, GroupMethod::Individual},
-    {"standard_totals", CompType::Standard, GroupMethod::GroupTotals},
-    {"standard_season", CompType::Standard, GroupMethod::MultipleRounds},
-    {"callaway_season", CompType::Callaway, GroupMethod::MultipleRounds},
-    {"quota_season", CompType::QuotaPoints, GroupMethod::MultipleRounds},
-    {"hidden_season", CompType::HiddenHole, GroupMethod::MultipleRounds},
-};
-
-struct GoldenCase {
-    ReportKind kind;
-    SortBasis basis;
-    OutputMode output;
-
-    std::string Name() const
-    {
-        return std::string(kind.name) + (basis == SortBasis::Gross ? "_gross" : "_net") +
-               (output == OutputMode::Print ? "_print" : "_display");
-    }
-};
-
-std::vector<GoldenCase> AllCases()
-{
-    std::vector<GoldenCase> cases;
-    for (const auto& kind : kKinds) {
-        for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
-            for (const auto output : {OutputMode::Print, OutputMode::Display}) {
-                cases.push_back({kind, basis, output});
-            }
-        }
-    }
-    return cases;
-}
-
-class FurtherReportGolden : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(FurtherReportGolden, WholeOutputMatches)
-{
-    const GoldenCase& c = GetParam();
-    auto league = GoldenLeague();
-    const auto run = RunSelection(league, {c.kind.type, c.kind.group, c.basis, c.output});
-    ASSERT_TRUE(run->status.ok());
-    if (c.output == OutputMode::Print) {
-        EXPECT_TRUE(run->printer.ended());
-        EXPECT_TRUE(test::MatchesGolden(run->printer.Text(), c.Name() + ".txt"));
-    } else {
-        EXPECT_TRUE(run->printer.lines().empty());
-        EXPECT_TRUE(test::MatchesGolden(test::GridText(*run->grid), c.Name() + ".txt"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryReport, FurtherReportGolden, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& param) { return param.param.Name(); });
 
 // Lines of a printed run, page breaks included.
 std::vector<std::string> PrintedLines(test::LeagueFixture& league, CompType type, GroupMethod group,
                                       SortBasis basis = SortBasis::Gross)
 {
-    const auto run = RunSelection(league, {type, group, basis, OutputMode::Print});
+    const auto run = test::RunSelection(league, {type, group, basis, OutputMode::Print});
     EXPECT_TRUE(run->status.ok());
     return run->printer.lines();
 }
@@ -211,7 +76,7 @@ TEST(SkinsPrint, WithinGroupsWithoutGroupsPrintsNothing)
     for (auto& player : league.players) {
         player.group = 0;
     }
-    const auto run = RunSelection(league, {CompType::Skins, GroupMethod::WithinGroups, SortBasis::Gross,
+    const auto run = test::RunSelection(league, {CompType::Skins, GroupMethod::WithinGroups, SortBasis::Gross,
                                            OutputMode::Print});
     EXPECT_TRUE(run->printer.lines().empty());
     EXPECT_TRUE(run->printer.ended());
@@ -259,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeasonReport, CallawayRefreshesTheRoundFiguresOnly)
 {
-    auto league = GoldenLeague();
+    auto league = test::SampleLeagueWithSeason();
     const auto before = league.players;
-    const auto run = RunSelection(league, {CompType::Callaway, GroupMethod::MultipleRounds, SortBasis::Gross,
+    const auto run = test::RunSelection(league, {CompType::Callaway, GroupMethod::MultipleRounds, SortBasis::Gross,
                                            OutputMode::Display});
     ASSERT_TRUE(run->status.ok());
     EXPECT_GT(league.players[0].callawayNet, 0);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -30,6 +31,8 @@
 #include "gui/common/twips.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "gui/players/player_roster_window.h"
+#include "gui/players/scores_handicaps_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -490,16 +493,23 @@ void MainWindow::OpenSortSelection()
 void MainWindow::OpenScoresAndHandicaps()
 {
     if (NeedsCompetition() && HasPlayers()) {
-        NotAvailableYet(u"Display/Print Scores, Handicaps"_s);
+        ScoresHandicapsWindow window(folder_, state_, today_, this);
+        window.exec();
+        Activate();
     }
 }
 
 void MainWindow::OpenPlayerEditor()
 {
-    if (NeedsCompetition()) {
-        BusyPointer busy;
-        NotAvailableYet(u"Add/Edit Players"_s);
+    if (!NeedsCompetition()) {
+        return;
     }
+    auto window = [this] {
+        BusyPointer busy;
+        return std::make_unique<PlayerRosterWindow>(folder_, state_, this);
+    }();
+    window->exec();
+    Activate();
 }
 
 void MainWindow::OpenStatisticsChart()

@@ -546,7 +546,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         for (const char* name :
-             {"clrscrs", "prndis", "getplayer", "alprn", "Defset", "getcourse", "savfil", "restf"}) {
+             {"clrscrs", "prndis", "Defset", "getcourse", "savfil", "restf"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -557,6 +557,36 @@ private slots:
         OpenWindow();
         Trigger(action);
         QCOMPARE(messages_->texts(), QStringList{u"Not available yet"_s});
+    }
+
+    void playerWindowsOpenFromTheMenuAndReturn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("roster") << u"getplayer"_s << u"Add/Edit Player"_s;
+        QTest::newRow("history") << u"alprn"_s << u"Display/Edit Scores and Handicaps"_s;
+    }
+
+    void playerWindowsOpenFromTheMenuAndReturn()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        OpenWindow();
+        ClickPlayer(0);
+        QVERIFY(!window_->findChild<QLabel*>(u"playerName"_s)->text().isEmpty());
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal != nullptr);
+            opened = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Trigger(action);
+        QCOMPARE(opened, title);
+        // Back on the main window its activation steps ran: no player selected, the list filled again.
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
+        QCOMPARE(window_->playerList()->count(), 2);
+        QVERIFY(messages_->asked().isEmpty());
     }
 
     void reportsOfAnEmptyCompetitionBeep()

@@ -315,6 +315,10 @@ private slots:
         QVERIFY(file.read(4) == "%PDF");
         QVERIFY(file.size() > 1000);
         QVERIFY(window_->isVisible());
+        if (const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !folder.isEmpty()) {
+            QFile::remove(folder + u"/handicap_report.pdf"_s);
+            QFile::copy(pdf, folder + u"/handicap_report.pdf"_s);
+        }
     }
 
     void printWithoutGamesBeepsAndACancelPrintsNothing()

@@ -57,6 +57,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     index_ = new QLineEdit(this);
     index_->setObjectName(u"indexBox"_s);
     index_->setMaxLength(5);
+    index_->setMaximumWidth(Twips(this, 1095));
     ApplyKeyFilter(index_, KeyMode::Decimal);
     auto* indexLabel = new QLabel(u"&HcIndex"_s, this);
     indexLabel->setBuddy(index_);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -102,9 +103,11 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     ApplyKeyFilter(putts_, KeyMode::Digits);
     auto* boxesLabel = new QLabel(u"Score    Putts"_s, this);
     boxesLabel->setObjectName(u"scorePuttsLabel"_s);
-    const int boxWidth = Twips(this, 615);
-    score_->setFixedWidth(boxWidth);
-    putts_->setFixedWidth(boxWidth);
+    // Each box stands under its word of the label.
+    const QFontMetrics metrics = boxesLabel->fontMetrics();
+    const int boxWidth = metrics.horizontalAdvance(u"Score  "_s);
+    score_->setFixedWidth(std::max(boxWidth, score_->minimumSizeHint().width()));
+    putts_->setFixedWidth(std::max(boxWidth, putts_->minimumSizeHint().width()));
 
     averageScore_ = ValuePanel(this, u"averageScore"_s);
     averagePutts_ = ValuePanel(this, u"averagePutts"_s);
@@ -127,10 +130,14 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);
     connect(exit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::reject);
 
-    auto* boxes = new QGridLayout;
-    boxes->addWidget(boxesLabel, 0, 0, 1, 2);
-    boxes->addWidget(score_, 1, 0);
-    boxes->addWidget(putts_, 1, 1);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->setSpacing(metrics.horizontalAdvance(u"Score    "_s) - score_->width());
+    boxRow->addWidget(score_);
+    boxRow->addWidget(putts_);
+    boxRow->addStretch(1);
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(boxesLabel);
+    boxes->addLayout(boxRow);
 
     auto* panels = new QGridLayout;
     const QList<std::pair<QString, QLabel*>> labelled{

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,8 +26,11 @@
 #include "gui/app/help_window.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
+#include "gui/common/printer_dialogs.h"
 #include "gui/common/tip_line.h"
+#include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
+#include "gui/reports/display_window.h"
 #include "gui/entry/score_grid_widget.h"
 #include "gui_fixture.h"
 
@@ -546,7 +550,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         for (const char* name :
-             {"clrscrs", "prndis", "Defset", "getcourse", "savfil", "restf"}) {
+             {"clrscrs", "Defset", "getcourse", "savfil", "restf"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -637,6 +641,64 @@ private slots:
         QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), u"Oak hills"_s);
         QCOMPARE(window_->playerList()->count(), 2);
         QVERIFY(window_->state().competitionLoaded);
+    }
+
+    void sortedScoresOpenTheSelectionWindow()
+    {
+        OpenWindow();
+        window_->state().compType = 5;
+        QString title;
+        QString competition;
+        QTimer::singleShot(0, this, [&] {
+            auto* selection = qobject_cast<SelectionWindow*>(QApplication::activeModalWidget());
+            QVERIFY(selection != nullptr);
+            title = selection->windowTitle();
+            competition = selection->competitionBox()->text();
+            QTest::keyClick(selection, Qt::Key_Escape);
+        });
+        Trigger(u"prndis"_s);
+        QCOMPARE(title, u"Select Tournament Sort "_s);
+        QCOMPARE(competition, u"Standard"_s);
+        QVERIFY(messages_->asked().isEmpty());
+        QCOMPARE(window_->playerList()->count(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
+    }
+
+    void theSelectionWindowStaysUpAfterAReport_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("display") << false;
+        QTest::newRow("print") << true;
+    }
+
+    void theSelectionWindowStaysUpAfterAReport()
+    {
+        QFETCH(bool, print);
+        OpenWindow();
+        ScriptedPrinterDialogs dialogs(QString::fromStdString((league_->path() / "report.pdf").string()));
+        bool stillUp = false;
+        bool displayed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* selection = qobject_cast<SelectionWindow*>(QApplication::activeModalWidget());
+            QVERIFY(selection != nullptr);
+            QPointer<SelectionWindow> alive = selection;
+            if (print) {
+                QTest::mouseClick(selection->printOption(), Qt::LeftButton);
+            }
+            QTest::mouseClick(selection->continueButton(), Qt::LeftButton);
+            // Back in the window's own event loop: it must still be open.
+            QTimer::singleShot(50, this, [&stillUp, &displayed, alive] {
+                stillUp = !alive.isNull() && alive->isVisible();
+                if (!alive.isNull()) {
+                    displayed = alive->displayWindow() != nullptr && alive->displayWindow()->isVisible();
+                    QTest::keyClick(alive.data(), Qt::Key_Escape);
+                }
+            });
+        });
+        Trigger(u"prndis"_s);
+        QVERIFY(stillUp);
+        QCOMPARE(displayed, !print);
+        QCOMPARE(std::filesystem::exists(league_->path() / "report.pdf"), print);
     }
 
     void helpOpensAtItsContentsAndClosesOnExit()

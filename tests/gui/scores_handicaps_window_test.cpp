@@ -14,8 +14,9 @@
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
-#include "gui/reports/qt_printer.h"
+#include "gui/common/printer_dialogs.h"
 #include "gui_fixture.h"
+#include "report_fixture.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -300,45 +301,54 @@ private slots:
         QCOMPARE(int(Ann().histScore[0]), 90);
     }
 
-    void printWritesTheReport()
+    void printWritesTheReportOutOfSightOfTheWindow()
     {
         const QString pdf = QString::fromStdString((league_->path() / "ann.pdf").string());
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
-        ScriptedPrinting printing(pdf);
+        ScriptedPrinterDialogs dialogs(pdf);
+        bool hiddenWhilePrinting = false;
+        dialogs.OnPrinterSetup([&] { hiddenWhilePrinting = !window_->isVisible(); });
         const int beeps = BeepCount();
         Click(window_->printButton());
-        QCOMPARE(printing.jobs(), 1);
-        QCOMPARE(BeepCount(), beeps);
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.read(4) == "%PDF");
-        QVERIFY(file.size() > 1000);
+        QCOMPARE(dialogs.setupsShown(), 1);
+        QCOMPARE(dialogs.fontsShown(), 1);
+        QVERIFY(hiddenWhilePrinting);
         QVERIFY(window_->isVisible());
+        QCOMPARE(BeepCount(), beeps);
+        QCOMPARE(PdfPageCount(pdf), 1);
         if (const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !folder.isEmpty()) {
             QFile::remove(folder + u"/handicap_report.pdf"_s);
             QFile::copy(pdf, folder + u"/handicap_report.pdf"_s);
         }
     }
 
-    void printWithoutGamesBeepsAndACancelPrintsNothing()
+    void aPlayerWithoutGamesBeepsAndPrintsNoSheet()
     {
         const QString pdf = QString::fromStdString((league_->path() / "zed.pdf").string());
         OpenWindow();
         ChoosePlayer(u"ZED ZERO"_s);
-        {
-            ScriptedPrinting printing(pdf);
-            const int beeps = BeepCount();
-            Click(window_->printButton());
-            QCOMPARE(printing.jobs(), 1);
-            QCOMPARE(BeepCount(), beeps + 1);
-        }
-        ChoosePlayer(u"ANN PAR"_s);
-        ScriptedPrinting cancelled{QString()};
+        ScriptedPrinterDialogs dialogs(pdf);
         const int beeps = BeepCount();
         Click(window_->printButton());
-        QCOMPARE(cancelled.jobs(), 1);
+        QCOMPARE(dialogs.setupsShown(), 1);
+        QCOMPARE(BeepCount(), beeps + 1);
+        QCOMPARE(PdfPageCount(pdf), 0);
+        QVERIFY(window_->isVisible());
+    }
+
+    void aCancelledDialogPrintsNothing()
+    {
+        const QString pdf = QString::fromStdString((league_->path() / "ann.pdf").string());
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        ScriptedPrinterDialogs dialogs(pdf);
+        dialogs.CancelPrinterSetup();
+        const int beeps = BeepCount();
+        Click(window_->printButton());
         QCOMPARE(BeepCount(), beeps);
+        QCOMPARE(PdfPageCount(pdf), 0);
+        QVERIFY(window_->isVisible());
     }
 
     void exitAndEscapeClose_data()

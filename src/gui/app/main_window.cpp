@@ -29,6 +29,7 @@
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/twips.h"
+#include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
 #include "gui/players/player_roster_window.h"
@@ -486,7 +487,9 @@ void MainWindow::OpenClearUpdate()
 void MainWindow::OpenSortSelection()
 {
     if (NeedsCompetition() && HasPlayers()) {
-        NotAvailableYet(u"Display/Print Sorted Scores"_s);
+        SelectionWindow window(folder_, state_, today_, this);
+        window.exec();
+        Activate();
     }
 }
 

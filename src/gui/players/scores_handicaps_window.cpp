@@ -311,8 +311,18 @@ void ScoresHandicapsWindow::PrintReport()
         Inform(this, FromRecordText(players.error().message), u"Attention"_s);
         return;
     }
-    QtPrinter printer(this);
-    if (PrintHandicapReport(players->records, player_, printer, today_) == HandicapReportEnd::Beep) {
+    // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
+    // whatever happens to the run, the window comes back.
+    QWidget::setVisible(false);
+    HandicapReportEnd end = HandicapReportEnd::Cancelled;
+    {
+        QtPrinter printer(parentWidget());
+        end = PrintHandicapReport(players->records, player_, printer, today_);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (end == HandicapReportEnd::Beep) {
         Beep();
     }
 }

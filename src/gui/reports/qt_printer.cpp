@@ -1,32 +1,47 @@
 #include "gui/reports/qt_printer.h"
 
 #include <QFontDatabase>
-#include <QPrintDialog>
+#include <QFontMetricsF>
 
+#include "gui/common/message_box.h"
+#include "gui/common/printer_dialogs.h"
 #include "gui/common/text.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
-namespace {
-
-constexpr double kPageUnits = 60;
-constexpr int kPrintPointSize = 12;
-
-ScriptedPrinting* scripted = nullptr;
-
-}  // namespace
-
-QtPrinter::QtPrinter(QWidget* parent)
-    : parent_(parent), printer_(QPrinter::HighResolution), font_(QFontDatabase::systemFont(QFontDatabase::FixedFont))
+QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent), printer_(QPrinter::HighResolution)
 {
-    font_.setPointSize(kPrintPointSize);
-    font_.setStyleHint(QFont::TypeWriter);
-    font_.setFixedPitch(true);
+    font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font_.setPointSize(kFontPoints);
 }
 
 QtPrinter::~QtPrinter()
 {
-    // A job that ended early (a beep before anything was printed) leaves no page behind.
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+template <class Attempt>
+bool QtPrinter::RetryUntilPrinted(Attempt&& attempt)
+{
+    while (!attempt()) {
+        const auto answer = ShowMessage(dialogParent_, QString(), u" Check Printer! "_s, MessageIcon::Exclamation,
+                                        MessageButtons::OkCancel);
+        // Cancel gives the job up rather than asking again for ever about a printer that is not there.
+        if (answer == MessageAnswer::Cancel) {
+            Abandon();
+            return false;
+        }
+    }
+    return true;
+}
+
+void QtPrinter::Abandon()
+{
+    abandoned_ = true;
     if (painter_.isActive()) {
         printer_.abort();
         painter_.end();
@@ -35,54 +50,76 @@ QtPrinter::~QtPrinter()
 
 bool QtPrinter::BeginDocument()
 {
-    if (scripted != nullptr) {
-        scripted->CountJob();
-        if (scripted->pdfPath().isEmpty()) {
-            return false;
-        }
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(scripted->pdfPath());
-    } else {
-        QPrintDialog dialog(&printer_, parent_);
-        if (dialog.exec() != QDialog::Accepted) {
-            return false;
-        }
-    }
-    if (!painter_.begin(&printer_)) {
+    abandoned_ = false;
+    pages_ = 0;
+    if (!ChoosePrinter(dialogParent_, printer_)) {
         return false;
     }
-    busy_.emplace();
-    painter_.setFont(font_);
-    pixelsPerUnit_ = printer_.pageLayout().paintRectPixels(printer_.resolution()).height() / kPageUnits;
+    const auto chosen = ChoosePrinterFont(dialogParent_, font_);
+    if (!chosen) {
+        return false;
+    }
+    font_ = *chosen;
+    font_.setPointSize(kFontPoints);
+    const QFontMetricsF metrics(font_, &printer_);
+    lineUnits_ = metrics.lineSpacing() * kPageUnits / printer_.height();
+    columnWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
     position_ = 0;
     return true;
 }
 
+bool QtPrinter::StartPrinting()
+{
+    // The printer is opened with the first line, so that a report that ends with a beep before
+    // printing anything sends no blank sheet.
+    if (painter_.isActive()) {
+        return true;
+    }
+    if (abandoned_ || pages_ > 0) {
+        return false;
+    }
+    if (!RetryUntilPrinted([this] { return painter_.begin(&printer_); })) {
+        return false;
+    }
+    pages_ = 1;
+    painter_.setFont(font_);
+    return true;
+}
+
+double QtPrinter::UnitsToPixels(double units) const
+{
+    return units * printer_.height() / kPageUnits;
+}
+
 void QtPrinter::PrintLine(const std::vector<TextPiece>& pieces)
 {
-    QFont regular = font_;
-    regular.setBold(false);
-    const double charWidth = QFontMetricsF(regular, &printer_).horizontalAdvance(QLatin1Char('0'));
-    const double baseline = position_ * pixelsPerUnit_ + QFontMetricsF(regular, &printer_).ascent();
-    qsizetype column = 0;  // characters already on the line
+    if (!StartPrinting()) {
+        return;
+    }
+    const double top = UnitsToPixels(position_);
+    int column = 0;  // characters already on the line
     for (const auto& piece : pieces) {
-        if (piece.column > 0 && piece.column - 1 > column) {
-            column = piece.column - 1;
-        }
+        const int start = std::max(piece.column > 0 ? piece.column - 1 : 0, column);
         QFont font = font_;
         font.setBold(piece.bold);
         painter_.setFont(font);
         const QString text = FromRecordText(piece.text);
-        painter_.drawText(QPointF(static_cast<double>(column) * charWidth, baseline), text);
-        column += text.size();
+        const QFontMetricsF metrics(font, &printer_);
+        painter_.drawText(QPointF(start * columnWidth_, top + metrics.ascent()), text);
+        column = start + static_cast<int>(text.size());
     }
-    position_ += QFontMetricsF(regular, &printer_).height() / pixelsPerUnit_;
+    position_ += lineUnits_;
 }
 
 void QtPrinter::NewPage()
 {
-    printer_.newPage();
-    position_ = 0;
+    if (!painter_.isActive()) {
+        return;
+    }
+    if (RetryUntilPrinted([this] { return printer_.newPage(); })) {
+        ++pages_;
+        position_ = 0;
+    }
 }
 
 void QtPrinter::EndDocument()
@@ -90,17 +127,6 @@ void QtPrinter::EndDocument()
     if (painter_.isActive()) {
         painter_.end();
     }
-    busy_.reset();
-}
-
-ScriptedPrinting::ScriptedPrinting(QString pdfPath) : pdfPath_(std::move(pdfPath))
-{
-    scripted = this;
-}
-
-ScriptedPrinting::~ScriptedPrinting()
-{
-    scripted = nullptr;
 }
 
 }  // namespace quorvel::gui

@@ -3,23 +3,23 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
-#include <QString>
-#include <optional>
 #include <vector>
 
 #include "core/reports/printer.h"
-#include "gui/common/busy_pointer.h"
 
 class QWidget;
 
 namespace quorvel::gui {
 
-// The system printer for the reports: the printer dialog, then lines in a fixed-pitch font at 12 points
-// laid out in character columns on a page 60 units high. The pointer is the hourglass from the
-// dialog's OK to the end of the job.
+// The system printer for the reports: a fixed-pitch font at 12 points, character columns, and a page
+// 60 units high in which one line takes what the font really needs on the chosen paper.
+// A printer that cannot be reached asks " Check Printer! ": OK tries again, Cancel gives the job up.
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(QWidget* parent);
+    static constexpr int kFontPoints = 12;
+    static constexpr double kPageUnits = 60;
+
+    explicit QtPrinter(QWidget* dialogParent = nullptr);
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -31,33 +31,31 @@ public:
     void NewPage() override;
     void EndDocument() override;
 
+    // One printed line in page units (known once the document has begun).
+    double lineUnits() const { return lineUnits_; }
+    const QFont& font() const { return font_; }
+    int pagesStarted() const { return pages_; }
+    // The user gave the job up at " Check Printer! ": nothing more was printed.
+    bool abandoned() const { return abandoned_; }
+
 private:
-    QWidget* parent_;
+    // True once the printer answered; false when the user gave up.
+    template <class Attempt>
+    bool RetryUntilPrinted(Attempt&& attempt);
+    // Opens the printer if no line was printed yet; false when the job cannot print (any more).
+    bool StartPrinting();
+    double UnitsToPixels(double units) const;
+    void Abandon();
+
+    QWidget* dialogParent_;
     QPrinter printer_;
     QPainter painter_;
     QFont font_;
     double position_ = 0;
-    double pixelsPerUnit_ = 1;
-    std::optional<BusyPointer> busy_;
-};
-
-// While an instance exists, print jobs do not show the printer dialog: each is written as PDF to
-// `pdfPath`, or cancelled when the path is empty. Tests print this way.
-class ScriptedPrinting {
-public:
-    explicit ScriptedPrinting(QString pdfPath);
-    ~ScriptedPrinting();
-    ScriptedPrinting(const ScriptedPrinting&) = delete;
-    ScriptedPrinting& operator=(const ScriptedPrinting&) = delete;
-
-    // How many jobs were started (dialogs that would have been shown).
-    int jobs() const { return jobs_; }
-    const QString& pdfPath() const { return pdfPath_; }
-    void CountJob() { ++jobs_; }
-
-private:
-    QString pdfPath_;
-    int jobs_ = 0;
+    double lineUnits_ = 1;
+    double columnWidth_ = 0;
+    int pages_ = 0;
+    bool abandoned_ = false;
 };
 
 }  // namespace quorvel::gui

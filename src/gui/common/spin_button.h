@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace quorvel::gui {
+
+// An up/down arrow pair beside a box: the upper arrow advances the box's value, the lower one steps it
+// back.
+class SpinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+
+    QToolButton* upArrow() const { return up_; }
+    QToolButton* downArrow() const { return down_; }
+
+signals:
+    void advanced();
+    void steppedBack();
+
+private:
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+};
+
+}  // namespace quorvel::gui

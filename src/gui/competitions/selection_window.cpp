@@ -1,0 +1,281 @@
+#include "gui/competitions/selection_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/competitions/report_dispatch.h"
+#include "core/competitions/report_runner.h"
+#include "core/data/competition_file.h"
+#include "gui/common/beep.h"
+#include "gui/common/busy_pointer.h"
+#include "gui/common/centre_window.h"
+#include "gui/common/message_box.h"
+#include "gui/common/spin_button.h"
+#include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/twips.h"
+#include "gui/reports/display_window.h"
+#include "gui/reports/qt_printer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+QString Caption(std::string_view caption)
+{
+    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+}  // namespace
+
+SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, const CalendarDate& today,
+                                 QWidget* parent)
+    : QDialog(parent), folder_(folder), state_(state), today_(today)
+{
+    setObjectName(u"selectionWindow"_s);
+    setWindowTitle(u"Select Tournament Sort "_s);
+
+    tipLine_ = new TipLine(this);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(Twips(this, 120));
+    rows->setVerticalSpacing(Twips(this, 180));
+    using ShowCaption = void (SelectionWindow::*)(std::int16_t&);
+    const struct {
+        QString label;
+        QString name;
+        QLabel** box;
+        SpinButton** spin;
+        int* value;
+        int count;
+        ShowCaption show;
+        QString tip;
+    } kRows[] = {
+        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType, kCompTypeCount,
+         &SelectionWindow::spinval, u" Select type of competition."_s},
+        {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &state_.sortBasis, kSortBasisCount,
+         &SelectionWindow::spinval2, u" Select gross or net sorting"_s},
+        {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &state_.groupMethod, kGroupMethodCount,
+         &SelectionWindow::spinval3, u" Select individual, team totals or sort within groups"_s},
+    };
+    int row = 0;
+    for (const auto& line : kRows) {
+        auto* label = new QLabel(line.label, this);
+        auto* box = new QLabel(this);
+        box->setObjectName(line.name + u"Box"_s);
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box->setTextFormat(Qt::PlainText);
+        box->setAlignment(Qt::AlignCenter);
+        // Wide enough for the longest caption, "Multiple Rounds".
+        box->setMinimumSize(Twips(this, 1815, 375).expandedTo(
+            {box->fontMetrics().horizontalAdvance(u"Multiple Rounds"_s) + 16, box->fontMetrics().height() + 8}));
+        auto* spin = new SpinButton(this);
+        spin->setObjectName(line.name + u"Spin"_s);
+        // The box and its arrows stand the same height, enough for both arrows.
+        const int height = std::max(box->minimumHeight(), spin->minimumSizeHint().height());
+        box->setMinimumHeight(height);
+        spin->setFixedHeight(height);
+        *line.box = box;
+        *line.spin = spin;
+        rows->addWidget(label, row, 0);
+        rows->addWidget(box, row, 1);
+        rows->addWidget(spin, row, 2);
+        ++row;
+        connect(spin, &SpinButton::advanced, this,
+                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, 1, show); });
+        connect(spin, &SpinButton::steppedBack, this,
+                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, -1, show); });
+        tipLine_->AddTip(box, line.tip);
+        tipLine_->AddTip(spin, line.tip);
+    }
+
+    auto* output = new QGroupBox(this);
+    output->setObjectName(u"outputFrame"_s);
+    display_ = new QRadioButton(u"&Display"_s, output);
+    display_->setObjectName(u"displayOption"_s);
+    print_ = new QRadioButton(u"&Print"_s, output);
+    print_->setObjectName(u"printOption"_s);
+    auto* outputLayout = new QHBoxLayout(output);
+    outputLayout->addStretch();
+    outputLayout->addWidget(display_);
+    outputLayout->addSpacing(Twips(this, 360));
+    outputLayout->addWidget(print_);
+    outputLayout->addStretch();
+
+    continue_ = new QPushButton(u"&Continue"_s, this);
+    continue_->setObjectName(u"continueButton"_s);
+    exit_ = new QPushButton(u"&Exit"_s, this);
+    exit_->setObjectName(u"exitButton"_s);
+    for (auto* button : {continue_, exit_}) {
+        button->setMinimumSize(Twips(this, 1095, 375));
+        button->setAutoDefault(false);
+    }
+    connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
+    connect(exit_, &QPushButton::clicked, this, &SelectionWindow::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(continue_);
+    buttons->addStretch();
+    buttons->addWidget(exit_);
+
+    auto* body = new QVBoxLayout;
+    const int margin = Twips(this, 240);
+    body->setContentsMargins(margin, Twips(this, 180), margin, Twips(this, 180));
+    body->setSpacing(Twips(this, 180));
+    body->addLayout(rows);
+    body->addWidget(output);
+    body->addLayout(buttons);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(body);
+    outer->addWidget(tipLine_);
+    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
+    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
+
+    // Every opening starts from the same choice.
+    display_->setChecked(true);
+    for (const auto& line : kRows) {
+        *line.value = 1;
+        std::int16_t first = 1;
+        (this->*line.show)(first);
+    }
+
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+}
+
+SelectionWindow::~SelectionWindow()
+{
+    if (displayWindow_ != nullptr) {
+        delete displayWindow_.data();
+    }
+}
+
+DisplayWindow* SelectionWindow::displayWindow() const
+{
+    return displayWindow_.data();
+}
+
+void SelectionWindow::spinval(std::int16_t& c1)
+{
+    if (c1 < 1 || c1 > kCompTypeCount) {
+        return;
+    }
+    competition_->setText(Caption(CompTypeCaption(static_cast<CompType>(c1))));
+    if (c1 == static_cast<int>(CompType::BestBall)) {
+        // Best Ball always reports group totals; the shared group method is left as it is.
+        std::int16_t totals = static_cast<std::int16_t>(GroupMethod::GroupTotals);
+        spinval3(totals);
+    }
+}
+
+void SelectionWindow::spinval2(std::int16_t& c2)
+{
+    if (c2 >= 1 && c2 <= kSortBasisCount) {
+        sort_->setText(Caption(SortBasisCaption(static_cast<SortBasis>(c2))));
+    }
+}
+
+void SelectionWindow::spinval3(std::int16_t& c3)
+{
+    if (c3 >= 1 && c3 <= kGroupMethodCount) {
+        group_->setText(Caption(GroupMethodCaption(static_cast<GroupMethod>(c3))));
+    }
+}
+
+void SelectionWindow::Step(int& value, int count, int step, void (SelectionWindow::*showCaption)(std::int16_t&))
+{
+    // The codes wrap around at both ends: 1 .. count.
+    value = (value - 1 + step + count) % count + 1;
+    std::int16_t code = static_cast<std::int16_t>(value);
+    (this->*showCaption)(code);
+}
+
+void SelectionWindow::Continue()
+{
+    ReportSelection selection;
+    selection.compType = static_cast<CompType>(state_.compType);
+    selection.groupMethod = static_cast<GroupMethod>(state_.groupMethod);
+    selection.sortBasis = static_cast<SortBasis>(state_.sortBasis);
+    selection.output = display_->isChecked() ? OutputMode::Display : OutputMode::Print;
+    if (FindReport(selection) == nullptr) {
+        return;  // Match Play has no group totals and no season report
+    }
+    if (selection.output == OutputMode::Print) {
+        // Out of sight while printing; QDialog's own hide would also end the window's modal loop and
+        // so close it.
+        QWidget::setVisible(false);
+    }
+    RunReportNow(selection);
+    // Whatever happened to the report, the window never stays hidden after a run.
+    show();
+    raise();
+    if (displayWindow_ != nullptr && selection.output == OutputMode::Display) {
+        displayWindow_->raise();
+        displayWindow_->activateWindow();
+    } else {
+        activateWindow();
+    }
+}
+
+void SelectionWindow::RunReportNow(const ReportSelection& selection)
+{
+    BusyPointer busy;
+    ReportOutput output;
+    std::optional<QtPrinter> printer;
+    bool opened = false;
+    if (selection.output == OutputMode::Display) {
+        if (displayWindow_ == nullptr) {
+            opened = true;
+            const int playerCount = OpenCompetitionFile(folder_, state_.compFileName).Count();
+            displayWindow_ = new DisplayWindow(playerCount, this);
+        }
+        output.grid = &displayWindow_->grid();
+    } else {
+        printer.emplace(this);
+        output.printer = &*printer;
+    }
+    auto run = RunReport(folder_, state_.compFileName, selection, today_, output);
+    if (opened && (!run || run->playerCount == 0)) {
+        // A report of no players ends at once: no empty window is left behind.
+        delete displayWindow_.data();
+    }
+    if (!run) {
+        ShowMessage(this, FromRecordText(run.error().message),
+                    u" Error Number  "_s + QString::number(static_cast<int>(run.error().code)),
+                    MessageIcon::Exclamation);
+        return;
+    }
+    state_.playerCount = run->playerCount;
+    if (run->beeped) {
+        Beep();
+    }
+    if (displayWindow_ != nullptr && selection.output == OutputMode::Display) {
+        displayWindow_->ShowReport();
+        displayWindow_->show();
+    }
+}
+
+void SelectionWindow::reject()
+{
+    tipLine_->Stop();
+    if (displayWindow_ != nullptr) {
+        displayWindow_->close();
+    }
+    if (QWidget* main = parentWidget(); main != nullptr) {
+        main->raise();
+        main->activateWindow();
+    }
+    QDialog::reject();
+}
+
+}  // namespace quorvel::gui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+
+#include "core/common/date.h"
+#include "core/competitions/report_context.h"
+#include "core/data/data_folder.h"
+#include "core/data/shared_state.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel::gui {
+
+class DisplayWindow;
+class SpinButton;
+class TipLine;
+
+// "Select Tournament Sort ": the organiser chooses competition, gross or net and grouping, and whether
+// the ranking is shown on screen or printed; "&Continue" runs the one report that serves the choice.
+// The choice is kept in the shared compType, sortBasis and groupMethod; every opening starts again
+// from Standard, Gross, Individual and "&Display".
+class SelectionWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    SelectionWindow(const DataFolder& folder, SharedState& state, const CalendarDate& today,
+                    QWidget* parent = nullptr);
+    ~SelectionWindow() override;
+
+    // Put the caption of a code into the competition, sort and group box; a code outside the table
+    // leaves the box as it was. Only the text changes, never the shared values.
+    void spinval(std::int16_t& c1);
+    void spinval2(std::int16_t& c2);
+    void spinval3(std::int16_t& c3);
+
+    QLabel* competitionBox() const { return competition_; }
+    QLabel* sortBox() const { return sort_; }
+    QLabel* groupBox() const { return group_; }
+    SpinButton* competitionSpin() const { return competitionSpin_; }
+    SpinButton* sortSpin() const { return sortSpin_; }
+    SpinButton* groupSpin() const { return groupSpin_; }
+    QRadioButton* displayOption() const { return display_; }
+    QRadioButton* printOption() const { return print_; }
+    QPushButton* continueButton() const { return continue_; }
+    QPushButton* exitButton() const { return exit_; }
+    TipLine* tipLine() const { return tipLine_; }
+    // The open display window, if any.
+    DisplayWindow* displayWindow() const;
+
+    // "&Exit" and Esc.
+    void reject() override;
+
+private:
+    SpinButton* AddSpinRow(const QString& label, QLabel*& box, const QString& name);
+    void Step(int& value, int count, int step, void (SelectionWindow::*showCaption)(std::int16_t&));
+    void Continue();
+    void RunReportNow(const ReportSelection& selection);
+
+    const DataFolder& folder_;
+    SharedState& state_;
+    CalendarDate today_;
+
+    QLabel* competition_ = nullptr;
+    QLabel* sort_ = nullptr;
+    QLabel* group_ = nullptr;
+    SpinButton* competitionSpin_ = nullptr;
+    SpinButton* sortSpin_ = nullptr;
+    SpinButton* groupSpin_ = nullptr;
+    QRadioButton* display_ = nullptr;
+    QRadioButton* print_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    TipLine* tipLine_ = nullptr;
+    QPointer<DisplayWindow> displayWindow_;
+};
+
+}  // namespace quorvel::gui

@@ -49,7 +49,8 @@ private:
     void ClickPlayer(int row)
     {
         QListWidget* list = window_->playerList();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
 
     void ClickPlayer(const QString& name)
@@ -359,7 +360,8 @@ private slots:
             {window_->playerList(), u" Player listing. Click name to select for editing"_s},
             {window_->nameBox(), u" Enter/edit a player's name. Maximum entries, 12"_s},
             {window_->indexBox(), u" Enter handicap index. "_s},
-            {window_->groupList(), u" Create 2,3,4-somes by selecting the same number for players in a group "_s},
+            {window_->groupList(),
+             u" Create 2,3,4-somes by selecting the same number for players in a group "_s},
             {window_->inPlayList(), u" Determines if player is included in a competition"_s},
             {window_->addButton(), u" Adds a new player to the listing"_s},
             {window_->editButton(), u" Saves changes to player's data"_s},

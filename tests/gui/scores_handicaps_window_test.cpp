@@ -13,8 +13,8 @@
 
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
-#include "gui/common/tip_line.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
 
@@ -59,7 +59,8 @@ private:
         state_.compCourseNo = 1;
         state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
         state_.competitionLoaded = true;
-        window_ = std::make_unique<ScoresHandicapsWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22});
+        window_ =
+            std::make_unique<ScoresHandicapsWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22});
         window_->show();
         window_->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
@@ -228,7 +229,8 @@ private slots:
         QCOMPARE(ann.histDiff[6], 0.0F);
         QVERIFY(ann.handicapIndex > 0);
         // The grid shows the games where they now are.
-        QCOMPARE(Column(2, 7), (QStringList{u"90"_s, u"85"_s, u"92"_s, u"80"_s, u"84"_s, u"86"_s, QString()}));
+        QCOMPARE(Column(2, 7),
+                 (QStringList{u"90"_s, u"85"_s, u"92"_s, u"80"_s, u"84"_s, u"86"_s, QString()}));
         QCOMPARE(window_->gamesPanel()->text(), u"6"_s);
         QCOMPARE(window_->scoreBox()->text(), QString());
     }
@@ -288,8 +290,8 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         Click(window_->sortButton());
-        QCOMPARE(Column(1, 8),
-                 (QStringList{u"7.5"_s, u"9.8"_s, u"9.8"_s, u"11.1"_s, u"12"_s, u"13.3"_s, u"15.2"_s, QString()}));
+        QCOMPARE(Column(1, 8), (QStringList{u"7.5"_s, u"9.8"_s, u"9.8"_s, u"11.1"_s, u"12"_s, u"13.3"_s,
+                                            u"15.2"_s, QString()}));
         QCOMPARE(Row(2), (QStringList{u"12-08-26"_s, u"9.8"_s, u"85"_s, u"30"_s}));
         QCOMPARE(Row(5), (QStringList{u"12-01-26"_s, u"12"_s, u"88"_s, QString()}));  // no putts recorded
         QCOMPARE(int(Ann().histScore[0]), 90);  // the record stays in slot order

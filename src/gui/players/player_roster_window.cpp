@@ -202,8 +202,8 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
         return false;
     }
     state_.playerRec = saved.value();
-    state_.currentPlayer = mode == RosterMode::Add ? OpenCompetitionFile(folder_, state_.compFileName).Count()
-                                                   : selected_;
+    state_.currentPlayer =
+        mode == RosterMode::Add ? OpenCompetitionFile(folder_, state_.compFileName).Count() : selected_;
     changed_ = false;
     FillList();
     return true;

@@ -80,10 +80,10 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
         grid_->setColumnWidth(column, numberWidth);
     }
     const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
-    grid_->setMinimumSize(dateWidth + 3 * numberWidth + 2 * grid_->frameWidth() +
-                              grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                          grid_->horizontalHeader()->sizeHint().height() + 10 * rowHeight +
-                              2 * grid_->frameWidth());
+    grid_->setMinimumSize(
+        dateWidth + 3 * numberWidth + 2 * grid_->frameWidth() +
+            grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        grid_->horizontalHeader()->sizeHint().height() + 10 * rowHeight + 2 * grid_->frameWidth());
     connect(grid_, &QTableWidget::cellClicked, this, &ScoresHandicapsWindow::RowClicked);
     for (int row = 0; row < kHistoryGames; ++row) {
         for (int column = 0; column < kColumns; ++column) {

@@ -169,8 +169,17 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), opener_.get());
     }
 
+    void looksFinished_data()
+    {
+        QTest::addColumn<double>("fontFactor");
+        QTest::newRow("desktop font") << 1.0;
+        QTest::newRow("larger font") << 1.6;
+    }
+
     void looksFinished()
     {
+        QFETCH(double, fontFactor);
+        LargerFont larger(fontFactor);
         LeagueFolder league;
         league.CopyDemoLeague();
         const int players = OpenCompetitionFile(league.folder(), "THURSDAY.REC").Count();
@@ -180,10 +189,10 @@ private slots:
         QVERIFY(RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()}).ok());
         window->ShowReport();
         QCOMPARE(ClippedControls(window), QStringList());
-        // Every cell's text fits its column.
         QTableWidget* table = window->table();
         const QFontMetrics metrics(table->font());
         for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(table->rowHeight(row) >= metrics.height());
             for (int column = 0; column < kGridColumns; ++column) {
                 if (const QTableWidgetItem* item = table->item(row, column); item != nullptr) {
                     QVERIFY2(metrics.horizontalAdvance(item->text()) + 6 <= table->columnWidth(column),
@@ -191,7 +200,9 @@ private slots:
                 }
             }
         }
-        SaveScreenshot(window, u"display_window"_s);
+        if (fontFactor == 1.0) {
+            SaveScreenshot(window, u"display_window"_s);
+        }
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "core/competitions/report_dispatch.h"
 #include "core/competitions/report_runner.h"

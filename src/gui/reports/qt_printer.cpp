@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"

@@ -16,6 +16,7 @@
 #include "core/players/handicap_report.h"
 #include "core/players/roster.h"
 #include "gui/common/beep.h"
+#include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
@@ -316,6 +317,7 @@ void ScoresHandicapsWindow::PrintReport()
     QWidget::setVisible(false);
     HandicapReportEnd end = HandicapReportEnd::Cancelled;
     {
+        BusyPointer busy;
         QtPrinter printer(parentWidget());
         end = PrintHandicapReport(players->records, player_, printer, today_);
     }

@@ -546,20 +546,34 @@ private slots:
         QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
     }
 
-    void laterWindowsSayTheyAreNotAvailableYet_data()
+    void playerWindowsOpenFromTheMenuAndReturn_data()
     {
         QTest::addColumn<QString>("action");
-        for (const char* name : {"getplayer", "alprn"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
-        }
+        QTest::addColumn<QString>("title");
+        QTest::newRow("roster") << u"getplayer"_s << u"Add/Edit Player"_s;
+        QTest::newRow("history") << u"alprn"_s << u"Display/Edit Scores and Handicaps"_s;
     }
 
-    void laterWindowsSayTheyAreNotAvailableYet()
+    void playerWindowsOpenFromTheMenuAndReturn()
     {
         QFETCH(QString, action);
+        QFETCH(QString, title);
         OpenWindow();
+        ClickPlayer(0);
+        QVERIFY(!window_->findChild<QLabel*>(u"playerName"_s)->text().isEmpty());
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal != nullptr);
+            opened = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
         Trigger(action);
-        QCOMPARE(messages_->texts(), QStringList{u"Not available yet"_s});
+        QCOMPARE(opened, title);
+        // Back on the main window its activation steps ran: no player selected, the list filled again.
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
+        QCOMPARE(window_->playerList()->count(), 2);
+        QVERIFY(messages_->asked().isEmpty());
     }
 
     void reportsOfAnEmptyCompetitionBeep()

@@ -33,6 +33,8 @@
 #include "gui/data/backup_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "gui/players/player_roster_window.h"
+#include "gui/players/scores_handicaps_window.h"
 #include "gui/setup/course_settings_window.h"
 #include "gui/setup/settings_window.h"
 #include "gui/season/chart_window.h"
@@ -464,11 +466,6 @@ bool MainWindow::HasPlayers()
     return true;
 }
 
-void MainWindow::NotAvailableYet(const QString& command)
-{
-    ShowMessage(this, u"Not available yet"_s, command, MessageIcon::Information);
-}
-
 void MainWindow::SelectCompetitionFile()
 {
     if (state_.courseCount == 0) {
@@ -501,16 +498,23 @@ void MainWindow::OpenSortSelection()
 void MainWindow::OpenScoresAndHandicaps()
 {
     if (NeedsCompetition() && HasPlayers()) {
-        NotAvailableYet(u"Display/Print Scores, Handicaps"_s);
+        ScoresHandicapsWindow window(folder_, state_, today_, this);
+        window.exec();
+        Activate();
     }
 }
 
 void MainWindow::OpenPlayerEditor()
 {
-    if (NeedsCompetition()) {
-        BusyPointer busy;
-        NotAvailableYet(u"Add/Edit Players"_s);
+    if (!NeedsCompetition()) {
+        return;
     }
+    auto window = [this] {
+        BusyPointer busy;
+        return std::make_unique<PlayerRosterWindow>(folder_, state_, this);
+    }();
+    window->exec();
+    Activate();
 }
 
 void MainWindow::OpenStatisticsChart()

@@ -81,7 +81,6 @@ private:
 
     bool NeedsCompetition();
     bool HasPlayers();
-    void NotAvailableYet(const QString& command);
     void FillPlayerList();
     void SelectPlayer(QListWidgetItem* item);
     void ClearPlayerPanels();

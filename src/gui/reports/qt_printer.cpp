@@ -62,15 +62,28 @@ bool QtPrinter::BeginDocument()
     }
     font_ = *chosen;
     font_.setPointSize(kFontPoints);
+    const QFontMetricsF metrics(font_, &printer_);
+    lineUnits_ = metrics.lineSpacing() * kPageUnits / printer_.height();
+    columnWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
+    position_ = 0;
+    return true;
+}
+
+bool QtPrinter::StartPrinting()
+{
+    // The printer is opened with the first line, so that a report that ends with a beep before
+    // printing anything sends no blank sheet.
+    if (painter_.isActive()) {
+        return true;
+    }
+    if (abandoned_ || pages_ > 0) {
+        return false;
+    }
     if (!RetryUntilPrinted([this] { return painter_.begin(&printer_); })) {
         return false;
     }
     pages_ = 1;
     painter_.setFont(font_);
-    const QFontMetricsF metrics(font_, &printer_);
-    lineUnits_ = metrics.lineSpacing() * kPageUnits / printer_.height();
-    columnWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
-    position_ = 0;
     return true;
 }
 
@@ -81,7 +94,7 @@ double QtPrinter::UnitsToPixels(double units) const
 
 void QtPrinter::PrintLine(const std::vector<TextPiece>& pieces)
 {
-    if (!painter_.isActive()) {
+    if (!StartPrinting()) {
         return;
     }
     const double top = UnitsToPixels(position_);

@@ -42,6 +42,8 @@ private:
     // True once the printer answered; false when the user gave up.
     template <class Attempt>
     bool RetryUntilPrinted(Attempt&& attempt);
+    // Opens the printer if no line was printed yet; false when the job cannot print (any more).
+    bool StartPrinting();
     double UnitsToPixels(double units) const;
     void Abandon();
 

@@ -1,0 +1,286 @@
+#include "gui/players/player_roster_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/competition_file.h"
+#include "core/entry/save_score.h"
+#include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
+#include "gui/common/key_filter.h"
+#include "gui/common/message_box.h"
+#include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/twips.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+// Add and Edit look at the name box only when it sorts at or after "1".
+bool NameTyped(const QLineEdit* box)
+{
+    return box->text().trimmed() >= u"1"_s;
+}
+
+}  // namespace
+
+PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
+    : QDialog(parent), folder_(folder), state_(state)
+{
+    setObjectName(u"playerRosterWindow"_s);
+    setWindowTitle(u"Add/Edit Player"_s);
+    const QFont fixed = FixedPitchFont(this);
+
+    playerList_ = new QListWidget(this);
+    playerList_->setObjectName(u"playerList"_s);
+    playerList_->setFont(fixed);
+    playerList_->setMinimumSize(Twips(this, 3015, 2955));
+    connect(playerList_, &QListWidget::itemClicked, this, &PlayerRosterWindow::PlayerClicked);
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(u"nameBox"_s);
+    name_->setMaxLength(27);
+    name_->setMinimumWidth(Twips(this, 3015));
+    ApplyKeyFilter(name_, KeyMode::UpperCase);
+    auto* nameLabel = new QLabel(u"&Name of Player"_s, this);
+    nameLabel->setBuddy(name_);
+
+    index_ = new QLineEdit(this);
+    index_->setObjectName(u"indexBox"_s);
+    index_->setMaxLength(5);
+    index_->setMaximumWidth(Twips(this, 1095));
+    ApplyKeyFilter(index_, KeyMode::Decimal);
+    auto* indexLabel = new QLabel(u"&HcIndex"_s, this);
+    indexLabel->setBuddy(index_);
+
+    group_ = new QComboBox(this);
+    group_->setObjectName(u"groupList"_s);
+    group_->addItems({u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s});
+    auto* groupLabel = new QLabel(u"&Group"_s, this);
+    groupLabel->setBuddy(group_);
+
+    inPlay_ = new QComboBox(this);
+    inPlay_->setObjectName(u"inPlayList"_s);
+    inPlay_->addItems({u" Yes"_s, u" No "_s});
+    auto* inPlayLabel = new QLabel(u"In Pla&y"_s, this);
+    inPlayLabel->setBuddy(inPlay_);
+
+    connect(name_, &QLineEdit::textEdited, this, &PlayerRosterWindow::Changed);
+    connect(index_, &QLineEdit::textEdited, this, &PlayerRosterWindow::Changed);
+    connect(group_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
+    connect(inPlay_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
+
+    add_ = new QPushButton(u"&Add"_s, this);
+    add_->setObjectName(u"addButton"_s);
+    edit_ = new QPushButton(u"&Edit"_s, this);
+    edit_->setObjectName(u"editButton"_s);
+    delete_ = new QPushButton(u"&Delete"_s, this);
+    delete_->setObjectName(u"deleteButton"_s);
+    exit_ = new QPushButton(u"E&xit"_s, this);
+    exit_->setObjectName(u"exitButton"_s);
+    for (auto* button : {add_, edit_, delete_, exit_}) {
+        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
+        button->setAutoDefault(false);
+    }
+    connect(add_, &QPushButton::clicked, this, &PlayerRosterWindow::AddPlayer);
+    connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
+    connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);
+    connect(exit_, &QPushButton::clicked, this, &PlayerRosterWindow::Exit);
+
+    auto* entry = new QGridLayout;
+    entry->addWidget(nameLabel, 0, 0, 1, 3);
+    entry->addWidget(name_, 1, 0, 1, 3);
+    entry->addWidget(indexLabel, 2, 0);
+    entry->addWidget(groupLabel, 2, 1);
+    entry->addWidget(inPlayLabel, 2, 2);
+    entry->addWidget(index_, 3, 0);
+    entry->addWidget(group_, 3, 1);
+    entry->addWidget(inPlay_, 3, 2);
+    entry->setRowStretch(4, 1);
+
+    auto* buttons = new QHBoxLayout;
+    for (auto* button : {add_, edit_, delete_, exit_}) {
+        buttons->addWidget(button);
+    }
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(entry, 1);
+    right->addLayout(buttons);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(Twips(this, 240));
+    body->addWidget(playerList_);
+    body->addLayout(right);
+    const int margin = Twips(this, 240);
+    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+
+    tipLine_ = new TipLine(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(body);
+    outer->addWidget(tipLine_);
+
+    tipLine_->AddTip(playerList_, u" Player listing. Click name to select for editing"_s);
+    tipLine_->AddTip(name_, u" Enter/edit a player's name. Maximum entries, 12"_s);
+    tipLine_->AddTip(index_, u" Enter handicap index. "_s);
+    tipLine_->AddTip(group_, u" Create 2,3,4-somes by selecting the same number for players in a group "_s);
+    tipLine_->AddTip(inPlay_, u" Determines if player is included in a competition"_s);
+    tipLine_->AddTip(add_, u" Adds a new player to the listing"_s);
+    tipLine_->AddTip(edit_, u" Saves changes to player's data"_s);
+    tipLine_->AddTip(delete_, u" Deletes a player's TOTAL record"_s);
+    tipLine_->AddTip(exit_, u" Exits the add/edit function"_s);
+
+    FillList();
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    name_->setFocus();
+}
+
+void PlayerRosterWindow::FillList()
+{
+    playerList_->clear();
+    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+    if (!players) {
+        return;
+    }
+    state_.playerCount = static_cast<int>(players->records.size());
+    for (const auto& line : RosterList(players->records)) {
+        auto* item = new QListWidgetItem(FromRecordText(line.name), playerList_);
+        item->setData(Qt::UserRole, line.number);
+    }
+}
+
+void PlayerRosterWindow::PlayerClicked(QListWidgetItem* item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    // The line names its own record, so of two players with the same name the one clicked is taken.
+    const int number = item->data(Qt::UserRole).toInt();
+    auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
+    if (!player) {
+        return;
+    }
+    state_.playerRec = player.value();
+    state_.currentPlayer = number;
+    name_->setText(FromRecordText(player->name).trimmed());
+    index_->setText(QString::fromStdString(IndexText(player->handicapIndex)));
+    inPlay_->setCurrentIndex(player->inPlay == "Y" ? 0 : 1);
+    // The player's own group is shown, so that an edit keeps it unless another is picked.
+    if (player->group >= 1 && player->group <= 4) {
+        group_->setCurrentIndex(player->group - 1);
+    }
+    selected_ = number;
+    editMode_ = true;
+    changed_ = false;
+}
+
+bool PlayerRosterWindow::SaveEntry(RosterMode mode)
+{
+    const PlayerEntry entry{ToRecordText(name_->text()), ToRecordText(index_->text()),
+                            group_->currentIndex() + 1, inPlay_->currentIndex() == 0};
+    const int selected = mode == RosterMode::Add ? 0 : selected_;
+    auto saved = addrecord(mode, folder_, state_.compFileName, selected, entry, state_.courseRec,
+                           state_.settingsRec, state_.compCourseNo);
+    if (!saved) {
+        const std::string& message = saved.error().message;
+        // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.
+        if (message != kNameRefusedMessage && message != kSelectPlayerMessage) {
+            Inform(this, FromRecordText(message), u"Attention"_s);
+        }
+        return false;
+    }
+    state_.playerRec = saved.value();
+    state_.currentPlayer =
+        mode == RosterMode::Add ? OpenCompetitionFile(folder_, state_.compFileName).Count() : selected_;
+    changed_ = false;
+    FillList();
+    return true;
+}
+
+void PlayerRosterWindow::EmptyBoxes()
+{
+    name_->clear();
+    index_->clear();
+}
+
+void PlayerRosterWindow::AddPlayer()
+{
+    if (!NameTyped(name_)) {
+        return;
+    }
+    selected_ = 0;
+    // A refused thirteenth player is not listed: the list shows only players the file holds.
+    SaveEntry(RosterMode::Add);
+    EmptyBoxes();
+    addPressed_ = true;
+    name_->setFocus();
+}
+
+void PlayerRosterWindow::EditPlayer()
+{
+    if (!NameTyped(name_)) {
+        return;
+    }
+    SaveEntry(RosterMode::Edit);
+    if (selected_ > 0) {
+        EmptyBoxes();
+        editPressed_ = true;
+    }
+    name_->setFocus();
+}
+
+void PlayerRosterWindow::DeletePlayer()
+{
+    editMode_ = false;
+    if (selected_ == 0) {
+        return;
+    }
+    const auto answer = ShowMessage(this, QString::fromLatin1(kPurgeWarning), u"Warning!"_s,
+                                    MessageIcon::Critical, MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok) {
+        return;
+    }
+    if (auto deleted = quorvel::DeletePlayer(folder_, state_.compFileName, selected_); !deleted) {
+        Inform(this, FromRecordText(deleted.error().message), u"Attention"_s);
+        return;
+    }
+    selected_ = 0;
+    state_.currentPlayer = 0;
+    ClearPlayerRecord(state_.playerRec);
+    EmptyBoxes();
+    changed_ = false;
+    FillList();
+}
+
+void PlayerRosterWindow::Exit()
+{
+    if (!addPressed_ && !editPressed_ && changed_ && NameTyped(name_) &&
+        AskYesNo(this, QString(), u"Save Entries?"_s)) {
+        if (editMode_) {
+            EditPlayer();
+        } else {
+            AddPlayer();
+        }
+    }
+    reject();
+}
+
+void PlayerRosterWindow::reject()
+{
+    tipLine_->Stop();
+    QDialog::reject();
+}
+
+}  // namespace quorvel::gui

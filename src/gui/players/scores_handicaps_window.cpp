@@ -1,0 +1,338 @@
+#include "gui/players/scores_handicaps_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/data/competition_file.h"
+#include "core/entry/player_list.h"
+#include "core/players/handicap_report.h"
+#include "core/players/roster.h"
+#include "gui/common/beep.h"
+#include "gui/common/busy_pointer.h"
+#include "gui/common/centre_window.h"
+#include "gui/common/fixed_font.h"
+#include "gui/common/key_filter.h"
+#include "gui/common/message_box.h"
+#include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/twips.h"
+#include "gui/reports/qt_printer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorvel::gui {
+
+namespace {
+
+constexpr int kColumns = 4;
+
+QLabel* ValuePanel(QWidget* parent, const QString& objectName)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumSize(Twips(parent, 735, 285).expandedTo({0, panel->fontMetrics().height() + 6}));
+    return panel;
+}
+
+QString Average(const std::optional<long>& value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+}  // namespace
+
+ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedState& state,
+                                             const CalendarDate& today, QWidget* parent)
+    : QDialog(parent), folder_(folder), state_(state), today_(today)
+{
+    setObjectName(u"scoresHandicapsWindow"_s);
+    setWindowTitle(u"Display/Edit Scores and Handicaps"_s);
+    const QFont fixed = FixedPitchFont(this);
+
+    playerList_ = new QComboBox(this);
+    playerList_->setObjectName(u"playerList"_s);
+    playerList_->setFont(fixed);
+    playerList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    playerList_->setMinimumContentsLength(24);
+    connect(playerList_, &QComboBox::activated, this, &ScoresHandicapsWindow::PlayerChosen);
+
+    grid_ = new QTableWidget(kHistoryGames, kColumns, this);
+    grid_->setObjectName(u"grid"_s);
+    grid_->setHorizontalHeaderLabels({u"Date"_s, u"Differ"_s, u"Score"_s, u"Putts"_s});
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int dateWidth = grid_->fontMetrics().horizontalAdvance(u"00-00-00"_s) + Twips(this, 240);
+    const int numberWidth = grid_->fontMetrics().horizontalAdvance(u"Differ"_s) + Twips(this, 240);
+    grid_->setColumnWidth(0, dateWidth);
+    for (int column = 1; column < kColumns; ++column) {
+        grid_->setColumnWidth(column, numberWidth);
+    }
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+    grid_->setMinimumSize(
+        dateWidth + 3 * numberWidth + 2 * grid_->frameWidth() +
+            grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        grid_->horizontalHeader()->sizeHint().height() + 10 * rowHeight + 2 * grid_->frameWidth());
+    connect(grid_, &QTableWidget::cellClicked, this, &ScoresHandicapsWindow::RowClicked);
+    for (int row = 0; row < kHistoryGames; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(column == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+            grid_->setItem(row, column, cell);
+        }
+    }
+
+    score_ = new QLineEdit(this);
+    score_->setObjectName(u"scoreBox"_s);
+    score_->setMaxLength(3);
+    ApplyKeyFilter(score_, KeyMode::Digits);
+    putts_ = new QLineEdit(this);
+    putts_->setObjectName(u"puttsBox"_s);
+    putts_->setMaxLength(2);
+    ApplyKeyFilter(putts_, KeyMode::Digits);
+    auto* boxesLabel = new QLabel(u"Score    Putts"_s, this);
+    boxesLabel->setObjectName(u"scorePuttsLabel"_s);
+    // Each box stands under its word of the label.
+    const QFontMetrics metrics = boxesLabel->fontMetrics();
+    const int boxWidth = metrics.horizontalAdvance(u"Score  "_s);
+    score_->setFixedWidth(std::max(boxWidth, score_->minimumSizeHint().width()));
+    putts_->setFixedWidth(std::max(boxWidth, putts_->minimumSizeHint().width()));
+
+    averageScore_ = ValuePanel(this, u"averageScore"_s);
+    averagePutts_ = ValuePanel(this, u"averagePutts"_s);
+    games_ = ValuePanel(this, u"games"_s);
+
+    edit_ = new QPushButton(u"&Edit"_s, this);
+    edit_->setObjectName(u"editButton"_s);
+    sort_ = new QPushButton(u"&Sort"_s, this);
+    sort_->setObjectName(u"sortButton"_s);
+    print_ = new QPushButton(u"&Print"_s, this);
+    print_->setObjectName(u"printButton"_s);
+    exit_ = new QPushButton(u"E&xit"_s, this);
+    exit_->setObjectName(u"exitButton"_s);
+    for (auto* button : {edit_, sort_, print_, exit_}) {
+        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
+        button->setAutoDefault(false);
+    }
+    connect(edit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::EditGame);
+    connect(sort_, &QPushButton::clicked, this, &ScoresHandicapsWindow::SortGames);
+    connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);
+    connect(exit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::reject);
+
+    auto* boxRow = new QHBoxLayout;
+    boxRow->setSpacing(metrics.horizontalAdvance(u"Score    "_s) - score_->width());
+    boxRow->addWidget(score_);
+    boxRow->addWidget(putts_);
+    boxRow->addStretch(1);
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(boxesLabel);
+    boxes->addLayout(boxRow);
+
+    auto* panels = new QGridLayout;
+    const QList<std::pair<QString, QLabel*>> labelled{
+        {u"Avg. Score"_s, averageScore_}, {u"Avg. Putts"_s, averagePutts_}, {u"Games"_s, games_}};
+    for (int i = 0; i < labelled.size(); ++i) {
+        auto* label = new QLabel(labelled[i].first, this);
+        panels->addWidget(label, i, 0);
+        panels->addWidget(labelled[i].second, i, 1);
+    }
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(edit_, 0, 0);
+    buttons->addWidget(sort_, 0, 1);
+    buttons->addWidget(print_, 1, 0);
+    buttons->addWidget(exit_, 1, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(boxes);
+    right->addSpacing(Twips(this, 120));
+    right->addLayout(panels);
+    right->addStretch(1);
+    right->addLayout(buttons);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(playerList_);
+    left->addWidget(grid_, 1);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(Twips(this, 240));
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    const int margin = Twips(this, 240);
+    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+
+    tipLine_ = new TipLine(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(body);
+    outer->addWidget(tipLine_);
+
+    tipLine_->AddTip(playerList_, u"  Player Listing. Click to display scores"_s);
+    tipLine_->AddTip(grid_, u"  Player differentials, etc. Click on row to edit"_s);
+    tipLine_->AddTip(score_, u"  Displays score and putts for editing. Clears if score is 0 "_s);
+    tipLine_->AddTip(putts_, u"  Displays score and putts for editing. Clears if score is 0 "_s);
+    tipLine_->AddTip(edit_, u"  Saves changes entered in the above text boxes "_s);
+    tipLine_->AddTip(sort_, u"  Sorts differentials from low to high  "_s);
+    tipLine_->AddTip(print_, u"  Prints all handicap indexes for the selected player "_s);
+
+    FillPlayerList();
+    setFixedSize(sizeHint());
+    CentreWindow(this);
+    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+}
+
+void ScoresHandicapsWindow::FillPlayerList()
+{
+    playerList_->clear();
+    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+    if (!players) {
+        return;
+    }
+    for (const auto& line : RosterList(players->records)) {
+        const auto& record = players->records[static_cast<std::size_t>(line.number - 1)];
+        playerList_->addItem(FromRecordText(PlayerListLine(record, line.number)));
+    }
+    // No player is on display until one is chosen.
+    playerList_->setCurrentIndex(-1);
+}
+
+void ScoresHandicapsWindow::PlayerChosen(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    const int number = PlayerNumberFromLine(ToRecordText(playerList_->itemText(index)));
+    if (number < 1) {
+        return;
+    }
+    player_ = number;
+    selectedRow_ = 0;
+    score_->clear();
+    putts_->clear();
+    ShowGames(false);
+}
+
+void ScoresHandicapsWindow::ShowGames(bool sorted)
+{
+    auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(player_);
+    if (!player) {
+        return;
+    }
+    state_.playerRec = player.value();
+    state_.currentPlayer = player_;
+    sorted_ = sorted;
+    view_ = sorted ? SortedHistoryRows(*player) : HistoryRows(*player);
+    ShowRows();
+}
+
+void ScoresHandicapsWindow::ShowRows()
+{
+    for (int row = 0; row < kHistoryGames; ++row) {
+        const auto& cells = view_.rows[static_cast<std::size_t>(row)].cells;
+        for (int column = 0; column < kColumns; ++column) {
+            grid_->item(row, column)->setText(FromRecordText(cells[static_cast<std::size_t>(column)]));
+        }
+    }
+    averageScore_->setText(Average(view_.averageScore));
+    averagePutts_->setText(Average(view_.averagePutts));
+    games_->setText(QString::number(view_.gamesPlayed));
+}
+
+void ScoresHandicapsWindow::RowClicked(int row)
+{
+    selectedRow_ = row + 1;
+    score_->setText(grid_->item(row, 2)->text());
+    putts_->setText(grid_->item(row, 3)->text());
+}
+
+void ScoresHandicapsWindow::EditGame()
+{
+    if (selectedRow_ == 0 || player_ == 0) {
+        Beep();
+        return;
+    }
+    // The row names the game it shows, so an edit after "&Sort" changes that game and no other.
+    const HistoryRow row = view_.rows[static_cast<std::size_t>(selectedRow_ - 1)];
+    auto edited = quorvel::EditGame(folder_, state_.compFileName, player_, row, ToRecordText(score_->text()),
+                                    ToRecordText(putts_->text()), state_.courseRec, state_.settingsRec);
+    if (!edited) {
+        if (edited.error().message == kNoGameOnRowMessage) {
+            Beep();
+        } else {
+            Inform(this, FromRecordText(edited.error().message), u"Attention"_s);
+        }
+        return;
+    }
+    const bool removed = score_->text().trimmed().isEmpty();
+    // The grid is drawn again, so that every row goes on naming the game it shows.
+    ShowGames(sorted_);
+    selectedRow_ = 0;
+    grid_->clearSelection();
+    if (removed) {
+        score_->clear();
+        putts_->clear();
+        return;
+    }
+    for (int i = 0; i < kHistoryGames; ++i) {
+        if (view_.rows[static_cast<std::size_t>(i)].slot == row.slot) {
+            selectedRow_ = i + 1;
+            grid_->selectRow(i);
+        }
+    }
+}
+
+void ScoresHandicapsWindow::SortGames()
+{
+    if (player_ == 0) {
+        return;
+    }
+    selectedRow_ = 0;
+    grid_->clearSelection();
+    ShowGames(true);
+}
+
+void ScoresHandicapsWindow::PrintReport()
+{
+    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+    if (!players) {
+        Inform(this, FromRecordText(players.error().message), u"Attention"_s);
+        return;
+    }
+    // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
+    // whatever happens to the run, the window comes back.
+    QWidget::setVisible(false);
+    HandicapReportEnd end = HandicapReportEnd::Cancelled;
+    {
+        BusyPointer busy;
+        QtPrinter printer(parentWidget());
+        end = PrintHandicapReport(players->records, player_, printer, today_);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (end == HandicapReportEnd::Beep) {
+        Beep();
+    }
+}
+
+void ScoresHandicapsWindow::reject()
+{
+    tipLine_->Stop();
+    QDialog::reject();
+}
+
+}  // namespace quorvel::gui

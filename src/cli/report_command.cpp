@@ -8,6 +8,7 @@
 
 #include "cli/command_registry.h"
 #include "core/common/cp1252.h"
+#include "cli/competition_access.h"
 #include "core/competitions/report_runner.h"
 #include "core/reports/text_printer.h"
 
@@ -109,7 +110,8 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     selection.output = options.grid || options.csv ? OutputMode::Display : OutputMode::Print;
 
     TextPrinter printer;
-    auto run = RunReport(context.data(), options.file, selection, context.today, {.printer = &printer});
+    auto run = RunReport(context.data(), CompetitionArgument(context.data(), options.file), selection, context.today,
+                         {.printer = &printer});
     if (!run) {
         context.Refuse(run.error());
         return;

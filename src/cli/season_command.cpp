@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "cli/competition_access.h"
 #include "core/season/season_action.h"
 
 namespace quorvel::cli {
@@ -25,7 +26,7 @@ void RunSeason(CliContext& context, const SeasonOptions& options)
         boxes = {options.clearScores, options.update, options.clearSeason};
     }
     const std::vector<bool> yes(3, true);
-    auto result = RunSeasonAction(context.data(), options.file, boxes, yes);
+    auto result = RunSeasonAction(context.data(), CompetitionArgument(context.data(), options.file), boxes, yes);
     if (!result) {
         context.Refuse(result.error());
         return;

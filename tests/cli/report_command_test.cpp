@@ -136,6 +136,13 @@ TEST_F(ReportCommandTest, Refusals)
     }
 }
 
+TEST_F(ReportCommandTest, CompetitionNamedAsTypedWithoutItsExtension)
+{
+    const auto typed = test::RunCli(folder.path(), {"--today", "2026-12-22", "report", "league", "--competition", "standard"});
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_TRUE(test::MatchesGolden(typed.out, "standard_individual_gross_print.txt"));
+}
+
 TEST_F(ReportCommandTest, CompetitionFileMustExist)
 {
     const auto run = test::RunCli(folder.path(), {"report", "NOSUCH.REC", "--competition", "standard"});

@@ -24,6 +24,13 @@ protected:
     test::TempFolder temp;
 };
 
+TEST_F(SeasonCommand, CompetitionNamedWithoutItsExtension)
+{
+    const auto run = test::RunCli(temp.path(), {"season", "league"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(StoredRounds(), 1);
+}
+
 TEST_F(SeasonCommand, WithoutOptionsStoresTheRoundAsTheWindowDefaults)
 {
     const auto run = test::RunCli(temp.path(), {"season", "league.rec"});

@@ -16,6 +16,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/message_box.h"
 #include "gui/common/spin_button.h"
 #include "gui/common/text.h"
@@ -110,14 +111,8 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     outputLayout->addWidget(print_);
     outputLayout->addStretch();
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    exit_ = new QPushButton(u"&Exit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {continue_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 375));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 375);
+    exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 375);
     connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &SelectionWindow::reject);
 

@@ -18,6 +18,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -86,14 +87,8 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     courseFrame->setMinimumSize(Twips(this, 3255, 975));
     connect(courseList_, &QComboBox::activated, this, &CompetitionFileWindow::CourseClicked);
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    delete_ = new QPushButton(u"&Delete File"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
-    for (auto* button : {continue_, delete_}) {
-        button->setMinimumSize(Twips(this, 1335, 615));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1335, 615);
+    delete_ = CommandButton(this, u"&Delete File"_s, u"deleteButton"_s, 1335, 615);
     connect(continue_, &QPushButton::clicked, this, &CompetitionFileWindow::Continue);
     connect(delete_, &QPushButton::clicked, this, &CompetitionFileWindow::DeleteFile);
 

@@ -12,6 +12,7 @@
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -79,18 +80,10 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     connect(group_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
     connect(inPlay_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
 
-    add_ = new QPushButton(u"&Add"_s, this);
-    add_->setObjectName(u"addButton"_s);
-    edit_ = new QPushButton(u"&Edit"_s, this);
-    edit_->setObjectName(u"editButton"_s);
-    delete_ = new QPushButton(u"&Delete"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {add_, edit_, delete_, exit_}) {
-        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
-        button->setAutoDefault(false);
-    }
+    add_ = CommandButton(this, u"&Add"_s, u"addButton"_s, 975, 495);
+    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
+    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 975, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
     connect(add_, &QPushButton::clicked, this, &PlayerRosterWindow::AddPlayer);
     connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
     connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);

@@ -18,6 +18,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -114,18 +115,10 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     averagePutts_ = ValuePanel(this, u"averagePutts"_s);
     games_ = ValuePanel(this, u"games"_s);
 
-    edit_ = new QPushButton(u"&Edit"_s, this);
-    edit_->setObjectName(u"editButton"_s);
-    sort_ = new QPushButton(u"&Sort"_s, this);
-    sort_->setObjectName(u"sortButton"_s);
-    print_ = new QPushButton(u"&Print"_s, this);
-    print_->setObjectName(u"printButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {edit_, sort_, print_, exit_}) {
-        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
-        button->setAutoDefault(false);
-    }
+    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
+    sort_ = CommandButton(this, u"&Sort"_s, u"sortButton"_s, 975, 495);
+    print_ = CommandButton(this, u"&Print"_s, u"printButton"_s, 975, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
     connect(edit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::EditGame);
     connect(sort_, &QPushButton::clicked, this, &ScoresHandicapsWindow::SortGames);
     connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);

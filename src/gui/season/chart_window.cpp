@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
 
@@ -99,10 +100,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     spin->addWidget(up_);
     spin->addWidget(down_);
 
-    exit_ = new QPushButton(u"&Exit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    exit_->setMinimumSize(Twips(this, 1095, 495));
-    exit_->setAutoDefault(false);
+    exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 495);
     connect(exit_, &QPushButton::clicked, this, &ChartWindow::reject);
 
     auto* controls = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -119,17 +120,12 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     top->setColumnStretch(1, 1);
     top->setHorizontalSpacing(Twips(this, 345));
 
-    save_ = new QPushButton(u"&Save"_s, this);
-    save_->setObjectName(u"saveButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    delete_ = new QPushButton(u"&Delete"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
+    save_ = CommandButton(this, u"&Save"_s, u"saveButton"_s, 1095, 435);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 435);
+    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 1095, 435);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (auto* button : {save_, exit_, delete_}) {
-        button->setMinimumSize(Twips(this, 1095, 435));
-        button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     connect(save_, &QPushButton::clicked, this, &CourseSettingsWindow::Save);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
@@ -51,17 +52,12 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
     tabs_->addTab(BuildHiddenHoleTab(), u"Hidden Hole"_s);
     connect(tabs_, &QTabWidget::currentChanged, this, &SettingsWindow::TabChosen);
 
-    save_ = new QPushButton(u"Sa&ve"_s, this);
-    save_->setObjectName(u"saveButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
+    save_ = CommandButton(this, u"Sa&ve"_s, u"saveButton"_s, 1095, 435);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 435);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (auto* button : {save_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 435));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(save_);
+    buttons->addWidget(exit_);
     connect(save_, &QPushButton::clicked, this, &SettingsWindow::Save);
     connect(exit_, &QPushButton::clicked, this, &SettingsWindow::Exit);
 
@@ -179,10 +175,7 @@ QWidget* SettingsWindow::BuildHiddenHoleTab()
         row->addStretch();
         grid->addLayout(row, 2, nine);
     }
-    random_ = new QPushButton(u"&Random Selection"_s, hiddenFrame_);
-    random_->setObjectName(u"randomButton"_s);
-    random_->setAutoDefault(false);
-    random_->setMinimumSize(Twips(this, 1935, 375));
+    random_ = CommandButton(hiddenFrame_, u"&Random Selection"_s, u"randomButton"_s, 1935, 375);
     connect(random_, &QPushButton::clicked, this, &SettingsWindow::RandomSelection);
     grid->addWidget(random_, 3, 0, 1, 2, Qt::AlignHCenter);
     column->addWidget(hiddenFrame_);

@@ -21,6 +21,7 @@
 #include "gui/common/spin_button.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 #include "gui/reports/display_window.h"
 #include "gui/reports/qt_printer.h"
@@ -129,11 +130,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     body->addWidget(output);
     body->addLayout(buttons);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
     tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
     tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
 

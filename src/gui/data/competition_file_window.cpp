@@ -24,6 +24,7 @@
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -109,11 +110,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(fileList_, u" Click on competition filename to select"_s);
     tipLine_->AddTip(courseFrame, u" Attach a course setting to the selected file"_s);

@@ -18,6 +18,7 @@
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -117,11 +118,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(playerList_, u" Player listing. Click name to select for editing"_s);
     tipLine_->AddTip(name_, u" Enter/edit a player's name. Maximum entries, 12"_s);

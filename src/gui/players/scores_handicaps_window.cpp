@@ -24,6 +24,7 @@
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 #include "gui/reports/qt_printer.h"
 
@@ -167,11 +168,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(playerList_, u"  Player Listing. Click to display scores"_s);
     tipLine_->AddTip(grid_, u"  Player differentials, etc. Click on row to edit"_s);

@@ -20,6 +20,7 @@
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -142,11 +143,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     body->addLayout(buttons);
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     // Typing goes along the pars, then the rankings, then the front and back rating and slope.
     setTabOrder(list_, name_);

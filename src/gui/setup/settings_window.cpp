@@ -16,6 +16,7 @@
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -69,11 +70,7 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
     body->addLayout(buttons);
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
     BuildTips();
 
     ShowForm(ShowSettingsForm(state_.settingsRec));

@@ -49,30 +49,19 @@ private:
         state_.backupMode = mode;
         window_ = std::make_unique<BackupWindow>(league_->folder(), state_);
         window_->SetMediaRoots({place_->path() / "media"});
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
-    }
-
-    // An option takes a click on its circle or its caption, at the left of the control.
-    static void ClickOption(QRadioButton* option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
 
     void ChooseOtherFolder(const fs::path& folder)
     {
         folders_->Answer(QString::fromStdString(folder.string()));
-        ClickOption(window_->otherOption());
+        ClickMark(window_->otherOption());
     }
 
     void Continue(std::initializer_list<MessageAnswer> answers = {})
     {
-        for (const auto answer : answers) {
-            messages_->Answer(answer);
-        }
-        QTest::mouseClick(window_->continueButton(), Qt::LeftButton);
+        ClickAnswering(window_->continueButton(), *messages_, answers);
     }
 
     fs::path Local(std::string_view name) const { return league_->path() / name; }
@@ -152,10 +141,10 @@ private slots:
         QVERIFY(window_->hintLabel()->isVisible());
         QCOMPARE(window_->hintLabel()->text(), u"Enter as [d:]\\dir\\dir\\"_s);
         QCOMPARE(Focused(window_.get()), window_->pathBox());
-        ClickOption(window_->driveBOption());
+        ClickMark(window_->driveBOption());
         QVERIFY(!window_->hintLabel()->isVisible());
         // A cancelled folder dialog keeps what the box held.
-        ClickOption(window_->otherOption());
+        ClickMark(window_->otherOption());
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString((place_->path() / "backup").string()));
     }
 
@@ -175,7 +164,7 @@ private slots:
         const fs::path backup = place_->path() / "Backup Club";
         fs::create_directories(backup);
         OpenWindow("S");
-        ClickOption(window_->otherOption());  // the folder dialog is cancelled: the path is typed
+        ClickMark(window_->otherOption());  // the folder dialog is cancelled: the path is typed
         TypeKeys(window_.get(), QString::fromStdString(backup.string()));
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString(backup.string()));
         Continue();
@@ -200,7 +189,7 @@ private slots:
         }
         OpenWindow("S");
         if (driveB) {
-            ClickOption(window_->driveBOption());
+            ClickMark(window_->driveBOption());
         }
         Continue();
         QVERIFY(messages_->asked().isEmpty());
@@ -357,14 +346,11 @@ private slots:
         messages_->Answer(MessageAnswer::Ok);
         messages_->Answer(MessageAnswer::Ok);
         folders_->Answer(QString::fromStdString(backup.string()));
-        QTimer::singleShot(0, this, [] {
-            auto* window = qobject_cast<BackupWindow*>(QApplication::activeModalWidget());
-            QVERIFY(window != nullptr);
+        WhenModalOpens<BackupWindow>(this, [](BackupWindow* window) {
             QCOMPARE(window->windowTitle(), u"Restore Files"_s);
-            QTest::mouseClick(window->otherOption(), Qt::LeftButton, {},
-                              QPoint(6, window->otherOption()->height() / 2));
-            QTest::mouseClick(window->continueButton(), Qt::LeftButton);
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            ClickMark(window->otherOption());
+            Click(window->continueButton());
+            Click(window->exitButton());
         });
         main->findChild<QAction*>(u"restf"_s)->trigger();
         QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));

@@ -81,9 +81,7 @@ private:
     ChartWindow* OpenWindow(const PlayerRecord& player = ShortSeasonPlayer())
     {
         window_ = std::make_unique<ChartWindow>(player);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
@@ -222,9 +220,7 @@ private slots:
                           players->visualItemRect(players->item(1)).center());
         QString title;
         QList<double> values;
-        QTimer::singleShot(0, this, [&] {
-            auto* chart = qobject_cast<ChartWindow*>(QApplication::activeModalWidget());
-            QVERIFY(chart != nullptr);
+        WhenModalOpens<ChartWindow>(this, [&](ChartWindow* chart) {
             title = chart->windowTitle();
             values = Values(chart->dataSeries());
             QTest::mouseClick(chart->exitButton(), Qt::LeftButton);

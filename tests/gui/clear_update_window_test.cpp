@@ -37,24 +37,13 @@ private:
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
         window_ = std::make_unique<ClearUpdateWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
-    }
-
-    // A check box takes a click on its square or its caption, at the left of the row.
-    static void ClickBox(QCheckBox* box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
 
     void Continue(std::initializer_list<MessageAnswer> answers)
     {
-        for (const auto answer : answers) {
-            messages_->Answer(answer);
-        }
-        QTest::mouseClick(window_->continueButton(), Qt::LeftButton);
+        ClickAnswering(window_->continueButton(), *messages_, answers);
     }
 
     PlayerRecord Player(int number) const { return league_->Player(kLeague, number); }
@@ -121,7 +110,7 @@ private slots:
     void closingTheRoundStoresItAndClearsTheScores()
     {
         OpenWindow();
-        ClickBox(window_->clearScoresBox());
+        ClickMark(window_->clearScoresBox());
         Continue({MessageAnswer::Yes, MessageAnswer::Yes});
         QCOMPARE(messages_->texts(), (QStringList{kClearScores, kDisplayedAll}));
         for (const auto& asked : messages_->asked()) {
@@ -179,10 +168,10 @@ private slots:
         const auto before = ReadBytes(league_->path() / kLeague);
         OpenWindow();
         if (clearScores) {
-            ClickBox(window_->clearScoresBox());
+            ClickMark(window_->clearScoresBox());
         }
         if (clearSeason) {
-            ClickBox(window_->clearRoundsBox());
+            ClickMark(window_->clearRoundsBox());
         }
         for (int i = 0; i < yesBeforeNo; ++i) {
             messages_->Answer(MessageAnswer::Yes);
@@ -198,8 +187,8 @@ private slots:
     {
         const auto before = ReadBytes(league_->path() / kLeague);
         OpenWindow();
-        ClickBox(window_->updateRoundsBox());
-        ClickBox(window_->clearRoundsBox());
+        ClickMark(window_->updateRoundsBox());
+        ClickMark(window_->clearRoundsBox());
         const int beeps = BeepCount();
         Continue({});
         QCOMPARE(BeepCount(), beeps + 1);
@@ -232,8 +221,8 @@ private slots:
         Continue({MessageAnswer::Yes});  // a first round goes into slot 3
         QCOMPARE(Player(2).seasonGrossSum, 95.0);
         messages_->Clear();
-        ClickBox(window_->clearScoresBox());
-        ClickBox(window_->clearRoundsBox());
+        ClickMark(window_->clearScoresBox());
+        ClickMark(window_->clearRoundsBox());
         Continue({MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
         QCOMPARE(messages_->texts(), (QStringList{kClearScores, kDisplayedAll, kClearsSeason}));
         QVERIFY(!window_->updateRoundsBox()->isChecked());
@@ -290,7 +279,7 @@ private slots:
             QCOMPARE(ClippedControls(window_.get()), QStringList());
         }
         OpenWindow();
-        ClickBox(window_->clearScoresBox());
+        ClickMark(window_->clearScoresBox());
         QCOMPARE(ClippedControls(window_.get()), QStringList());
         SaveScreenshot(window_.get(), u"clear_update_window"_s);
     }

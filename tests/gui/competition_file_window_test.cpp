@@ -31,9 +31,7 @@ private:
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
         window_ = std::make_unique<CompetitionFileWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
@@ -44,8 +42,6 @@ private:
         QVERIFY2(found.size() == 1, qPrintable(name));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     void TypeNewName(const QString& keys)
     {

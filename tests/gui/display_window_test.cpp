@@ -26,9 +26,7 @@ private:
     DisplayWindow* OpenWindow(int playerCount)
     {
         window_ = new DisplayWindow(playerCount, opener_.get());
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.data())); }();
+        ShowActive(window_.data());
         return window_.data();
     }
 

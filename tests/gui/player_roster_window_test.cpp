@@ -40,9 +40,7 @@ private:
         state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
         state_.competitionLoaded = true;
         window_ = std::make_unique<PlayerRosterWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
@@ -58,28 +56,6 @@ private:
         const auto found = window_->playerList()->findItems(name, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(name));
         ClickPlayer(window_->playerList()->row(found[0]));
-    }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // Empties a box and types into it key by key.
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->clear();
-        TypeKeys(window_.get(), keys);
-    }
-
-    // Picks an entry of a drop-down list with the arrow keys.
-    void PickWithKeys(QComboBox* list, int index)
-    {
-        list->setFocus();
-        while (list->currentIndex() < index) {
-            QTest::keyClick(list, Qt::Key_Down);
-        }
-        while (list->currentIndex() > index) {
-            QTest::keyClick(list, Qt::Key_Up);
-        }
     }
 
     QStringList Listed() const
@@ -147,9 +123,9 @@ private slots:
         QFETCH(int, courseHandicap);
         QFETCH(bool, hasEscLimit);
         OpenWindow();
-        TypeInto(window_->nameBox(), u"bob bogey"_s);
+        TypeIntoEmptied(window_->nameBox(), u"bob bogey"_s);
         QCOMPARE(window_->nameBox()->text(), u"BOB BOGEY"_s);
-        TypeInto(window_->indexBox(), index + u"x"_s);  // the letter is refused
+        TypeIntoEmptied(window_->indexBox(), index + u"x"_s);  // the letter is refused
         QCOMPARE(window_->indexBox()->text(), index);
         PickWithKeys(window_->groupList(), 2);
         PickWithKeys(window_->inPlayList(), 1);
@@ -175,9 +151,9 @@ private slots:
     void aNameThatSortsBeforeOneIsIgnored()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"   "_s);
+        TypeIntoEmptied(window_->nameBox(), u"   "_s);
         Click(window_->addButton());
-        TypeInto(window_->nameBox(), u"1"_s);
+        TypeIntoEmptied(window_->nameBox(), u"1"_s);
         Click(window_->addButton());
         QCOMPARE(Stored().size(), 3);
         QVERIFY(messages_->asked().isEmpty());
@@ -189,7 +165,7 @@ private slots:
             league_->AddPlayer(kLeague, "PLAYER " + std::to_string(i), 1, 0);
         }
         OpenWindow();
-        TypeInto(window_->nameBox(), u"late lou"_s);
+        TypeIntoEmptied(window_->nameBox(), u"late lou"_s);
         Click(window_->addButton());
         QCOMPARE(messages_->texts(), QStringList{u"Maximum Players Reached"_s});
         QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
@@ -217,8 +193,8 @@ private slots:
     {
         OpenWindow();
         ClickPlayer(u"DAN DIVOT"_s);
-        TypeInto(window_->nameBox(), u"dan driver"_s);
-        TypeInto(window_->indexBox(), u"20.0"_s);
+        TypeIntoEmptied(window_->nameBox(), u"dan driver"_s);
+        TypeIntoEmptied(window_->indexBox(), u"20.0"_s);
         PickWithKeys(window_->inPlayList(), 1);
         Click(window_->editButton());
 
@@ -237,7 +213,7 @@ private slots:
     void editWithNobodySelectedWritesNothing()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"nobody"_s);
+        TypeIntoEmptied(window_->nameBox(), u"nobody"_s);
         Click(window_->editButton());
         QCOMPARE(Stored(), (QStringList{u"DAN DIVOT"_s, u"ANN PAR"_s, u"CY CUT"_s}));
         QCOMPARE(window_->nameBox()->text(), u"NOBODY"_s);
@@ -250,7 +226,7 @@ private slots:
         OpenWindow();
         QCOMPARE(Listed(), (QStringList{u"ANN PAR"_s, u"CY CUT"_s, u"CY CUT"_s, u"DAN DIVOT"_s}));
         ClickPlayer(2);  // the second CY CUT, record 4
-        TypeInto(window_->indexBox(), u"9"_s);
+        TypeIntoEmptied(window_->indexBox(), u"9"_s);
         Click(window_->editButton());
         QCOMPARE(league_->Player(kLeague, 4).handicapIndex, 9.0F);
         QCOMPARE(league_->Player(kLeague, 3).handicapIndex, 0.0F);
@@ -300,7 +276,7 @@ private slots:
     {
         QFETCH(bool, yes);
         OpenWindow();
-        TypeInto(window_->nameBox(), u"fay fore"_s);
+        TypeIntoEmptied(window_->nameBox(), u"fay fore"_s);
         messages_->Answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
         Click(window_->exitButton());
         QCOMPARE(messages_->asked().size(), 1);
@@ -315,7 +291,7 @@ private slots:
     {
         OpenWindow();
         ClickPlayer(u"CY CUT"_s);
-        TypeInto(window_->indexBox(), u"4.2"_s);
+        TypeIntoEmptied(window_->indexBox(), u"4.2"_s);
         messages_->Answer(MessageAnswer::Yes);
         Click(window_->exitButton());
         QCOMPARE(Stored().size(), 3);
@@ -331,9 +307,9 @@ private slots:
         QVERIFY(!window_->isVisible());
 
         OpenWindow();
-        TypeInto(window_->nameBox(), u"gus green"_s);
+        TypeIntoEmptied(window_->nameBox(), u"gus green"_s);
         Click(window_->addButton());
-        TypeInto(window_->nameBox(), u"hal hook"_s);
+        TypeIntoEmptied(window_->nameBox(), u"hal hook"_s);
         Click(window_->exitButton());
         QVERIFY(messages_->asked().isEmpty());
         QVERIFY(!Stored().contains(u"HAL HOOK"_s));
@@ -342,7 +318,7 @@ private slots:
     void escapeClosesWithoutAQuestion()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"ida iron"_s);
+        TypeIntoEmptied(window_->nameBox(), u"ida iron"_s);
         PressKey(window_.get(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_->asked().isEmpty());

@@ -61,9 +61,7 @@ private:
         state_.competitionLoaded = true;
         window_ =
             std::make_unique<ScoresHandicapsWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22});
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
@@ -73,13 +71,7 @@ private:
         QComboBox* list = window_->playerList();
         const int index = list->findText(name, Qt::MatchStartsWith);
         QVERIFY2(index >= 0, qPrintable(name));
-        list->setFocus();
-        while (list->currentIndex() < index) {
-            QTest::keyClick(list, Qt::Key_Down);
-        }
-        while (list->currentIndex() > index) {
-            QTest::keyClick(list, Qt::Key_Up);
-        }
+        PickWithKeys(list, index);
     }
 
     void ClickRow(int row)
@@ -87,15 +79,6 @@ private:
         QTableWidget* grid = window_->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(row - 1, 2)).center());
-    }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->clear();
-        TypeKeys(window_.get(), keys);
     }
 
     QStringList Row(int row) const
@@ -196,8 +179,8 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(1);
-        TypeInto(window_->scoreBox(), u"88"_s);
-        TypeInto(window_->puttsBox(), u"31"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"88"_s);
+        TypeIntoEmptied(window_->puttsBox(), u"31"_s);
         Click(window_->editButton());
 
         const PlayerRecord ann = Ann();
@@ -240,7 +223,7 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(2);
-        TypeInto(window_->scoreBox(), u"0"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"0"_s);
         Click(window_->editButton());
         const PlayerRecord ann = Ann();
         QCOMPARE(int(ann.histScore[1]), 0);
@@ -279,7 +262,7 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(1);
-        TypeInto(window_->scoreBox(), u"88"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"88"_s);
         Click(window_->editButton());
         QCOMPARE(messages_->texts(), QStringList{u"Enter Course Hole Pars/Ratings First!"_s});
         QCOMPARE(int(Ann().histScore[0]), 90);
@@ -297,7 +280,7 @@ private slots:
         QCOMPARE(int(Ann().histScore[0]), 90);  // the record stays in slot order
 
         ClickRow(1);  // 7.5, the game of 11-17-26 in slot 4
-        TypeInto(window_->scoreBox(), u"81"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"81"_s);
         Click(window_->editButton());
         QCOMPARE(int(Ann().histScore[4]), 81);
         QCOMPARE(int(Ann().histScore[0]), 90);

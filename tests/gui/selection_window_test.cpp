@@ -44,13 +44,10 @@ private:
         state_.compFileName = kFile;
         window_ = std::make_unique<SelectionWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22},
                                                     main_.get());
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     static void Advance(SpinButton* spin, int times = 1)
     {
         for (int i = 0; i < times; ++i) {

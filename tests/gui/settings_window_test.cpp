@@ -44,28 +44,14 @@ private:
     {
         state_.settingsRec = league_->Opened().settings;
         window_ = std::make_unique<SettingsWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // A check box takes a click on its mark or its caption.
-    static void Tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, {8, box->height() / 2}); }
 
     void ChooseTab(int index)
     {
         QTabBar* bar = window_->tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
-
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->selectAll();
-        TypeKeys(window_.get(), keys);
     }
 
     SettingsRecord Stored() const { return ReadSettings(league_->folder()).value(); }
@@ -149,20 +135,20 @@ private slots:
             s.titleCodes[3] = 77;
         });
         OpenWindow();
-        Tick(window_->rcgaBox());
-        Tick(window_->handicapBox());
-        Tick(window_->statisticsBox());
+        ClickMark(window_->rcgaBox());
+        ClickMark(window_->handicapBox());
+        ClickMark(window_->statisticsBox());
         ChooseTab(1);
         QCOMPARE(Focused(window_.get()), window_->allowanceBox(0));
         TypeKeys(window_.get(), u"x0"_s);  // digits only
-        TypeInto(window_->allowanceBox(5), u"10"_s);
+        TypeOver(window_->allowanceBox(5), u"10"_s);
         window_->allowanceBox(3)->clear();
         ChooseTab(2);
         QCOMPARE(Focused(window_.get()), window_->multiplierBox());
         TypeKeys(window_.get(), u"2.75"_s);
         const QStringList holes{u"3"_s, u"3"_s, u"22"_s, u"10"_s, u""_s, u"18"_s};
         for (int i = 0; i < 6; ++i) {
-            TypeInto(window_->hiddenHoleBox(i), holes[i]);
+            TypeOver(window_->hiddenHoleBox(i), holes[i]);
         }
         Click(window_->saveButton());
         QVERIFY(window_->isVisible());
@@ -196,7 +182,7 @@ private slots:
             s.dataPath = "B:";
         });
         OpenWindow();
-        Tick(window_->tipsBox());
+        ClickMark(window_->tipsBox());
         switch (leave) {
             case Leave::Exit:
                 Click(window_->exitButton());
@@ -257,11 +243,9 @@ private slots:
         main.Open();
         QVERIFY(!main.tipLine()->running());
         QVERIFY(!main.scoreGrid()->statsFrame()->isVisible());
-        QTimer::singleShot(0, this, [] {
-            auto* window = qobject_cast<SettingsWindow*>(QApplication::activeModalWidget());
-            QVERIFY(window != nullptr);
-            Tick(window->tipsBox());
-            Tick(window->statisticsBox());
+        WhenModalOpens<SettingsWindow>(this, [](SettingsWindow* window) {
+            ClickMark(window->tipsBox());
+            ClickMark(window->statisticsBox());
             QTest::keyClick(window, Qt::Key_Escape);
         });
         main.OpenSettings();

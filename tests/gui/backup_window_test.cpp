@@ -33,16 +33,12 @@ const QString kAreYouSure = u"Are You Sure?"_s;
 
 }  // namespace
 
-class BackupWindowTest : public QObject {
+class BackupWindowTest : public QObject, private WindowFixture<BackupWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
     std::unique_ptr<TempFolder> place_;
-    std::unique_ptr<ScriptedMessages> messages_;
     std::unique_ptr<ScriptedFolders> folders_;
-    SharedState state_;
-    std::unique_ptr<BackupWindow> window_;
 
     BackupWindow* OpenWindow(const std::string& mode)
     {
@@ -87,20 +83,18 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "BOB BOGEY", 1, 20);
         place_ = std::make_unique<TempFolder>();
         fs::create_directories(place_->path() / "backup");
-        state_ = SharedState{};
         state_.settingsRec = ReadSettings(league_->folder()).value();
         state_.compFileName = kLeague;
         state_.compCourseNo = 1;
         state_.playerCount = 2;
         state_.courseCount = 1;
         state_.competitionLoaded = true;
-        messages_ = std::make_unique<ScriptedMessages>();
         folders_ = std::make_unique<ScriptedFolders>();
     }
 
@@ -108,9 +102,8 @@ private slots:
     {
         window_.reset();
         folders_.reset();
-        messages_.reset();
+        EndFixture();
         place_.reset();
-        league_.reset();
     }
 
     void theCaptionFollowsTheMode_data()

@@ -24,21 +24,14 @@ const QString kClearsSeason = u"This Clears Seasonal Totals. Are you Sure?"_s;
 
 }  // namespace
 
-class ClearUpdateWindowTest : public QObject {
+class ClearUpdateWindowTest : public QObject, private WindowFixture<ClearUpdateWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<ClearUpdateWindow> window_;
-
     ClearUpdateWindow* OpenWindow()
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
-        window_ = std::make_unique<ClearUpdateWindow>(league_->folder(), state_);
-        ShowActive(window_.get());
-        return window_.get();
+        return ShowWindow();
     }
 
     void Continue(std::initializer_list<MessageAnswer> answers)
@@ -75,7 +68,7 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "BOB BOGEY", 1, 20);
@@ -84,18 +77,11 @@ private slots:
         PlayRound(2, 95.0, 75.0, 36);
         // CY CUT did not play: zero totals.
         SetStoredRounds(3);
-        state_ = SharedState{};
         state_.compFileName = kLeague;
         state_.competitionLoaded = true;
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensWithOnlyTheUpdateChecked()
     {

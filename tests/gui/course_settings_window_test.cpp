@@ -20,22 +20,15 @@ using namespace quorvel;
 using namespace quorvel::gui;
 using namespace quorvel::test;
 
-class CourseSettingsWindowTest : public QObject {
+class CourseSettingsWindowTest : public QObject, private WindowFixture<CourseSettingsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<CourseSettingsWindow> window_;
-
     CourseSettingsWindow* OpenWindow()
     {
         // As start-up leaves them: the settings of the file, with room for 300 settings.
         state_.settingsRec = league_->Opened().settings;
-        window_ = std::make_unique<CourseSettingsWindow>(league_->folder(), state_);
-        ShowActive(window_.get());
-        return window_.get();
+        return ShowWindow();
     }
 
     // Picks the list line of setting `number` with the keyboard, as a user would.
@@ -83,17 +76,10 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
+        StartFixture();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensOnTheFirstSettingInAlphabeticalOrder()
     {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
+#include "core/data/shared_state.h"
 #include "gui/common/message_box.h"
 #include "temp_folder.h"
 
@@ -191,6 +193,51 @@ void WhenModalOpens(QObject* context, Act act)
         act(window);
     });
 }
+
+// What a window test holds: the league folder, the scripted message boxes, the shared block as the
+// main window keeps it, and the window under test. The test's init() calls StartFixture() and its
+// cleanup() EndFixture(), so that every case starts from a fresh folder.
+template <class Window>
+class WindowFixture {
+protected:
+    std::unique_ptr<LeagueFolder> league_;
+    std::unique_ptr<gui::ScriptedMessages> messages_;
+    SharedState state_;
+    std::unique_ptr<Window> window_;
+
+    void StartFixture()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        state_ = SharedState{};
+        messages_ = std::make_unique<gui::ScriptedMessages>();
+    }
+
+    void EndFixture()
+    {
+        window_.reset();
+        messages_.reset();
+        league_.reset();
+    }
+
+    // Opens the window on the folder and the shared block as they stand, and waits until it is active.
+    template <class... Args>
+    Window* ShowWindow(Args&&... args)
+    {
+        window_ = std::make_unique<Window>(league_->folder(), state_, std::forward<Args>(args)...);
+        ShowActive(window_.get());
+        return window_.get();
+    }
+
+    // The shared block as the main window leaves it once competition `file` with course 1 is loaded.
+    void LoadCompetition(const std::string& file)
+    {
+        state_.settingsRec = ReadSettings(league_->folder()).value();
+        state_.compFileName = file;
+        state_.compCourseNo = 1;
+        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
+        state_.competitionLoaded = true;
+    }
+};
 
 // The visible controls of the window that are smaller than their text needs or stick out of the
 // control that holds them.

@@ -23,25 +23,14 @@ const std::string kLeague = "LEAGUE.REC";
 
 }  // namespace
 
-class PlayerRosterWindowTest : public QObject {
+class PlayerRosterWindowTest : public QObject, private WindowFixture<PlayerRosterWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<PlayerRosterWindow> window_;
-
     PlayerRosterWindow* OpenWindow()
     {
-        state_.settingsRec = ReadSettings(league_->folder()).value();
-        state_.compFileName = kLeague;
-        state_.compCourseNo = 1;
-        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
-        state_.competitionLoaded = true;
-        window_ = std::make_unique<PlayerRosterWindow>(league_->folder(), state_);
-        ShowActive(window_.get());
-        return window_.get();
+        LoadCompetition(kLeague);
+        return ShowWindow();
     }
 
     void ClickPlayer(int row)
@@ -80,21 +69,14 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "DAN DIVOT", 2, 10);
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "CY CUT", 1, 8);
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void listsThePlayersAlphabetically()
     {

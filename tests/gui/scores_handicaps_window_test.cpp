@@ -43,26 +43,14 @@ const Game kGames[] = {
 
 }  // namespace
 
-class ScoresHandicapsWindowTest : public QObject {
+class ScoresHandicapsWindowTest : public QObject, private WindowFixture<ScoresHandicapsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<ScoresHandicapsWindow> window_;
-
     ScoresHandicapsWindow* OpenWindow()
     {
-        state_.settingsRec = ReadSettings(league_->folder()).value();
-        state_.compFileName = kLeague;
-        state_.compCourseNo = 1;
-        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
-        state_.competitionLoaded = true;
-        window_ =
-            std::make_unique<ScoresHandicapsWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22});
-        ShowActive(window_.get());
-        return window_.get();
+        LoadCompetition(kLeague);
+        return ShowWindow(CalendarDate{2026, 12, 22});
     }
 
     // Picks the player from the drop-down list with the arrow keys.
@@ -104,7 +92,7 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         auto course = OpenCourseFile(league_->folder()).Read(1).value();
         course.rating[kTotal] = 71.5F;
@@ -122,16 +110,9 @@ private slots:
         ann.histFairways[0] = 7;
         ann.gamesPlayed = 7;
         (void)OpenCompetitionFile(league_->folder(), kLeague).Write(2, ann);
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void listsThePlayersAlphabetically()
     {

@@ -31,21 +31,14 @@ enum class Leave { Exit, Escape, CloseBox };
 
 Q_DECLARE_METATYPE(Leave)
 
-class SettingsWindowTest : public QObject {
+class SettingsWindowTest : public QObject, private WindowFixture<SettingsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<SettingsWindow> window_;
-
     SettingsWindow* OpenWindow()
     {
         state_.settingsRec = league_->Opened().settings;
-        window_ = std::make_unique<SettingsWindow>(league_->folder(), state_);
-        ShowActive(window_.get());
-        return window_.get();
+        return ShowWindow();
     }
 
     void ChooseTab(int index)
@@ -68,17 +61,10 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
+        StartFixture();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensWithTheStoredSettings()
     {

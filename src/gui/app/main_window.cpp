@@ -23,6 +23,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
@@ -50,10 +51,7 @@ const QString kAttention = u"Attention"_s;
 
 QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heightTwips)
 {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setTextFormat(Qt::PlainText);
+    QLabel* panel = DisplayPanel(parent, name);
     panel->setMinimumSize(
         Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -17,6 +17,7 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/message_box.h"
 #include "gui/common/spin_button.h"
 #include "gui/common/text.h"
@@ -71,10 +72,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     int row = 0;
     for (const auto& line : kRows) {
         auto* label = new QLabel(line.label, this);
-        auto* box = new QLabel(this);
-        box->setObjectName(line.name + u"Box"_s);
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setTextFormat(Qt::PlainText);
+        QLabel* box = DisplayPanel(this, line.name + u"Box"_s);
         box->setAlignment(Qt::AlignCenter);
         // Wide enough for the longest caption, "Multiple Rounds".
         box->setMinimumSize(Twips(this, 1815, 375).expandedTo(

@@ -19,6 +19,7 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -50,11 +51,8 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     setWindowTitle(u"Select Tournament File"_s);
     const QFont fixed = FixedPitchFont(this);
 
-    selected_ = new QLabel(this);
-    selected_->setObjectName(u"selectedFile"_s);
+    selected_ = DisplayPanel(this, u"selectedFile"_s);
     selected_->setFont(fixed);
-    selected_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    selected_->setTextFormat(Qt::PlainText);
     selected_->setMinimumSize(Twips(this, 2175, 255).expandedTo({0, selected_->fontMetrics().height() + 6}));
 
     fileList_ = new QListWidget(this);

@@ -13,8 +13,8 @@
 #include "core/entry/save_score.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
-#include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -48,19 +48,13 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     playerList_->setMinimumSize(Twips(this, 3015, 2955));
     connect(playerList_, &QListWidget::itemClicked, this, &PlayerRosterWindow::PlayerClicked);
 
-    name_ = new QLineEdit(this);
-    name_->setObjectName(u"nameBox"_s);
-    name_->setMaxLength(27);
+    name_ = EntryBox(this, u"nameBox"_s, 27, KeyMode::UpperCase);
     name_->setMinimumWidth(Twips(this, 3015));
-    ApplyKeyFilter(name_, KeyMode::UpperCase);
     auto* nameLabel = new QLabel(u"&Name of Player"_s, this);
     nameLabel->setBuddy(name_);
 
-    index_ = new QLineEdit(this);
-    index_->setObjectName(u"indexBox"_s);
-    index_->setMaxLength(5);
+    index_ = EntryBox(this, u"indexBox"_s, 5, KeyMode::Decimal);
     index_->setMaximumWidth(Twips(this, 1095));
-    ApplyKeyFilter(index_, KeyMode::Decimal);
     auto* indexLabel = new QLabel(u"&HcIndex"_s, this);
     indexLabel->setBuddy(index_);
 

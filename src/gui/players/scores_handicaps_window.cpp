@@ -19,8 +19,9 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
-#include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -38,9 +39,7 @@ constexpr int kColumns = 4;
 
 QLabel* ValuePanel(QWidget* parent, const QString& objectName)
 {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(objectName);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLabel* panel = DisplayPanel(parent, objectName);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumSize(Twips(parent, 735, 285).expandedTo({0, panel->fontMetrics().height() + 6}));
     return panel;
@@ -96,14 +95,8 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
         }
     }
 
-    score_ = new QLineEdit(this);
-    score_->setObjectName(u"scoreBox"_s);
-    score_->setMaxLength(3);
-    ApplyKeyFilter(score_, KeyMode::Digits);
-    putts_ = new QLineEdit(this);
-    putts_->setObjectName(u"puttsBox"_s);
-    putts_->setMaxLength(2);
-    ApplyKeyFilter(putts_, KeyMode::Digits);
+    score_ = EntryBox(this, u"scoreBox"_s, 3, KeyMode::Digits);
+    putts_ = EntryBox(this, u"puttsBox"_s, 2, KeyMode::Digits);
     auto* boxesLabel = new QLabel(u"Score    Putts"_s, this);
     boxesLabel->setObjectName(u"scorePuttsLabel"_s);
     // Each box stands under its word of the label.

@@ -15,6 +15,7 @@
 
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
 
@@ -76,10 +77,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(view_);
 
-    title_ = new QLabel(this);
-    title_->setObjectName(u"chartTitle"_s);
-    title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    title_->setTextFormat(Qt::PlainText);
+    title_ = DisplayPanel(this, u"chartTitle"_s);
     title_->setAlignment(Qt::AlignCenter);
     title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(u"  Greens In Regulation  "_s) + 12);
     title_->setMinimumHeight(Twips(this, 495));

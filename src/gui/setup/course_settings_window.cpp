@@ -15,6 +15,7 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
@@ -104,12 +105,9 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     connect(list_, &QComboBox::activated, this, &CourseSettingsWindow::SettingPicked);
 
     auto* nameLabel = new QLabel(u"Add New Setting"_s, this);
-    name_ = new QLineEdit(this);
-    name_->setObjectName(u"nameBox"_s);
-    name_->setMaxLength(static_cast<int>(kCourseNameWidth));
+    name_ = EntryBox(this, u"nameBox"_s, static_cast<int>(kCourseNameWidth), KeyMode::UpperCase);
     name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(26, u'W')) / 2 + 10);
     nameLabel->setBuddy(name_);
-    ApplyKeyFilter(name_, KeyMode::UpperCase);
     name_->installEventFilter(this);
 
     auto* top = new QGridLayout;

@@ -12,7 +12,7 @@
 
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
-#include "gui/common/key_filter.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -101,14 +101,11 @@ QWidget* SettingsWindow::BuildGeneralTab()
 
 QLineEdit* SettingsWindow::NumberBox(QWidget* parent, const QString& name, int maxLength, KeyMode mode)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = EntryBox(parent, name, maxLength, mode);
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(maxLength);
     const QString widest(maxLength + 1, u'0');
     box->setFixedSize(std::max(Twips(this, 495), box->fontMetrics().horizontalAdvance(widest) + 10),
                       std::max(Twips(this, 285), box->fontMetrics().height() + 8));
-    ApplyKeyFilter(box, mode);
     return box;
 }
 

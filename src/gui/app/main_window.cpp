@@ -151,8 +151,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setTabOrder(grid_->lastEntryBox(), saveButton_);
     setTabOrder(saveButton_, clearButton_);
 
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

@@ -121,8 +121,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     buttons->addWidget(exit_);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 180), margin, Twips(this, 180));
+    body->setContentsMargins(TwipsMargins(this, 240, 180));
     body->setSpacing(Twips(this, 180));
     body->addLayout(rows);
     body->addWidget(output);
@@ -140,8 +139,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         (this->*line.show)(first);
     }
 
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

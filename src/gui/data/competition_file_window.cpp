@@ -104,8 +104,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     body->addWidget(courseFrame, 2, 1);
     body->addLayout(buttons, 3, 1, Qt::AlignBottom);
     body->setRowStretch(1, 1);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
@@ -123,8 +122,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
         RefreshFileList();
         FillCourseList();
     }
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

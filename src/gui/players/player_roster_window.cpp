@@ -108,8 +108,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     body->setSpacing(Twips(this, 240));
     body->addWidget(playerList_);
     body->addLayout(right);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
@@ -125,8 +124,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     tipLine_->AddTip(exit_, u" Exits the add/edit function"_s);
 
     FillList();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
     name_->setFocus();
 }

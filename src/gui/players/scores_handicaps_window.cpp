@@ -157,8 +157,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     body->setSpacing(Twips(this, 240));
     body->addLayout(left, 1);
     body->addLayout(right);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
@@ -172,8 +171,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     tipLine_->AddTip(print_, u"  Prints all handicap indexes for the selected player "_s);
 
     FillPlayerList();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }

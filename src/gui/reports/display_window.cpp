@@ -76,14 +76,12 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     buttons->addStretch();
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 120);
-    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->setContentsMargins(TwipsMargins(this, 120, 120));
     outer->addWidget(panel);
     outer->addLayout(buttons);
 
     ShowReport();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 void DisplayWindow::ShowReport()

@@ -109,14 +109,12 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     controls->addWidget(exit_);
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 120);
-    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->setContentsMargins(TwipsMargins(this, 120, 120));
     outer->addWidget(frame, 1);
     outer->addLayout(controls);
 
     spinvl(1);
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 void ChartWindow::spinvl(int chart)

@@ -52,15 +52,13 @@ ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& stat
     buttons->addWidget(exit_);
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 360);
-    outer->setContentsMargins(margin, Twips(this, 240), margin, Twips(this, 240));
+    outer->setContentsMargins(TwipsMargins(this, 360, 240));
     outer->setSpacing(Twips(this, 360));
     outer->addLayout(boxes);
     outer->addLayout(buttons);
 
     ShowBoxes(SeasonBoxes{});
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 SeasonBoxes ClearUpdateWindow::Boxes() const

@@ -132,8 +132,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     connect(delete_, &QPushButton::clicked, this, &CourseSettingsWindow::Delete);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
     body->setSpacing(Twips(this, 120));
     body->addLayout(top);
     body->addWidget(BuildParPanel());
@@ -162,8 +161,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     setTabOrder(exit_, delete_);
 
     BuildTips();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 
     BusyPointer busy;

@@ -63,8 +63,7 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
     connect(exit_, &QPushButton::clicked, this, &SettingsWindow::Exit);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
     body->setSpacing(Twips(this, 120));
     body->addWidget(tabs_);
     body->addLayout(buttons);
@@ -74,8 +73,7 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
     BuildTips();
 
     ShowForm(ShowSettingsForm(state_.settingsRec));
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(tips_->isChecked());
 }
 

@@ -74,10 +74,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        StartFixture();
-    }
+    void init() { StartFixture(); }
 
     void cleanup() { EndFixture(); }
 

@@ -59,10 +59,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        StartFixture();
-    }
+    void init() { StartFixture(); }
 
     void cleanup() { EndFixture(); }
 

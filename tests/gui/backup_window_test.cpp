@@ -314,11 +314,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow("R");
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QCOMPARE(state_.backupMode, std::string());
         QVERIFY(messages_->asked().isEmpty());

@@ -86,8 +86,8 @@ private:
     }
 
     QString Title() const { return window_->titlePanel()->text(); }
-    void Up() { QTest::mouseClick(window_->upArrow(), Qt::LeftButton); }
-    void Down() { QTest::mouseClick(window_->downArrow(), Qt::LeftButton); }
+    void Up() { Click(window_->upArrow()); }
+    void Down() { Click(window_->downArrow()); }
 
 private slots:
     void cleanup() { window_.reset(); }
@@ -189,11 +189,7 @@ private slots:
         OpenWindow();
         Up();
         Up();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QCOMPARE(window_->selector(), 0);
     }
@@ -223,7 +219,7 @@ private slots:
         WhenModalOpens<ChartWindow>(this, [&](ChartWindow* chart) {
             title = chart->windowTitle();
             values = Values(chart->dataSeries());
-            QTest::mouseClick(chart->exitButton(), Qt::LeftButton);
+            Click(chart->exitButton());
         });
         main->findChild<QAction*>(u"dspstat"_s)->trigger();
         QCOMPARE(title, u"Statistics Chart: BOB BOGEY"_s);

@@ -247,11 +247,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_->asked().isEmpty());
         QCOMPARE(StoredRounds(), 3);

@@ -372,8 +372,8 @@ private slots:
         WhenModalOpens<CourseSettingsWindow>(this, [](CourseSettingsWindow* window) {
             window->nameBox()->setFocus();
             TypeKeys(window, u"pine"_s);
-            QTest::mouseClick(window->saveButton(), Qt::LeftButton);
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            Click(window->saveButton());
+            Click(window->exitButton());
         });
         main.OpenCourseSettings();
         QCOMPARE(main.state().courseCount, 2);

@@ -160,7 +160,7 @@ private slots:
         if (escape) {
             QTest::keyClick(window->table(), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            Click(window->exitButton());
         }
         QTRY_VERIFY(window_.isNull());  // the window and its grid are discarded
         QVERIFY(opener_->isVisible());

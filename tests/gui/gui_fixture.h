@@ -138,6 +138,16 @@ inline void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// Closes the window as a user would: Esc on the control that has the focus, or a click on Exit.
+inline void EscapeOrExit(QWidget* window, QWidget* exitButton, bool escape)
+{
+    if (escape) {
+        PressKey(window, Qt::Key_Escape);
+    } else {
+        Click(exitButton);
+    }
+}
+
 // Clicks a check box or an option on its mark, at the left of the control.
 inline void ClickMark(QAbstractButton* control)
 {

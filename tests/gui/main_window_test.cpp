@@ -608,7 +608,7 @@ private slots:
             QCOMPARE(list->count(), 1);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
-            QTest::mouseClick(files->continueButton(), Qt::LeftButton);
+            Click(files->continueButton());
         });
         Trigger(u"getnew"_s);
         QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"League.rec"_s);
@@ -653,9 +653,9 @@ private slots:
         WhenModalOpens<SelectionWindow>(this, [&](SelectionWindow* selection) {
             QPointer<SelectionWindow> alive = selection;
             if (print) {
-                QTest::mouseClick(selection->printOption(), Qt::LeftButton);
+                Click(selection->printOption());
             }
-            QTest::mouseClick(selection->continueButton(), Qt::LeftButton);
+            Click(selection->continueButton());
             // Back in the window's own event loop: it must still be open.
             QTimer::singleShot(50, this, [&stillUp, &displayed, alive] {
                 stillUp = !alive.isNull() && alive->isVisible();

@@ -328,11 +328,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            Click(window_->exitButton());
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(!window_->tipLine()->running());
     }

@@ -47,8 +47,6 @@ namespace quorvel::gui {
 
 namespace {
 
-const QString kAttention = u"Attention"_s;
-
 QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heightTwips)
 {
     QLabel* panel = DisplayPanel(parent, name);

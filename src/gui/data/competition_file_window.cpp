@@ -32,12 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
-namespace {
-
-const QString kAttention = u"Attention"_s;
-
-}  // namespace
-
 CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
     : QDialog(parent),
       folder_(folder),

@@ -179,7 +179,7 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
         const std::string& message = saved.error().message;
         // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.
         if (message != kNameRefusedMessage && message != kSelectPlayerMessage) {
-            Inform(this, FromRecordText(message), u"Attention"_s);
+            Inform(this, FromRecordText(message), kAttention);
         }
         return false;
     }
@@ -235,7 +235,7 @@ void PlayerRosterWindow::DeletePlayer()
         return;
     }
     if (auto deleted = quorvel::DeletePlayer(folder_, state_.compFileName, selected_); !deleted) {
-        Inform(this, FromRecordText(deleted.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(deleted.error().message), kAttention);
         return;
     }
     selected_ = 0;

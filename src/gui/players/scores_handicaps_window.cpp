@@ -254,7 +254,7 @@ void ScoresHandicapsWindow::EditGame()
         if (edited.error().message == kNoGameOnRowMessage) {
             Beep();
         } else {
-            Inform(this, FromRecordText(edited.error().message), u"Attention"_s);
+            Inform(this, FromRecordText(edited.error().message), kAttention);
         }
         return;
     }
@@ -290,7 +290,7 @@ void ScoresHandicapsWindow::PrintReport()
 {
     auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
     if (!players) {
-        Inform(this, FromRecordText(players.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(players.error().message), kAttention);
         return;
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);

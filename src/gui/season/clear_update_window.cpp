@@ -17,12 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
-namespace {
-
-const QString kAttention = u"Attention"_s;
-
-}  // namespace
-
 ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
     : QDialog(parent), folder_(folder), state_(state)
 {

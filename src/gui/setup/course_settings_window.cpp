@@ -30,7 +30,6 @@ namespace quorvel::gui {
 
 namespace {
 
-const QString kAttention = u"Attention"_s;
 
 // The column headings over the hole boxes; each heading sits over its own column.
 const QString kHoleHeader =

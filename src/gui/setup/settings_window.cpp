@@ -242,7 +242,7 @@ void SettingsWindow::Save()
 {
     auto saved = SaveSettingsForm(folder_, state_.settingsRec, Form());
     if (!saved) {
-        Inform(this, FromRecordText(saved.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(saved.error().message), kAttention);
         return;
     }
     state_.settingsRec = saved.value();

@@ -30,7 +30,6 @@ namespace quorvel::gui {
 
 namespace {
 
-
 // The column headings over the hole boxes; each heading sits over its own column.
 const QString kHoleHeader =
     u" 1    2    3    4    5    6    7    8    9     10  11  12  13  14  15  16  17  18    TOT"_s;

@@ -33,46 +33,31 @@ const QString kAreYouSure = u"Are You Sure?"_s;
 
 }  // namespace
 
-class BackupWindowTest : public QObject {
+class BackupWindowTest : public QObject, private WindowFixture<BackupWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
     std::unique_ptr<TempFolder> place_;
-    std::unique_ptr<ScriptedMessages> messages_;
     std::unique_ptr<ScriptedFolders> folders_;
-    SharedState state_;
-    std::unique_ptr<BackupWindow> window_;
 
     BackupWindow* OpenWindow(const std::string& mode)
     {
         state_.backupMode = mode;
         window_ = std::make_unique<BackupWindow>(league_->folder(), state_);
         window_->SetMediaRoots({place_->path() / "media"});
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
-    }
-
-    // An option takes a click on its circle or its caption, at the left of the control.
-    static void ClickOption(QRadioButton* option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
 
     void ChooseOtherFolder(const fs::path& folder)
     {
         folders_->Answer(QString::fromStdString(folder.string()));
-        ClickOption(window_->otherOption());
+        ClickMark(window_->otherOption());
     }
 
     void Continue(std::initializer_list<MessageAnswer> answers = {})
     {
-        for (const auto answer : answers) {
-            messages_->Answer(answer);
-        }
-        QTest::mouseClick(window_->continueButton(), Qt::LeftButton);
+        ClickAnswering(window_->continueButton(), *messages_, answers);
     }
 
     fs::path Local(std::string_view name) const { return league_->path() / name; }
@@ -98,20 +83,18 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "BOB BOGEY", 1, 20);
         place_ = std::make_unique<TempFolder>();
         fs::create_directories(place_->path() / "backup");
-        state_ = SharedState{};
         state_.settingsRec = ReadSettings(league_->folder()).value();
         state_.compFileName = kLeague;
         state_.compCourseNo = 1;
         state_.playerCount = 2;
         state_.courseCount = 1;
         state_.competitionLoaded = true;
-        messages_ = std::make_unique<ScriptedMessages>();
         folders_ = std::make_unique<ScriptedFolders>();
     }
 
@@ -119,9 +102,8 @@ private slots:
     {
         window_.reset();
         folders_.reset();
-        messages_.reset();
+        EndFixture();
         place_.reset();
-        league_.reset();
     }
 
     void theCaptionFollowsTheMode_data()
@@ -152,10 +134,10 @@ private slots:
         QVERIFY(window_->hintLabel()->isVisible());
         QCOMPARE(window_->hintLabel()->text(), u"Enter as [d:]\\dir\\dir\\"_s);
         QCOMPARE(Focused(window_.get()), window_->pathBox());
-        ClickOption(window_->driveBOption());
+        ClickMark(window_->driveBOption());
         QVERIFY(!window_->hintLabel()->isVisible());
         // A cancelled folder dialog keeps what the box held.
-        ClickOption(window_->otherOption());
+        ClickMark(window_->otherOption());
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString((place_->path() / "backup").string()));
     }
 
@@ -175,7 +157,7 @@ private slots:
         const fs::path backup = place_->path() / "Backup Club";
         fs::create_directories(backup);
         OpenWindow("S");
-        ClickOption(window_->otherOption());  // the folder dialog is cancelled: the path is typed
+        ClickMark(window_->otherOption());  // the folder dialog is cancelled: the path is typed
         TypeKeys(window_.get(), QString::fromStdString(backup.string()));
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString(backup.string()));
         Continue();
@@ -200,7 +182,7 @@ private slots:
         }
         OpenWindow("S");
         if (driveB) {
-            ClickOption(window_->driveBOption());
+            ClickMark(window_->driveBOption());
         }
         Continue();
         QVERIFY(messages_->asked().isEmpty());
@@ -332,11 +314,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow("R");
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QCOMPARE(state_.backupMode, std::string());
         QVERIFY(messages_->asked().isEmpty());
@@ -357,14 +335,11 @@ private slots:
         messages_->Answer(MessageAnswer::Ok);
         messages_->Answer(MessageAnswer::Ok);
         folders_->Answer(QString::fromStdString(backup.string()));
-        QTimer::singleShot(0, this, [] {
-            auto* window = qobject_cast<BackupWindow*>(QApplication::activeModalWidget());
-            QVERIFY(window != nullptr);
+        WhenModalOpens<BackupWindow>(this, [](BackupWindow* window) {
             QCOMPARE(window->windowTitle(), u"Restore Files"_s);
-            QTest::mouseClick(window->otherOption(), Qt::LeftButton, {},
-                              QPoint(6, window->otherOption()->height() / 2));
-            QTest::mouseClick(window->continueButton(), Qt::LeftButton);
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            ClickMark(window->otherOption());
+            Click(window->continueButton());
+            Click(window->exitButton());
         });
         main->findChild<QAction*>(u"restf"_s)->trigger();
         QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));

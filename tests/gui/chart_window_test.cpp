@@ -81,15 +81,13 @@ private:
     ChartWindow* OpenWindow(const PlayerRecord& player = ShortSeasonPlayer())
     {
         window_ = std::make_unique<ChartWindow>(player);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        ShowActive(window_.get());
         return window_.get();
     }
 
     QString Title() const { return window_->titlePanel()->text(); }
-    void Up() { QTest::mouseClick(window_->upArrow(), Qt::LeftButton); }
-    void Down() { QTest::mouseClick(window_->downArrow(), Qt::LeftButton); }
+    void Up() { Click(window_->upArrow()); }
+    void Down() { Click(window_->downArrow()); }
 
 private slots:
     void cleanup() { window_.reset(); }
@@ -191,11 +189,7 @@ private slots:
         OpenWindow();
         Up();
         Up();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QCOMPARE(window_->selector(), 0);
     }
@@ -222,12 +216,10 @@ private slots:
                           players->visualItemRect(players->item(1)).center());
         QString title;
         QList<double> values;
-        QTimer::singleShot(0, this, [&] {
-            auto* chart = qobject_cast<ChartWindow*>(QApplication::activeModalWidget());
-            QVERIFY(chart != nullptr);
+        WhenModalOpens<ChartWindow>(this, [&](ChartWindow* chart) {
             title = chart->windowTitle();
             values = Values(chart->dataSeries());
-            QTest::mouseClick(chart->exitButton(), Qt::LeftButton);
+            Click(chart->exitButton());
         });
         main->findChild<QAction*>(u"dspstat"_s)->trigger();
         QCOMPARE(title, u"Statistics Chart: BOB BOGEY"_s);

@@ -24,37 +24,19 @@ const QString kClearsSeason = u"This Clears Seasonal Totals. Are you Sure?"_s;
 
 }  // namespace
 
-class ClearUpdateWindowTest : public QObject {
+class ClearUpdateWindowTest : public QObject, private WindowFixture<ClearUpdateWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<ClearUpdateWindow> window_;
-
     ClearUpdateWindow* OpenWindow()
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
-        window_ = std::make_unique<ClearUpdateWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
-    }
-
-    // A check box takes a click on its square or its caption, at the left of the row.
-    static void ClickBox(QCheckBox* box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        return ShowWindow();
     }
 
     void Continue(std::initializer_list<MessageAnswer> answers)
     {
-        for (const auto answer : answers) {
-            messages_->Answer(answer);
-        }
-        QTest::mouseClick(window_->continueButton(), Qt::LeftButton);
+        ClickAnswering(window_->continueButton(), *messages_, answers);
     }
 
     PlayerRecord Player(int number) const { return league_->Player(kLeague, number); }
@@ -86,7 +68,7 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "BOB BOGEY", 1, 20);
@@ -95,18 +77,11 @@ private slots:
         PlayRound(2, 95.0, 75.0, 36);
         // CY CUT did not play: zero totals.
         SetStoredRounds(3);
-        state_ = SharedState{};
         state_.compFileName = kLeague;
         state_.competitionLoaded = true;
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensWithOnlyTheUpdateChecked()
     {
@@ -121,7 +96,7 @@ private slots:
     void closingTheRoundStoresItAndClearsTheScores()
     {
         OpenWindow();
-        ClickBox(window_->clearScoresBox());
+        ClickMark(window_->clearScoresBox());
         Continue({MessageAnswer::Yes, MessageAnswer::Yes});
         QCOMPARE(messages_->texts(), (QStringList{kClearScores, kDisplayedAll}));
         for (const auto& asked : messages_->asked()) {
@@ -179,10 +154,10 @@ private slots:
         const auto before = ReadBytes(league_->path() / kLeague);
         OpenWindow();
         if (clearScores) {
-            ClickBox(window_->clearScoresBox());
+            ClickMark(window_->clearScoresBox());
         }
         if (clearSeason) {
-            ClickBox(window_->clearRoundsBox());
+            ClickMark(window_->clearRoundsBox());
         }
         for (int i = 0; i < yesBeforeNo; ++i) {
             messages_->Answer(MessageAnswer::Yes);
@@ -198,8 +173,8 @@ private slots:
     {
         const auto before = ReadBytes(league_->path() / kLeague);
         OpenWindow();
-        ClickBox(window_->updateRoundsBox());
-        ClickBox(window_->clearRoundsBox());
+        ClickMark(window_->updateRoundsBox());
+        ClickMark(window_->clearRoundsBox());
         const int beeps = BeepCount();
         Continue({});
         QCOMPARE(BeepCount(), beeps + 1);
@@ -232,8 +207,8 @@ private slots:
         Continue({MessageAnswer::Yes});  // a first round goes into slot 3
         QCOMPARE(Player(2).seasonGrossSum, 95.0);
         messages_->Clear();
-        ClickBox(window_->clearScoresBox());
-        ClickBox(window_->clearRoundsBox());
+        ClickMark(window_->clearScoresBox());
+        ClickMark(window_->clearRoundsBox());
         Continue({MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
         QCOMPARE(messages_->texts(), (QStringList{kClearScores, kDisplayedAll, kClearsSeason}));
         QVERIFY(!window_->updateRoundsBox()->isChecked());
@@ -272,11 +247,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(window_->exitButton(), Qt::LeftButton);
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_->asked().isEmpty());
         QCOMPARE(StoredRounds(), 3);
@@ -290,7 +261,7 @@ private slots:
             QCOMPARE(ClippedControls(window_.get()), QStringList());
         }
         OpenWindow();
-        ClickBox(window_->clearScoresBox());
+        ClickMark(window_->clearScoresBox());
         QCOMPARE(ClippedControls(window_.get()), QStringList());
         SaveScreenshot(window_.get(), u"clear_update_window"_s);
     }

@@ -18,23 +18,14 @@ using namespace quorvel;
 using namespace quorvel::gui;
 using namespace quorvel::test;
 
-class CompetitionFileWindowTest : public QObject {
+class CompetitionFileWindowTest : public QObject, private WindowFixture<CompetitionFileWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<CompetitionFileWindow> window_;
-
     CompetitionFileWindow* OpenWindow()
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
-        window_ = std::make_unique<CompetitionFileWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
+        return ShowWindow();
     }
 
     void ClickFile(const QString& name)
@@ -44,8 +35,6 @@ private:
         QVERIFY2(found.size() == 1, qPrintable(name));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     void TypeNewName(const QString& keys)
     {
@@ -67,23 +56,16 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddCourse("PINE LAKE");
         league_->AddCourse("ELM RIDGE");
         league_->AddPlayer("LEAGUE.REC", "ANN PAR", 1, 5, 2);
         league_->AddPlayer("LEAGUE.REC", "BOB BOGEY", 1, 20, 2);
         (void)EnsureFileExists(league_->path() / "OTHER.REC");
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void listsTheCompetitionsAndTheCourses()
     {

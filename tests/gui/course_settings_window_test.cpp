@@ -20,33 +20,15 @@ using namespace quorvel;
 using namespace quorvel::gui;
 using namespace quorvel::test;
 
-class CourseSettingsWindowTest : public QObject {
+class CourseSettingsWindowTest : public QObject, private WindowFixture<CourseSettingsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<CourseSettingsWindow> window_;
-
     CourseSettingsWindow* OpenWindow()
     {
         // As start-up leaves them: the settings of the file, with room for 300 settings.
         state_.settingsRec = league_->Opened().settings;
-        window_ = std::make_unique<CourseSettingsWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
-    }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->selectAll();
-        TypeKeys(window_.get(), keys);
+        return ShowWindow();
     }
 
     // Picks the list line of setting `number` with the keyboard, as a user would.
@@ -59,12 +41,7 @@ private:
         if (list->currentIndex() < 0) {
             QTest::keyClick(list, Qt::Key_Home);
         }
-        while (list->currentIndex() < target) {
-            QTest::keyClick(list, Qt::Key_Down);
-        }
-        while (list->currentIndex() > target) {
-            QTest::keyClick(list, Qt::Key_Up);
-        }
+        PickWithKeys(list, target);
     }
 
     std::vector<CourseRecord> Courses() const
@@ -97,19 +74,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        league_ = std::make_unique<LeagueFolder>();
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
-    }
+    void init() { StartFixture(); }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensOnTheFirstSettingInAlphabeticalOrder()
     {
@@ -203,10 +170,10 @@ private slots:
         OpenWindow();
         window_->nameBox()->setFocus();
         TypeKeys(window_.get(), u"nine"_s);
-        TypeInto(window_->ratingBox(kFrontNine), frontRating);
-        TypeInto(window_->slopeBox(kFrontNine), frontSlope);
-        TypeInto(window_->ratingBox(kBackNine), backRating);
-        TypeInto(window_->slopeBox(kBackNine), backSlope);
+        TypeOver(window_->ratingBox(kFrontNine), frontRating);
+        TypeOver(window_->slopeBox(kFrontNine), frontSlope);
+        TypeOver(window_->ratingBox(kBackNine), backRating);
+        TypeOver(window_->slopeBox(kBackNine), backSlope);
         PressKey(window_.get(), Qt::Key_Tab);
         QCOMPARE(window_->ratingBox(kTotal)->text(), totalRating);
         QCOMPARE(window_->slopeBox(kTotal)->text(), totalSlope);
@@ -247,7 +214,7 @@ private slots:
     {
         league_->AddCourse("OAK HILLS");
         OpenWindow();
-        TypeInto(window_->rankBox(5), u"1"_s);  // a ranking of 1 waits in its box
+        TypeOver(window_->rankBox(5), u"1"_s);  // a ranking of 1 waits in its box
         QTest::keyClick(Focused(window_.get()), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(BoxesEmpty());  // the button presses itself a moment later
         QCOMPARE(Courses()[0].hcpRank[4], 1);
@@ -369,7 +336,7 @@ private slots:
         QFETCH(bool, save);
         league_->AddCourse("OAK HILLS");
         OpenWindow();
-        TypeInto(window_->parBox(1), u"5"_s);
+        TypeOver(window_->parBox(1), u"5"_s);
         messages_->Answer(save ? MessageAnswer::Yes : MessageAnswer::No);
         Click(window_->exitButton());
         QCOMPARE(messages_->asked().size(), 1);
@@ -384,14 +351,14 @@ private slots:
     {
         league_->AddCourse("OAK HILLS");
         OpenWindow();
-        TypeInto(window_->parBox(1), u"5"_s);
+        TypeOver(window_->parBox(1), u"5"_s);
         PressKey(window_.get(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
         QCOMPARE(Courses()[0].par[0], 4);
 
         OpenWindow();
         Click(window_->saveButton());
-        TypeInto(window_->parBox(1), u"3"_s);
+        TypeOver(window_->parBox(1), u"3"_s);
         Click(window_->exitButton());
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_->asked().isEmpty());
@@ -402,13 +369,11 @@ private slots:
         league_->AddCourse("OAK HILLS");
         MainWindow main(league_->folder(), league_->Lock(), league_->Opened());
         main.Open();
-        QTimer::singleShot(0, this, [] {
-            auto* window = qobject_cast<CourseSettingsWindow*>(QApplication::activeModalWidget());
-            QVERIFY(window != nullptr);
+        WhenModalOpens<CourseSettingsWindow>(this, [](CourseSettingsWindow* window) {
             window->nameBox()->setFocus();
             TypeKeys(window, u"pine"_s);
-            QTest::mouseClick(window->saveButton(), Qt::LeftButton);
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            Click(window->saveButton());
+            Click(window->exitButton());
         });
         main.OpenCourseSettings();
         QCOMPARE(main.state().courseCount, 2);

@@ -26,9 +26,7 @@ private:
     DisplayWindow* OpenWindow(int playerCount)
     {
         window_ = new DisplayWindow(playerCount, opener_.get());
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.data())); }();
+        ShowActive(window_.data());
         return window_.data();
     }
 
@@ -162,7 +160,7 @@ private slots:
         if (escape) {
             QTest::keyClick(window->table(), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+            Click(window->exitButton());
         }
         QTRY_VERIFY(window_.isNull());  // the window and its grid are discarded
         QVERIFY(opener_->isVisible());

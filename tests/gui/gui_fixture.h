@@ -1,7 +1,8 @@
 #pragma once
 
-// What the window tests share: a data folder written with the core's own records, typing into the
-// control that has the focus, and screenshots for scripts/screenshots.sh.
+// What the window tests share: a data folder written with the core's own records, opening a window,
+// clicking and typing as a user would, acting in a modal window, and screenshots for
+// scripts/screenshots.sh.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,13 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <initializer_list>
+#include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
+#include "core/data/shared_state.h"
+#include "gui/common/message_box.h"
 #include "temp_folder.h"
 
 namespace quorvel::test {
@@ -111,6 +118,136 @@ inline void PressKey(QWidget* window, Qt::Key key)
 {
     QTest::keyClick(Focused(window), key);
 }
+
+// Brings a window that is already showing to the front and waits until it has the keyboard.
+inline void WaitUntilActive(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Shows the window as its menu command does and waits until it is the active one.
+inline void ShowActive(QWidget* window)
+{
+    window->show();
+    WaitUntilActive(window);
+}
+
+inline void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Closes the window as a user would: Esc on the control that has the focus, or a click on Exit.
+inline void EscapeOrExit(QWidget* window, QWidget* exitButton, bool escape)
+{
+    if (escape) {
+        PressKey(window, Qt::Key_Escape);
+    } else {
+        Click(exitButton);
+    }
+}
+
+// Clicks a check box or an option on its mark, at the left of the control.
+inline void ClickMark(QAbstractButton* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+}
+
+// Answers the questions the click will bring up, in order, then clicks.
+inline void ClickAnswering(QWidget* button, gui::ScriptedMessages& messages,
+                           std::initializer_list<gui::MessageAnswer> answers)
+{
+    for (const auto answer : answers) {
+        messages.Answer(answer);
+    }
+    Click(button);
+}
+
+// Selects what the box holds and types over it key by key.
+inline void TypeOver(QLineEdit* box, const QString& keys)
+{
+    box->setFocus();
+    box->selectAll();
+    TypeKeys(box->window(), keys);
+}
+
+// Empties the box and types into it key by key.
+inline void TypeIntoEmptied(QLineEdit* box, const QString& keys)
+{
+    box->setFocus();
+    box->clear();
+    TypeKeys(box->window(), keys);
+}
+
+// Moves along a drop-down list with the arrow keys until entry `index` is the current one.
+inline void PickWithKeys(QComboBox* list, int index)
+{
+    list->setFocus();
+    while (list->currentIndex() < index) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    while (list->currentIndex() > index) {
+        QTest::keyClick(list, Qt::Key_Up);
+    }
+}
+
+// A modal window runs its own event loop until it closes: `act` runs in it once the next modal
+// window of type `Window` is up, and gets that window.
+template <class Window = QWidget, class Act>
+void WhenModalOpens(QObject* context, Act act)
+{
+    QTimer::singleShot(0, context, [act = std::move(act)]() mutable {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        QVERIFY(window != nullptr);
+        act(window);
+    });
+}
+
+// What a window test holds: the league folder, the scripted message boxes, the shared block as the
+// main window keeps it, and the window under test. The test's init() calls StartFixture() and its
+// cleanup() EndFixture(), so that every case starts from a fresh folder.
+template <class Window>
+class WindowFixture {
+protected:
+    std::unique_ptr<LeagueFolder> league_;
+    std::unique_ptr<gui::ScriptedMessages> messages_;
+    SharedState state_;
+    std::unique_ptr<Window> window_;
+
+    void StartFixture()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        state_ = SharedState{};
+        messages_ = std::make_unique<gui::ScriptedMessages>();
+    }
+
+    void EndFixture()
+    {
+        window_.reset();
+        messages_.reset();
+        league_.reset();
+    }
+
+    // Opens the window on the folder and the shared block as they stand, and waits until it is active.
+    template <class... Args>
+    Window* ShowWindow(Args&&... args)
+    {
+        window_ = std::make_unique<Window>(league_->folder(), state_, std::forward<Args>(args)...);
+        ShowActive(window_.get());
+        return window_.get();
+    }
+
+    // The shared block as the main window leaves it once competition `file` with course 1 is loaded.
+    void LoadCompetition(const std::string& file)
+    {
+        state_.settingsRec = ReadSettings(league_->folder()).value();
+        state_.compFileName = file;
+        state_.compCourseNo = 1;
+        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
+        state_.competitionLoaded = true;
+    }
+};
 
 // The visible controls of the window that are smaller than their text needs or stick out of the
 // control that holds them.

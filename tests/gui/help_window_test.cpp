@@ -39,7 +39,7 @@ private slots:
             help.browser()->setSource(QUrl(u"qrc:/help/"_s + page));
             QVERIFY2(help.browser()->toPlainText().size() > 200, qPrintable(page));
         }
-        QTest::mouseClick(help.findChild<QPushButton*>(u"helpContents"_s), Qt::LeftButton);
+        Click(help.findChild<QPushButton*>(u"helpContents"_s));
         QCOMPARE(help.browser()->source(), QUrl(u"qrc:/help/index.html"_s));
     }
 

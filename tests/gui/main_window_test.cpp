@@ -65,8 +65,7 @@ private:
             window_->state().competitionLoaded = true;
         }
         window_->Open();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_)); }();
+        WaitUntilActive(window_);
         return window_;
     }
 
@@ -79,8 +78,6 @@ private:
         QListWidgetItem* item = list->item(row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     void Trigger(const QString& actionName)
     {
@@ -428,9 +425,7 @@ private slots:
         OpenWindow();
         ClickPlayer(0);
         TypeKeys(window_, u"45"_s);
-        QTimer::singleShot(0, this, [] {
-            QWidget* about = QApplication::activeModalWidget();
-            QVERIFY(about != nullptr);
+        WhenModalOpens(this, [](QWidget* about) {
             QCOMPARE(about->windowTitle(), u"About"_s);
             about->close();
         });
@@ -562,9 +557,7 @@ private slots:
         ClickPlayer(0);
         QVERIFY(!window_->findChild<QLabel*>(u"playerName"_s)->text().isEmpty());
         QString opened;
-        QTimer::singleShot(0, this, [&opened] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal != nullptr);
+        WhenModalOpens(this, [&opened](QWidget* modal) {
             opened = modal->windowTitle();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -610,14 +603,12 @@ private slots:
         OpenWindow(false);
         QCOMPARE(window_->playerList()->count(), 0);
         // The file window is modal: act in it once it is up.
-        QTimer::singleShot(0, this, [] {
-            auto* files = qobject_cast<CompetitionFileWindow*>(QApplication::activeModalWidget());
-            QVERIFY(files != nullptr);
+        WhenModalOpens<CompetitionFileWindow>(this, [](CompetitionFileWindow* files) {
             QListWidget* list = files->fileList();
             QCOMPARE(list->count(), 1);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
-            QTest::mouseClick(files->continueButton(), Qt::LeftButton);
+            Click(files->continueButton());
         });
         Trigger(u"getnew"_s);
         QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"League.rec"_s);
@@ -632,9 +623,7 @@ private slots:
         window_->state().compType = 5;
         QString title;
         QString competition;
-        QTimer::singleShot(0, this, [&] {
-            auto* selection = qobject_cast<SelectionWindow*>(QApplication::activeModalWidget());
-            QVERIFY(selection != nullptr);
+        WhenModalOpens<SelectionWindow>(this, [&](SelectionWindow* selection) {
             title = selection->windowTitle();
             competition = selection->competitionBox()->text();
             QTest::keyClick(selection, Qt::Key_Escape);
@@ -661,14 +650,12 @@ private slots:
         ScriptedPrinterDialogs dialogs(QString::fromStdString((league_->path() / "report.pdf").string()));
         bool stillUp = false;
         bool displayed = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* selection = qobject_cast<SelectionWindow*>(QApplication::activeModalWidget());
-            QVERIFY(selection != nullptr);
+        WhenModalOpens<SelectionWindow>(this, [&](SelectionWindow* selection) {
             QPointer<SelectionWindow> alive = selection;
             if (print) {
-                QTest::mouseClick(selection->printOption(), Qt::LeftButton);
+                Click(selection->printOption());
             }
-            QTest::mouseClick(selection->continueButton(), Qt::LeftButton);
+            Click(selection->continueButton());
             // Back in the window's own event loop: it must still be open.
             QTimer::singleShot(50, this, [&stillUp, &displayed, alive] {
                 stillUp = !alive.isNull() && alive->isVisible();

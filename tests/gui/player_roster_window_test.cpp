@@ -23,27 +23,14 @@ const std::string kLeague = "LEAGUE.REC";
 
 }  // namespace
 
-class PlayerRosterWindowTest : public QObject {
+class PlayerRosterWindowTest : public QObject, private WindowFixture<PlayerRosterWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<PlayerRosterWindow> window_;
-
     PlayerRosterWindow* OpenWindow()
     {
-        state_.settingsRec = ReadSettings(league_->folder()).value();
-        state_.compFileName = kLeague;
-        state_.compCourseNo = 1;
-        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
-        state_.competitionLoaded = true;
-        window_ = std::make_unique<PlayerRosterWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
+        LoadCompetition(kLeague);
+        return ShowWindow();
     }
 
     void ClickPlayer(int row)
@@ -58,28 +45,6 @@ private:
         const auto found = window_->playerList()->findItems(name, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(name));
         ClickPlayer(window_->playerList()->row(found[0]));
-    }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // Empties a box and types into it key by key.
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->clear();
-        TypeKeys(window_.get(), keys);
-    }
-
-    // Picks an entry of a drop-down list with the arrow keys.
-    void PickWithKeys(QComboBox* list, int index)
-    {
-        list->setFocus();
-        while (list->currentIndex() < index) {
-            QTest::keyClick(list, Qt::Key_Down);
-        }
-        while (list->currentIndex() > index) {
-            QTest::keyClick(list, Qt::Key_Up);
-        }
     }
 
     QStringList Listed() const
@@ -104,21 +69,14 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         league_->AddPlayer(kLeague, "DAN DIVOT", 2, 10);
         league_->AddPlayer(kLeague, "ANN PAR", 1, 5);
         league_->AddPlayer(kLeague, "CY CUT", 1, 8);
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void listsThePlayersAlphabetically()
     {
@@ -147,9 +105,9 @@ private slots:
         QFETCH(int, courseHandicap);
         QFETCH(bool, hasEscLimit);
         OpenWindow();
-        TypeInto(window_->nameBox(), u"bob bogey"_s);
+        TypeIntoEmptied(window_->nameBox(), u"bob bogey"_s);
         QCOMPARE(window_->nameBox()->text(), u"BOB BOGEY"_s);
-        TypeInto(window_->indexBox(), index + u"x"_s);  // the letter is refused
+        TypeIntoEmptied(window_->indexBox(), index + u"x"_s);  // the letter is refused
         QCOMPARE(window_->indexBox()->text(), index);
         PickWithKeys(window_->groupList(), 2);
         PickWithKeys(window_->inPlayList(), 1);
@@ -175,9 +133,9 @@ private slots:
     void aNameThatSortsBeforeOneIsIgnored()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"   "_s);
+        TypeIntoEmptied(window_->nameBox(), u"   "_s);
         Click(window_->addButton());
-        TypeInto(window_->nameBox(), u"1"_s);
+        TypeIntoEmptied(window_->nameBox(), u"1"_s);
         Click(window_->addButton());
         QCOMPARE(Stored().size(), 3);
         QVERIFY(messages_->asked().isEmpty());
@@ -189,7 +147,7 @@ private slots:
             league_->AddPlayer(kLeague, "PLAYER " + std::to_string(i), 1, 0);
         }
         OpenWindow();
-        TypeInto(window_->nameBox(), u"late lou"_s);
+        TypeIntoEmptied(window_->nameBox(), u"late lou"_s);
         Click(window_->addButton());
         QCOMPARE(messages_->texts(), QStringList{u"Maximum Players Reached"_s});
         QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
@@ -217,8 +175,8 @@ private slots:
     {
         OpenWindow();
         ClickPlayer(u"DAN DIVOT"_s);
-        TypeInto(window_->nameBox(), u"dan driver"_s);
-        TypeInto(window_->indexBox(), u"20.0"_s);
+        TypeIntoEmptied(window_->nameBox(), u"dan driver"_s);
+        TypeIntoEmptied(window_->indexBox(), u"20.0"_s);
         PickWithKeys(window_->inPlayList(), 1);
         Click(window_->editButton());
 
@@ -237,7 +195,7 @@ private slots:
     void editWithNobodySelectedWritesNothing()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"nobody"_s);
+        TypeIntoEmptied(window_->nameBox(), u"nobody"_s);
         Click(window_->editButton());
         QCOMPARE(Stored(), (QStringList{u"DAN DIVOT"_s, u"ANN PAR"_s, u"CY CUT"_s}));
         QCOMPARE(window_->nameBox()->text(), u"NOBODY"_s);
@@ -250,7 +208,7 @@ private slots:
         OpenWindow();
         QCOMPARE(Listed(), (QStringList{u"ANN PAR"_s, u"CY CUT"_s, u"CY CUT"_s, u"DAN DIVOT"_s}));
         ClickPlayer(2);  // the second CY CUT, record 4
-        TypeInto(window_->indexBox(), u"9"_s);
+        TypeIntoEmptied(window_->indexBox(), u"9"_s);
         Click(window_->editButton());
         QCOMPARE(league_->Player(kLeague, 4).handicapIndex, 9.0F);
         QCOMPARE(league_->Player(kLeague, 3).handicapIndex, 0.0F);
@@ -300,7 +258,7 @@ private slots:
     {
         QFETCH(bool, yes);
         OpenWindow();
-        TypeInto(window_->nameBox(), u"fay fore"_s);
+        TypeIntoEmptied(window_->nameBox(), u"fay fore"_s);
         messages_->Answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
         Click(window_->exitButton());
         QCOMPARE(messages_->asked().size(), 1);
@@ -315,7 +273,7 @@ private slots:
     {
         OpenWindow();
         ClickPlayer(u"CY CUT"_s);
-        TypeInto(window_->indexBox(), u"4.2"_s);
+        TypeIntoEmptied(window_->indexBox(), u"4.2"_s);
         messages_->Answer(MessageAnswer::Yes);
         Click(window_->exitButton());
         QCOMPARE(Stored().size(), 3);
@@ -331,9 +289,9 @@ private slots:
         QVERIFY(!window_->isVisible());
 
         OpenWindow();
-        TypeInto(window_->nameBox(), u"gus green"_s);
+        TypeIntoEmptied(window_->nameBox(), u"gus green"_s);
         Click(window_->addButton());
-        TypeInto(window_->nameBox(), u"hal hook"_s);
+        TypeIntoEmptied(window_->nameBox(), u"hal hook"_s);
         Click(window_->exitButton());
         QVERIFY(messages_->asked().isEmpty());
         QVERIFY(!Stored().contains(u"HAL HOOK"_s));
@@ -342,7 +300,7 @@ private slots:
     void escapeClosesWithoutAQuestion()
     {
         OpenWindow();
-        TypeInto(window_->nameBox(), u"ida iron"_s);
+        TypeIntoEmptied(window_->nameBox(), u"ida iron"_s);
         PressKey(window_.get(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_->asked().isEmpty());

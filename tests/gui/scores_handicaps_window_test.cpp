@@ -43,28 +43,14 @@ const Game kGames[] = {
 
 }  // namespace
 
-class ScoresHandicapsWindowTest : public QObject {
+class ScoresHandicapsWindowTest : public QObject, private WindowFixture<ScoresHandicapsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<ScoresHandicapsWindow> window_;
-
     ScoresHandicapsWindow* OpenWindow()
     {
-        state_.settingsRec = ReadSettings(league_->folder()).value();
-        state_.compFileName = kLeague;
-        state_.compCourseNo = 1;
-        state_.courseRec = OpenCourseFile(league_->folder()).Read(1).value();
-        state_.competitionLoaded = true;
-        window_ =
-            std::make_unique<ScoresHandicapsWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22});
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
+        LoadCompetition(kLeague);
+        return ShowWindow(CalendarDate{2026, 12, 22});
     }
 
     // Picks the player from the drop-down list with the arrow keys.
@@ -73,13 +59,7 @@ private:
         QComboBox* list = window_->playerList();
         const int index = list->findText(name, Qt::MatchStartsWith);
         QVERIFY2(index >= 0, qPrintable(name));
-        list->setFocus();
-        while (list->currentIndex() < index) {
-            QTest::keyClick(list, Qt::Key_Down);
-        }
-        while (list->currentIndex() > index) {
-            QTest::keyClick(list, Qt::Key_Up);
-        }
+        PickWithKeys(list, index);
     }
 
     void ClickRow(int row)
@@ -87,15 +67,6 @@ private:
         QTableWidget* grid = window_->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(row - 1, 2)).center());
-    }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->clear();
-        TypeKeys(window_.get(), keys);
     }
 
     QStringList Row(int row) const
@@ -121,7 +92,7 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->AddCourse("OAK HILLS");
         auto course = OpenCourseFile(league_->folder()).Read(1).value();
         course.rating[kTotal] = 71.5F;
@@ -139,16 +110,9 @@ private slots:
         ann.histFairways[0] = 7;
         ann.gamesPlayed = 7;
         (void)OpenCompetitionFile(league_->folder(), kLeague).Write(2, ann);
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void listsThePlayersAlphabetically()
     {
@@ -196,8 +160,8 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(1);
-        TypeInto(window_->scoreBox(), u"88"_s);
-        TypeInto(window_->puttsBox(), u"31"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"88"_s);
+        TypeIntoEmptied(window_->puttsBox(), u"31"_s);
         Click(window_->editButton());
 
         const PlayerRecord ann = Ann();
@@ -240,7 +204,7 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(2);
-        TypeInto(window_->scoreBox(), u"0"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"0"_s);
         Click(window_->editButton());
         const PlayerRecord ann = Ann();
         QCOMPARE(int(ann.histScore[1]), 0);
@@ -279,7 +243,7 @@ private slots:
         OpenWindow();
         ChoosePlayer(u"ANN PAR"_s);
         ClickRow(1);
-        TypeInto(window_->scoreBox(), u"88"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"88"_s);
         Click(window_->editButton());
         QCOMPARE(messages_->texts(), QStringList{u"Enter Course Hole Pars/Ratings First!"_s});
         QCOMPARE(int(Ann().histScore[0]), 90);
@@ -297,7 +261,7 @@ private slots:
         QCOMPARE(int(Ann().histScore[0]), 90);  // the record stays in slot order
 
         ClickRow(1);  // 7.5, the game of 11-17-26 in slot 4
-        TypeInto(window_->scoreBox(), u"81"_s);
+        TypeIntoEmptied(window_->scoreBox(), u"81"_s);
         Click(window_->editButton());
         QCOMPARE(int(Ann().histScore[4]), 81);
         QCOMPARE(int(Ann().histScore[0]), 90);
@@ -364,11 +328,7 @@ private slots:
     {
         QFETCH(bool, escape);
         OpenWindow();
-        if (escape) {
-            PressKey(window_.get(), Qt::Key_Escape);
-        } else {
-            Click(window_->exitButton());
-        }
+        EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
         QVERIFY(!window_->tipLine()->running());
     }

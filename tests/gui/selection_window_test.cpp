@@ -27,30 +27,20 @@ const std::string kFile = "THURSDAY.REC";
 
 }  // namespace
 
-class SelectionWindowTest : public QObject {
+class SelectionWindowTest : public QObject, private WindowFixture<SelectionWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
     std::unique_ptr<ScriptedPrinterDialogs> dialogs_;
-    SharedState state_;
     std::unique_ptr<QWidget> main_;
-    std::unique_ptr<SelectionWindow> window_;
 
     SelectionWindow* OpenWindow()
     {
         state_.settingsRec = ReadSettings(league_->folder()).value();
         state_.compFileName = kFile;
-        window_ = std::make_unique<SelectionWindow>(league_->folder(), state_, CalendarDate{2026, 12, 22},
-                                                    main_.get());
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
+        return ShowWindow(CalendarDate{2026, 12, 22}, main_.get());
     }
 
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     static void Advance(SpinButton* spin, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -82,10 +72,8 @@ private:
 private slots:
     void init()
     {
-        league_ = std::make_unique<LeagueFolder>();
+        StartFixture();
         league_->CopyDemoLeague();
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
         dialogs_ = std::make_unique<ScriptedPrinterDialogs>(Pdf());
         main_ = std::make_unique<QWidget>();
         main_->setWindowTitle(u"Score Entry"_s);
@@ -97,8 +85,7 @@ private slots:
         window_.reset();
         main_.reset();
         dialogs_.reset();
-        messages_.reset();
-        league_.reset();
+        EndFixture();
     }
 
     void everyOpeningStartsFromTheDefaults()

@@ -31,41 +31,20 @@ enum class Leave { Exit, Escape, CloseBox };
 
 Q_DECLARE_METATYPE(Leave)
 
-class SettingsWindowTest : public QObject {
+class SettingsWindowTest : public QObject, private WindowFixture<SettingsWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LeagueFolder> league_;
-    std::unique_ptr<ScriptedMessages> messages_;
-    SharedState state_;
-    std::unique_ptr<SettingsWindow> window_;
-
     SettingsWindow* OpenWindow()
     {
         state_.settingsRec = league_->Opened().settings;
-        window_ = std::make_unique<SettingsWindow>(league_->folder(), state_);
-        window_->show();
-        window_->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-        return window_.get();
+        return ShowWindow();
     }
-
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // A check box takes a click on its mark or its caption.
-    static void Tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, {8, box->height() / 2}); }
 
     void ChooseTab(int index)
     {
         QTabBar* bar = window_->tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
-
-    void TypeInto(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->selectAll();
-        TypeKeys(window_.get(), keys);
     }
 
     SettingsRecord Stored() const { return ReadSettings(league_->folder()).value(); }
@@ -80,19 +59,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        league_ = std::make_unique<LeagueFolder>();
-        state_ = SharedState{};
-        messages_ = std::make_unique<ScriptedMessages>();
-    }
+    void init() { StartFixture(); }
 
-    void cleanup()
-    {
-        window_.reset();
-        messages_.reset();
-        league_.reset();
-    }
+    void cleanup() { EndFixture(); }
 
     void opensWithTheStoredSettings()
     {
@@ -149,20 +118,20 @@ private slots:
             s.titleCodes[3] = 77;
         });
         OpenWindow();
-        Tick(window_->rcgaBox());
-        Tick(window_->handicapBox());
-        Tick(window_->statisticsBox());
+        ClickMark(window_->rcgaBox());
+        ClickMark(window_->handicapBox());
+        ClickMark(window_->statisticsBox());
         ChooseTab(1);
         QCOMPARE(Focused(window_.get()), window_->allowanceBox(0));
         TypeKeys(window_.get(), u"x0"_s);  // digits only
-        TypeInto(window_->allowanceBox(5), u"10"_s);
+        TypeOver(window_->allowanceBox(5), u"10"_s);
         window_->allowanceBox(3)->clear();
         ChooseTab(2);
         QCOMPARE(Focused(window_.get()), window_->multiplierBox());
         TypeKeys(window_.get(), u"2.75"_s);
         const QStringList holes{u"3"_s, u"3"_s, u"22"_s, u"10"_s, u""_s, u"18"_s};
         for (int i = 0; i < 6; ++i) {
-            TypeInto(window_->hiddenHoleBox(i), holes[i]);
+            TypeOver(window_->hiddenHoleBox(i), holes[i]);
         }
         Click(window_->saveButton());
         QVERIFY(window_->isVisible());
@@ -196,7 +165,7 @@ private slots:
             s.dataPath = "B:";
         });
         OpenWindow();
-        Tick(window_->tipsBox());
+        ClickMark(window_->tipsBox());
         switch (leave) {
             case Leave::Exit:
                 Click(window_->exitButton());
@@ -257,11 +226,9 @@ private slots:
         main.Open();
         QVERIFY(!main.tipLine()->running());
         QVERIFY(!main.scoreGrid()->statsFrame()->isVisible());
-        QTimer::singleShot(0, this, [] {
-            auto* window = qobject_cast<SettingsWindow*>(QApplication::activeModalWidget());
-            QVERIFY(window != nullptr);
-            Tick(window->tipsBox());
-            Tick(window->statisticsBox());
+        WhenModalOpens<SettingsWindow>(this, [](SettingsWindow* window) {
+            ClickMark(window->tipsBox());
+            ClickMark(window->statisticsBox());
             QTest::keyClick(window, Qt::Key_Escape);
         });
         main.OpenSettings();

@@ -82,8 +82,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     frameLayout->addWidget(picture);
 
     auto* layout = new QVBoxLayout(this);
-    const int margin = Twips(this, 225);
-    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setContentsMargins(TwipsMargins(this, 225, 225));
     layout->addWidget(frame);
     setFixedSize(Twips(this, 4650, 2235).expandedTo(sizeHint()));
     CentreWindow(this);

@@ -23,6 +23,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
@@ -46,14 +47,9 @@ namespace quorvel::gui {
 
 namespace {
 
-const QString kAttention = u"Attention"_s;
-
 QLabel* MakePanel(QWidget* parent, const QString& name, int widthTwips, int heightTwips)
 {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setTextFormat(Qt::PlainText);
+    QLabel* panel = DisplayPanel(parent, name);
     panel->setMinimumSize(
         Twips(parent, widthTwips, heightTwips).expandedTo({0, panel->fontMetrics().height() + 6}));
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -153,8 +149,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setTabOrder(grid_->lastEntryBox(), saveButton_);
     setTabOrder(saveButton_, clearButton_);
 
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

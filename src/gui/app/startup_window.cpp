@@ -37,8 +37,8 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     if (auto opened = OpenDataFiles(folder_, owner); opened) {
         opened_ = std::move(opened.value());
     } else {
-        ShowMessage(this, QString::fromStdString(opened.error().message), u"Attention"_s,
-                    MessageIcon::Critical, MessageButtons::OkCancel);
+        ShowMessage(this, QString::fromStdString(opened.error().message), kAttention, MessageIcon::Critical,
+                    MessageButtons::OkCancel);
     }
     auto description = ReadDescription(folder_, owner);
     const std::string text = description ? description.value() : DefaultDescription();

@@ -18,4 +18,10 @@ void CentreWindow(QWidget* window)
                  area.top() + (area.height() - size.height()) / 2);
 }
 
+void FixSizeAndCentre(QWidget* window)
+{
+    window->setFixedSize(window->sizeHint());
+    CentreWindow(window);
+}
+
 }  // namespace quorvel::gui

@@ -19,6 +19,9 @@ struct AskedMessage {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// The title of the boxes that tell the user why something was refused or went wrong.
+inline const QString kAttention = QStringLiteral("Attention");
+
 // The program's modal message boxes. Every window asks through here, so a test can answer in advance
 // and read back what was asked instead of a box appearing.
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,

@@ -28,4 +28,11 @@ QSize Twips(const QWidget* widget, int width, int height)
     return {Twips(widget, width), Twips(widget, height)};
 }
 
+QMargins TwipsMargins(const QWidget* widget, int sides, int topAndBottom)
+{
+    const int side = Twips(widget, sides);
+    const int edge = Twips(widget, topAndBottom);
+    return {side, edge, side, edge};
+}
+
 }  // namespace quorvel::gui

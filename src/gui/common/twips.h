@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 
 class QWidget;
@@ -12,5 +13,8 @@ namespace quorvel::gui {
 // it) gets a proportionally larger arrangement and nothing is clipped.
 int Twips(const QWidget* widget, int twips);
 QSize Twips(const QWidget* widget, int width, int height);
+
+// Layout margins of `sides` twips at the left and right and `topAndBottom` twips above and below.
+QMargins TwipsMargins(const QWidget* widget, int sides, int topAndBottom);
 
 }  // namespace quorvel::gui

@@ -16,10 +16,13 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/message_box.h"
 #include "gui/common/spin_button.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 #include "gui/reports/display_window.h"
 #include "gui/reports/qt_printer.h"
@@ -69,10 +72,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     int row = 0;
     for (const auto& line : kRows) {
         auto* label = new QLabel(line.label, this);
-        auto* box = new QLabel(this);
-        box->setObjectName(line.name + u"Box"_s);
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setTextFormat(Qt::PlainText);
+        QLabel* box = DisplayPanel(this, line.name + u"Box"_s);
         box->setAlignment(Qt::AlignCenter);
         // Wide enough for the longest caption, "Multiple Rounds".
         box->setMinimumSize(Twips(this, 1815, 375).expandedTo(
@@ -110,14 +110,8 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     outputLayout->addWidget(print_);
     outputLayout->addStretch();
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    exit_ = new QPushButton(u"&Exit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {continue_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 375));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 375);
+    exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 375);
     connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &SelectionWindow::reject);
 
@@ -127,18 +121,13 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     buttons->addWidget(exit_);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 180), margin, Twips(this, 180));
+    body->setContentsMargins(TwipsMargins(this, 240, 180));
     body->setSpacing(Twips(this, 180));
     body->addLayout(rows);
     body->addWidget(output);
     body->addLayout(buttons);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
     tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
     tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
 
@@ -150,8 +139,7 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         (this->*line.show)(first);
     }
 
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

@@ -10,6 +10,7 @@
 
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/folder_dialog.h"
 #include "gui/common/message_box.h"
 #include "gui/common/twips.h"
@@ -17,12 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
-
-namespace {
-
-const QString kAttention = u"Attention"_s;
-
-}  // namespace
 
 BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
     : QDialog(parent),
@@ -51,14 +46,8 @@ BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget
     hint_ = new QLabel(u"Enter as [d:]\\dir\\dir\\"_s, this);
     hint_->setObjectName(u"pathHint"_s);
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {continue_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 495));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 495);
     connect(continue_, &QPushButton::clicked, this, &BackupWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &BackupWindow::reject);
 

@@ -18,22 +18,19 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
-
-namespace {
-
-const QString kAttention = u"Attention"_s;
-
-}  // namespace
 
 CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
     : QDialog(parent),
@@ -48,11 +45,8 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     setWindowTitle(u"Select Tournament File"_s);
     const QFont fixed = FixedPitchFont(this);
 
-    selected_ = new QLabel(this);
-    selected_->setObjectName(u"selectedFile"_s);
+    selected_ = DisplayPanel(this, u"selectedFile"_s);
     selected_->setFont(fixed);
-    selected_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    selected_->setTextFormat(Qt::PlainText);
     selected_->setMinimumSize(Twips(this, 2175, 255).expandedTo({0, selected_->fontMetrics().height() + 6}));
 
     fileList_ = new QListWidget(this);
@@ -86,14 +80,8 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     courseFrame->setMinimumSize(Twips(this, 3255, 975));
     connect(courseList_, &QComboBox::activated, this, &CompetitionFileWindow::CourseClicked);
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    delete_ = new QPushButton(u"&Delete File"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
-    for (auto* button : {continue_, delete_}) {
-        button->setMinimumSize(Twips(this, 1335, 615));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1335, 615);
+    delete_ = CommandButton(this, u"&Delete File"_s, u"deleteButton"_s, 1335, 615);
     connect(continue_, &QPushButton::clicked, this, &CompetitionFileWindow::Continue);
     connect(delete_, &QPushButton::clicked, this, &CompetitionFileWindow::DeleteFile);
 
@@ -110,15 +98,10 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     body->addWidget(courseFrame, 2, 1);
     body->addLayout(buttons, 3, 1, Qt::AlignBottom);
     body->setRowStretch(1, 1);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(fileList_, u" Click on competition filename to select"_s);
     tipLine_->AddTip(courseFrame, u" Attach a course setting to the selected file"_s);
@@ -133,8 +116,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
         RefreshFileList();
         FillCourseList();
     }
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 }
 

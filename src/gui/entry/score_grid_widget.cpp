@@ -261,7 +261,7 @@ void ScoreGridWidget::Left(QObject* box)
             const Status left = model_.LeaveHole(i + 1);
             Refresh();
             if (!left) {
-                Inform(this, QString::fromStdString(left.error().message), u"Attention"_s);
+                Inform(this, QString::fromStdString(left.error().message), kAttention);
             }
             return;
         }

@@ -12,11 +12,13 @@
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
-#include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -46,19 +48,13 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     playerList_->setMinimumSize(Twips(this, 3015, 2955));
     connect(playerList_, &QListWidget::itemClicked, this, &PlayerRosterWindow::PlayerClicked);
 
-    name_ = new QLineEdit(this);
-    name_->setObjectName(u"nameBox"_s);
-    name_->setMaxLength(27);
+    name_ = EntryBox(this, u"nameBox"_s, 27, KeyMode::UpperCase);
     name_->setMinimumWidth(Twips(this, 3015));
-    ApplyKeyFilter(name_, KeyMode::UpperCase);
     auto* nameLabel = new QLabel(u"&Name of Player"_s, this);
     nameLabel->setBuddy(name_);
 
-    index_ = new QLineEdit(this);
-    index_->setObjectName(u"indexBox"_s);
-    index_->setMaxLength(5);
+    index_ = EntryBox(this, u"indexBox"_s, 5, KeyMode::Decimal);
     index_->setMaximumWidth(Twips(this, 1095));
-    ApplyKeyFilter(index_, KeyMode::Decimal);
     auto* indexLabel = new QLabel(u"&HcIndex"_s, this);
     indexLabel->setBuddy(index_);
 
@@ -79,18 +75,10 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     connect(group_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
     connect(inPlay_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
 
-    add_ = new QPushButton(u"&Add"_s, this);
-    add_->setObjectName(u"addButton"_s);
-    edit_ = new QPushButton(u"&Edit"_s, this);
-    edit_->setObjectName(u"editButton"_s);
-    delete_ = new QPushButton(u"&Delete"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {add_, edit_, delete_, exit_}) {
-        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
-        button->setAutoDefault(false);
-    }
+    add_ = CommandButton(this, u"&Add"_s, u"addButton"_s, 975, 495);
+    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
+    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 975, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
     connect(add_, &QPushButton::clicked, this, &PlayerRosterWindow::AddPlayer);
     connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
     connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);
@@ -120,15 +108,10 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     body->setSpacing(Twips(this, 240));
     body->addWidget(playerList_);
     body->addLayout(right);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(playerList_, u" Player listing. Click name to select for editing"_s);
     tipLine_->AddTip(name_, u" Enter/edit a player's name. Maximum entries, 12"_s);
@@ -141,8 +124,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     tipLine_->AddTip(exit_, u" Exits the add/edit function"_s);
 
     FillList();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
     name_->setFocus();
 }
@@ -197,7 +179,7 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
         const std::string& message = saved.error().message;
         // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.
         if (message != kNameRefusedMessage && message != kSelectPlayerMessage) {
-            Inform(this, FromRecordText(message), u"Attention"_s);
+            Inform(this, FromRecordText(message), kAttention);
         }
         return false;
     }
@@ -253,7 +235,7 @@ void PlayerRosterWindow::DeletePlayer()
         return;
     }
     if (auto deleted = quorvel::DeletePlayer(folder_, state_.compFileName, selected_); !deleted) {
-        Inform(this, FromRecordText(deleted.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(deleted.error().message), kAttention);
         return;
     }
     selected_ = 0;

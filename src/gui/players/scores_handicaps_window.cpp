@@ -18,11 +18,14 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
-#include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 #include "gui/reports/qt_printer.h"
 
@@ -36,9 +39,7 @@ constexpr int kColumns = 4;
 
 QLabel* ValuePanel(QWidget* parent, const QString& objectName)
 {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(objectName);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLabel* panel = DisplayPanel(parent, objectName);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumSize(Twips(parent, 735, 285).expandedTo({0, panel->fontMetrics().height() + 6}));
     return panel;
@@ -94,14 +95,8 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
         }
     }
 
-    score_ = new QLineEdit(this);
-    score_->setObjectName(u"scoreBox"_s);
-    score_->setMaxLength(3);
-    ApplyKeyFilter(score_, KeyMode::Digits);
-    putts_ = new QLineEdit(this);
-    putts_->setObjectName(u"puttsBox"_s);
-    putts_->setMaxLength(2);
-    ApplyKeyFilter(putts_, KeyMode::Digits);
+    score_ = EntryBox(this, u"scoreBox"_s, 3, KeyMode::Digits);
+    putts_ = EntryBox(this, u"puttsBox"_s, 2, KeyMode::Digits);
     auto* boxesLabel = new QLabel(u"Score    Putts"_s, this);
     boxesLabel->setObjectName(u"scorePuttsLabel"_s);
     // Each box stands under its word of the label.
@@ -114,18 +109,10 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     averagePutts_ = ValuePanel(this, u"averagePutts"_s);
     games_ = ValuePanel(this, u"games"_s);
 
-    edit_ = new QPushButton(u"&Edit"_s, this);
-    edit_->setObjectName(u"editButton"_s);
-    sort_ = new QPushButton(u"&Sort"_s, this);
-    sort_->setObjectName(u"sortButton"_s);
-    print_ = new QPushButton(u"&Print"_s, this);
-    print_->setObjectName(u"printButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {edit_, sort_, print_, exit_}) {
-        button->setMinimumSize(Twips(this, 975, 495).expandedTo(button->minimumSizeHint()));
-        button->setAutoDefault(false);
-    }
+    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
+    sort_ = CommandButton(this, u"&Sort"_s, u"sortButton"_s, 975, 495);
+    print_ = CommandButton(this, u"&Print"_s, u"printButton"_s, 975, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
     connect(edit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::EditGame);
     connect(sort_, &QPushButton::clicked, this, &ScoresHandicapsWindow::SortGames);
     connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);
@@ -170,15 +157,10 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     body->setSpacing(Twips(this, 240));
     body->addLayout(left, 1);
     body->addLayout(right);
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(playerList_, u"  Player Listing. Click to display scores"_s);
     tipLine_->AddTip(grid_, u"  Player differentials, etc. Click on row to edit"_s);
@@ -189,8 +171,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     tipLine_->AddTip(print_, u"  Prints all handicap indexes for the selected player "_s);
 
     FillPlayerList();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
@@ -273,7 +254,7 @@ void ScoresHandicapsWindow::EditGame()
         if (edited.error().message == kNoGameOnRowMessage) {
             Beep();
         } else {
-            Inform(this, FromRecordText(edited.error().message), u"Attention"_s);
+            Inform(this, FromRecordText(edited.error().message), kAttention);
         }
         return;
     }
@@ -309,7 +290,7 @@ void ScoresHandicapsWindow::PrintReport()
 {
     auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
     if (!players) {
-        Inform(this, FromRecordText(players.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(players.error().message), kAttention);
         return;
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);

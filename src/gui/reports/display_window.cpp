@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
@@ -66,10 +67,7 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     panelLayout->setContentsMargins(inset, inset, inset, inset);
     panelLayout->addWidget(table_);
 
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    exit_->setMinimumSize(Twips(this, 1095, 375));
-    exit_->setAutoDefault(false);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 375);
     connect(exit_, &QPushButton::clicked, this, &DisplayWindow::close);
 
     auto* buttons = new QHBoxLayout;
@@ -78,14 +76,12 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     buttons->addStretch();
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 120);
-    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->setContentsMargins(TwipsMargins(this, 120, 120));
     outer->addWidget(panel);
     outer->addLayout(buttons);
 
     ShowReport();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 void DisplayWindow::ShowReport()

@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/display_panel.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
 
@@ -75,10 +77,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(view_);
 
-    title_ = new QLabel(this);
-    title_->setObjectName(u"chartTitle"_s);
-    title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    title_->setTextFormat(Qt::PlainText);
+    title_ = DisplayPanel(this, u"chartTitle"_s);
     title_->setAlignment(Qt::AlignCenter);
     title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(u"  Greens In Regulation  "_s) + 12);
     title_->setMinimumHeight(Twips(this, 495));
@@ -99,10 +98,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     spin->addWidget(up_);
     spin->addWidget(down_);
 
-    exit_ = new QPushButton(u"&Exit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    exit_->setMinimumSize(Twips(this, 1095, 495));
-    exit_->setAutoDefault(false);
+    exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 495);
     connect(exit_, &QPushButton::clicked, this, &ChartWindow::reject);
 
     auto* controls = new QHBoxLayout;
@@ -113,14 +109,12 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     controls->addWidget(exit_);
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 120);
-    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->setContentsMargins(TwipsMargins(this, 120, 120));
     outer->addWidget(frame, 1);
     outer->addLayout(controls);
 
     spinvl(1);
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 void ChartWindow::spinvl(int chart)

@@ -8,6 +8,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
@@ -15,12 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
-
-namespace {
-
-const QString kAttention = u"Attention"_s;
-
-}  // namespace
 
 ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
     : QDialog(parent), folder_(folder), state_(state)
@@ -35,14 +30,8 @@ ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& stat
     clearRounds_ = new QCheckBox(u"Clear Multiple Rounds"_s, this);
     clearRounds_->setObjectName(u"clearMultipleRounds"_s);
 
-    continue_ = new QPushButton(u"&Continue"_s, this);
-    continue_->setObjectName(u"continueButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    for (auto* button : {continue_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 495));
-        button->setAutoDefault(false);
-    }
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 495);
     connect(continue_, &QPushButton::clicked, this, &ClearUpdateWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &ClearUpdateWindow::reject);
 
@@ -57,15 +46,13 @@ ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& stat
     buttons->addWidget(exit_);
 
     auto* outer = new QVBoxLayout(this);
-    const int margin = Twips(this, 360);
-    outer->setContentsMargins(margin, Twips(this, 240), margin, Twips(this, 240));
+    outer->setContentsMargins(TwipsMargins(this, 360, 240));
     outer->setSpacing(Twips(this, 360));
     outer->addLayout(boxes);
     outer->addLayout(buttons);
 
     ShowBoxes(SeasonBoxes{});
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
 }
 
 SeasonBoxes ClearUpdateWindow::Boxes() const

@@ -14,11 +14,14 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/command_button.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -26,8 +29,6 @@ using namespace Qt::StringLiterals;
 namespace quorvel::gui {
 
 namespace {
-
-const QString kAttention = u"Attention"_s;
 
 // The column headings over the hole boxes; each heading sits over its own column.
 const QString kHoleHeader =
@@ -102,12 +103,9 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     connect(list_, &QComboBox::activated, this, &CourseSettingsWindow::SettingPicked);
 
     auto* nameLabel = new QLabel(u"Add New Setting"_s, this);
-    name_ = new QLineEdit(this);
-    name_->setObjectName(u"nameBox"_s);
-    name_->setMaxLength(static_cast<int>(kCourseNameWidth));
+    name_ = EntryBox(this, u"nameBox"_s, static_cast<int>(kCourseNameWidth), KeyMode::UpperCase);
     name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(26, u'W')) / 2 + 10);
     nameLabel->setBuddy(name_);
-    ApplyKeyFilter(name_, KeyMode::UpperCase);
     name_->installEventFilter(this);
 
     auto* top = new QGridLayout;
@@ -119,17 +117,12 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     top->setColumnStretch(1, 1);
     top->setHorizontalSpacing(Twips(this, 345));
 
-    save_ = new QPushButton(u"&Save"_s, this);
-    save_->setObjectName(u"saveButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
-    delete_ = new QPushButton(u"&Delete"_s, this);
-    delete_->setObjectName(u"deleteButton"_s);
+    save_ = CommandButton(this, u"&Save"_s, u"saveButton"_s, 1095, 435);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 435);
+    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 1095, 435);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (auto* button : {save_, exit_, delete_}) {
-        button->setMinimumSize(Twips(this, 1095, 435));
-        button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     connect(save_, &QPushButton::clicked, this, &CourseSettingsWindow::Save);
@@ -137,8 +130,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     connect(delete_, &QPushButton::clicked, this, &CourseSettingsWindow::Delete);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
     body->setSpacing(Twips(this, 120));
     body->addLayout(top);
     body->addWidget(BuildParPanel());
@@ -146,11 +138,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     body->addLayout(buttons);
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
 
     // Typing goes along the pars, then the rankings, then the front and back rating and slope.
     setTabOrder(list_, name_);
@@ -171,8 +159,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     setTabOrder(exit_, delete_);
 
     BuildTips();
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.showTips == "Y");
 
     BusyPointer busy;

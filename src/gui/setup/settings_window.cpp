@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "gui/common/centre_window.h"
-#include "gui/common/key_filter.h"
+#include "gui/common/command_button.h"
+#include "gui/common/entry_box.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -51,38 +53,27 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
     tabs_->addTab(BuildHiddenHoleTab(), u"Hidden Hole"_s);
     connect(tabs_, &QTabWidget::currentChanged, this, &SettingsWindow::TabChosen);
 
-    save_ = new QPushButton(u"Sa&ve"_s, this);
-    save_->setObjectName(u"saveButton"_s);
-    exit_ = new QPushButton(u"E&xit"_s, this);
-    exit_->setObjectName(u"exitButton"_s);
+    save_ = CommandButton(this, u"Sa&ve"_s, u"saveButton"_s, 1095, 435);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 435);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (auto* button : {save_, exit_}) {
-        button->setMinimumSize(Twips(this, 1095, 435));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(save_);
+    buttons->addWidget(exit_);
     connect(save_, &QPushButton::clicked, this, &SettingsWindow::Save);
     connect(exit_, &QPushButton::clicked, this, &SettingsWindow::Exit);
 
     auto* body = new QVBoxLayout;
-    const int margin = Twips(this, 240);
-    body->setContentsMargins(margin, Twips(this, 120), margin, Twips(this, 120));
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
     body->setSpacing(Twips(this, 120));
     body->addWidget(tabs_);
     body->addLayout(buttons);
 
     tipLine_ = new TipLine(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(body);
-    outer->addWidget(tipLine_);
+    LayOutAboveTipLine(this, body, tipLine_);
     BuildTips();
 
     ShowForm(ShowSettingsForm(state_.settingsRec));
-    setFixedSize(sizeHint());
-    CentreWindow(this);
+    FixSizeAndCentre(this);
     tipLine_->Start(tips_->isChecked());
 }
 
@@ -108,14 +99,11 @@ QWidget* SettingsWindow::BuildGeneralTab()
 
 QLineEdit* SettingsWindow::NumberBox(QWidget* parent, const QString& name, int maxLength, KeyMode mode)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = EntryBox(parent, name, maxLength, mode);
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(maxLength);
     const QString widest(maxLength + 1, u'0');
     box->setFixedSize(std::max(Twips(this, 495), box->fontMetrics().horizontalAdvance(widest) + 10),
                       std::max(Twips(this, 285), box->fontMetrics().height() + 8));
-    ApplyKeyFilter(box, mode);
     return box;
 }
 
@@ -179,10 +167,7 @@ QWidget* SettingsWindow::BuildHiddenHoleTab()
         row->addStretch();
         grid->addLayout(row, 2, nine);
     }
-    random_ = new QPushButton(u"&Random Selection"_s, hiddenFrame_);
-    random_->setObjectName(u"randomButton"_s);
-    random_->setAutoDefault(false);
-    random_->setMinimumSize(Twips(this, 1935, 375));
+    random_ = CommandButton(hiddenFrame_, u"&Random Selection"_s, u"randomButton"_s, 1935, 375);
     connect(random_, &QPushButton::clicked, this, &SettingsWindow::RandomSelection);
     grid->addWidget(random_, 3, 0, 1, 2, Qt::AlignHCenter);
     column->addWidget(hiddenFrame_);
@@ -257,7 +242,7 @@ void SettingsWindow::Save()
 {
     auto saved = SaveSettingsForm(folder_, state_.settingsRec, Form());
     if (!saved) {
-        Inform(this, FromRecordText(saved.error().message), u"Attention"_s);
+        Inform(this, FromRecordText(saved.error().message), kAttention);
         return;
     }
     state_.settingsRec = saved.value();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setup/course_settings.h"
 #include "core/common/date.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -48,8 +49,10 @@ CourseRecord MakeCourse(const std::string& name, const HoleArray& par, const Hol
         total += p;
     }
     course.totalPar = static_cast<std::int16_t>(total);
-    course.rating = {front, back, front + back};
-    course.slope = {frontSlope, backSlope, static_cast<std::int16_t>((frontSlope + backSlope) / 2)};
+    // The totals as the course settings window derives them.
+    const CourseTotals totals = DeriveCourseTotals(front, back, frontSlope, backSlope);
+    course.rating = {front, back, totals.totalRating};
+    course.slope = {frontSlope, backSlope, totals.totalSlope};
     return course;
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake --preset release -DQUORVEL_BENCHMARKS=OFF >/dev/null
+cmake --preset release -DQUORVEL_BENCHMARKS=OFF -DQUORVEL_TESTS=OFF >/dev/null
 cmake --build --preset release
 
 args=()

@@ -2,6 +2,7 @@
 
 #include "gui/app/help_window.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -34,13 +35,39 @@ private slots:
         for (const auto& match : QRegularExpression(u"href=\"([a-z_]+\\.html)"_s).globalMatch(html)) {
             pages << match.captured(1);
         }
-        QVERIFY(pages.size() >= 4);
+        QVERIFY(pages.size() >= 9);
         for (const QString& page : pages) {
             help.browser()->setSource(QUrl(u"qrc:/help/"_s + page));
             QVERIFY2(help.browser()->toPlainText().size() > 200, qPrintable(page));
         }
         Click(help.findChild<QPushButton*>(u"helpContents"_s));
         QCOMPARE(help.browser()->source(), QUrl(u"qrc:/help/index.html"_s));
+    }
+
+    // Every page the contents leads to, and every page those lead to, links only to pages and style
+    // sheets compiled into the program.
+    void noPageHasABrokenLink()
+    {
+        QStringList pending{u"index.html"_s};
+        QStringList seen;
+        while (!pending.isEmpty()) {
+            const QString page = pending.takeFirst();
+            if (seen.contains(page)) {
+                continue;
+            }
+            seen << page;
+            QFile file(u":/help/"_s + page);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (const auto& match : QRegularExpression(u"href=\"([^\"]+)\""_s).globalMatch(html)) {
+                const QString target = match.captured(1);
+                QVERIFY2(QFile::exists(u":/help/"_s + target), qPrintable(page + u" -> "_s + target));
+                if (target.endsWith(u".html"_s)) {
+                    pending << target;
+                }
+            }
+        }
+        QVERIFY(seen.size() >= 9);
     }
 
     void looksFinished()

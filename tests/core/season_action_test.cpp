@@ -112,6 +112,27 @@ TEST(ApplySeason, UpdateStoresTheRoundInTheNextSlotAndAddsItToTheSums)
     EXPECT_EQ(players[1].seasonGrossSum, 0);
 }
 
+TEST(ApplySeason, LastWeeksFiguresOfAPlayerWhoDidNotPlayAreNotStoredAgain)
+{
+    // Week one is stored and the scores cleared; the player misses week two.
+    std::vector<PlayerRecord> players = {RoundPlayed(88, 76)};
+    SettingsRecord settings;
+    ApplySeasonAction(players, settings, {true, true, false});
+    ApplySeasonAction(players, settings, {true, true, false});
+
+    const PlayerRecord& p = players[0];
+    EXPECT_EQ(p.seasonPutts[1], 0);
+    EXPECT_EQ(p.seasonCallaway[1], 0);
+    EXPECT_EQ(p.seasonHidden[1], 0);
+    EXPECT_EQ(p.seasonQuotaGross[1], 0);
+    EXPECT_EQ(p.seasonQuotaNet[1], 0);
+    EXPECT_EQ(p.seasonPuttsSum, 31);
+    EXPECT_EQ(p.seasonCallawaySum, 74);
+    EXPECT_EQ(p.seasonQuotaNetSum, 19);
+    EXPECT_EQ(p.putts, 31) << "clearing the scores keeps the statistics";
+    EXPECT_EQ(settings.seasonRoundCount, 2);
+}
+
 TEST(ApplySeason, TheTwentySixthRoundGoesIntoTheLastSlot)
 {
     std::vector<PlayerRecord> players = {RoundPlayed(90, 80)};

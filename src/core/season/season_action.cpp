@@ -81,8 +81,11 @@ void ForEachSeasonSeries(PlayerRecord& p, F&& f)
 
 void UpdateSeason(PlayerRecord& p, std::size_t k)
 {
-    ForEachSeasonSeries(p, [k](auto& slots, auto& sum, auto figure) {
-        slots[k] = static_cast<typename std::remove_reference_t<decltype(slots)>::value_type>(figure);
+    // A player without a round this time stores nothing: clearing the scores leaves his putts and his
+    // last competition figures in the record, and they must not count for a second week.
+    const bool played = p.grossScore > 0;
+    ForEachSeasonSeries(p, [k, played](auto& slots, auto& sum, auto figure) {
+        slots[k] = played ? static_cast<typename std::remove_reference_t<decltype(slots)>::value_type>(figure) : 0;
         sum = static_cast<std::remove_reference_t<decltype(sum)>>(sum + slots[k]);
     });
 }

@@ -60,7 +60,8 @@ std::vector<PlayerRecord> Competition(int count, const CourseRecord& course)
             int net = 0;
             for (std::size_t h = 0; h < kHoles; ++h) {
                 p.holeScore[h] = static_cast<std::int16_t>(course.par[h] + overPar(random));
-                const int strokes = p.courseHandicap / 18 + (course.hcpRank[h] <= p.courseHandicap % 18 ? 1 : 0);
+                const int strokes =
+                    p.courseHandicap / 18 + (course.hcpRank[h] <= p.courseHandicap % 18 ? 1 : 0);
                 p.netHoleScore[h] = static_cast<std::int16_t>(std::max(0, p.holeScore[h] - strokes));
                 gross += p.holeScore[h];
                 net += p.netHoleScore[h];
@@ -171,7 +172,11 @@ void BM_MatchPlayPoints(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MatchPlayPoints)->RangeMultiplier(2)->Range(4096, 16384)->Arg(kLargest)->Complexity(benchmark::oNLogN)
+BENCHMARK(BM_MatchPlayPoints)
+    ->RangeMultiplier(2)
+    ->Range(4096, 16384)
+    ->Arg(kLargest)
+    ->Complexity(benchmark::oNLogN)
     ->Unit(benchmark::kMillisecond);
 
 // Each report on its own, to show which one takes the time.
@@ -203,8 +208,8 @@ std::string ReportName(const ReportSelection& selection)
 int main(int argc, char** argv)
 {
     for (const auto& selection : quorvel::Suite()) {
-        benchmark::RegisterBenchmark(("BM_Report/" + quorvel::ReportName(selection)).c_str(), quorvel::BM_Report,
-                                     selection, quorvel::kLargest)
+        benchmark::RegisterBenchmark(("BM_Report/" + quorvel::ReportName(selection)).c_str(),
+                                     quorvel::BM_Report, selection, quorvel::kLargest)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

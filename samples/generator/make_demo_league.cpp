@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/setup/course_settings.h"
 #include "core/common/date.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -18,6 +17,7 @@
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 #include "core/players/update_handicap.h"
+#include "core/setup/course_settings.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // quorvel-cli chart COMP N: one of the statistics charts of a player's last 20 games as JSON.
 
 #include <iostream>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/command_registry.h"
@@ -31,7 +30,8 @@ void RunChart(CliContext& context, const ChartOptions& options)
         context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
         return;
     }
-    const ChartSeries series = BuildChartSeries(players[static_cast<std::size_t>(options.player - 1)], options.chart);
+    const ChartSeries series =
+        BuildChartSeries(players[static_cast<std::size_t>(options.player - 1)], options.chart);
     nlohmann::ordered_json line = nlohmann::ordered_json::array();
     for (int point = 1; point <= kChartPoints; ++point) {
         line.push_back(series.LineAt(point));
@@ -51,8 +51,10 @@ const RegisterCommand kChart([](CLI::App& program, CliContext& context) {
     auto options = std::make_shared<ChartOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
-    command->add_option("--chart", options->chart,
-                        "1 differentials (default), 2 fairways hit, 3 sand saves, 4 greens in regulation, 5 putts")
+    command
+        ->add_option(
+            "--chart", options->chart,
+            "1 differentials (default), 2 fairways hit, 3 sand saves, 4 greens in regulation, 5 putts")
         ->check(CLI::Range(1, kChartCount));
     command->footer(
         "Output: {\"chart\": 1..5, \"title\": TEXT, \"values\": [20 numbers, the newest game first], "

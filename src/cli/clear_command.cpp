@@ -1,8 +1,8 @@
 // quorvel-cli clear COMP N: the main window's "&Clear" for player N, answered Yes.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -27,7 +27,8 @@ void RunClear(CliContext& context, const std::string& name, int number)
 }
 
 const RegisterCommand kClear([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("clear", "Erase a player's current round (the game history stays)");
+    auto* command =
+        program.add_subcommand("clear", "Erase a player's current round (the game history stays)");
     auto name = std::make_shared<std::string>();
     auto number = std::make_shared<int>(0);
     command->add_option("COMP", *name, "Competition file")->required();

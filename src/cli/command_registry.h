@@ -1,9 +1,8 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "cli/cli_context.h"
 
@@ -16,7 +15,10 @@ using CommandRegistrar = std::function<void(CLI::App& program, CliContext& conte
 std::vector<CommandRegistrar>& CommandRegistrars();
 
 struct RegisterCommand {
-    explicit RegisterCommand(CommandRegistrar registrar) { CommandRegistrars().push_back(std::move(registrar)); }
+    explicit RegisterCommand(CommandRegistrar registrar)
+    {
+        CommandRegistrars().push_back(std::move(registrar));
+    }
 };
 
 }  // namespace quorvel::cli

@@ -1,8 +1,8 @@
 #include "cli/competition_access.h"
 
-#include <filesystem>
-
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "core/common/cp1252.h"
 #include "core/data/competition_files.h"
@@ -107,8 +107,9 @@ std::optional<PlayerRecord> ReadPlayer(CliContext& context, const OpenedCompetit
     return std::move(player.value());
 }
 
-std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access access, const std::string& competitionName,
-                                               std::optional<int> player, std::optional<int> course)
+std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access access,
+                                               const std::string& competitionName, std::optional<int> player,
+                                               std::optional<int> course)
 {
     if (!context.Open(access == Access::Write)) {
         return std::nullopt;
@@ -135,6 +136,9 @@ std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access acces
     return target;
 }
 
-std::string ShownName(const PlayerRecord& player) { return Cp1252ToUtf8(player.name); }
+std::string ShownName(const PlayerRecord& player)
+{
+    return Cp1252ToUtf8(player.name);
+}
 
 }  // namespace quorvel::cli

@@ -27,10 +27,12 @@ enum class MissingCompetition { NameAndFolder, NameOnly };
 
 // Refuses (and returns nothing) when the name is not a bare name or there is no such file.
 std::optional<OpenedCompetition> OpenExistingCompetition(
-    CliContext& context, const std::string& typed, MissingCompetition missing = MissingCompetition::NameAndFolder);
+    CliContext& context, const std::string& typed,
+    MissingCompetition missing = MissingCompetition::NameAndFolder);
 
 // Every player record of the competition named, opened as above (refusing without the folder's name).
-std::optional<std::vector<PlayerRecord>> LoadCompetitionRecords(CliContext& context, const std::string& typed);
+std::optional<std::vector<PlayerRecord>> LoadCompetitionRecords(CliContext& context,
+                                                                const std::string& typed);
 
 // The course setting attached to the competition (record 1's course number), or the one given when the
 // competition has no players yet. Refuses when there is none or it is not in the course file.
@@ -54,7 +56,8 @@ struct CommandTarget {
     PlayerRecord player;  // when asked
     CourseRecord course;  // when asked
 };
-std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access access, const std::string& competition,
+std::optional<CommandTarget> OpenCommandTarget(CliContext& context, Access access,
+                                               const std::string& competition,
                                                std::optional<int> player = std::nullopt,
                                                std::optional<int> course = std::nullopt);
 

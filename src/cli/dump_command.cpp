@@ -57,7 +57,8 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
     if (kind.empty()) {
         kind = KindFromName(file);
         if (kind.empty()) {
-            context.Refuse("Cannot tell the kind of " + file + ": give --kind players|courses|settings|description");
+            context.Refuse("Cannot tell the kind of " + file +
+                           ": give --kind players|courses|settings|description");
             return;
         }
     }
@@ -84,8 +85,8 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
         out["recordLength"] = kDescriptionLength;
         nlohmann::ordered_json records = nlohmann::ordered_json::array();
         if (used > 0) {
-            records.push_back({{"number", 1},
-                               {"descriptionText", Cp1252ToUtf8(layout::ReadText(content->data(), used))}});
+            records.push_back(
+                {{"number", 1}, {"descriptionText", Cp1252ToUtf8(layout::ReadText(content->data(), used))}});
         }
         out["records"] = std::move(records);
         out["trailingBytes"] = content->size() - used;
@@ -97,7 +98,8 @@ const RegisterCommand kDump([](CLI::App& program, CliContext& context) {
     auto* command = program.add_subcommand("dump", "Print every record of a data file as JSON");
     auto file = std::make_shared<std::string>();
     auto kind = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "A file of the data folder (LEAGUE.REC, Courses.qvl, ...)")->required();
+    command->add_option("FILE", *file, "A file of the data folder (LEAGUE.REC, Courses.qvl, ...)")
+        ->required();
     command->add_option("--kind", *kind, "players, courses, settings or description (default: from the name)")
         ->check(CLI::IsMember({"players", "courses", "settings", "description"}));
     command->footer(

@@ -32,21 +32,23 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     }
     TextPrinter printer;
     switch (PrintHandicapReport(players, options.player, printer, context.today)) {
-    case HandicapReportEnd::Printed:
-        std::cout << Cp1252ToUtf8(printer.Text());
-        break;
-    case HandicapReportEnd::Beep:
-        context.Refuse(players.empty() ? options.file + " has no players"
-                                       : "Player " + std::to_string(options.player) + " has no stored games");
-        break;
-    case HandicapReportEnd::Cancelled:
-        context.Refuse("The report was cancelled");
-        break;
+        case HandicapReportEnd::Printed:
+            std::cout << Cp1252ToUtf8(printer.Text());
+            break;
+        case HandicapReportEnd::Beep:
+            context.Refuse(players.empty()
+                               ? options.file + " has no players"
+                               : "Player " + std::to_string(options.player) + " has no stored games");
+            break;
+        case HandicapReportEnd::Cancelled:
+            context.Refuse("The report was cancelled");
+            break;
     }
 }
 
 const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("handicap-report", "Print a player's handicap and statistics report");
+    auto* command =
+        program.add_subcommand("handicap-report", "Print a player's handicap and statistics report");
     auto options = std::make_shared<HandicapReportOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();

@@ -1,8 +1,8 @@
 // quorvel-cli history COMP N: the "Display/Edit Scores and Handicaps" window for player N.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -34,11 +34,13 @@ void Print(const PlayerRecord& player, int number, const HistoryView& view)
     for (std::size_t row = 0; row < view.rows.size(); ++row) {
         const auto& r = view.rows[row];
         if (r.slot >= 0) {
-            std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", row + 1, r.cells[0], r.cells[1], r.cells[2],
-                                     r.cells[3]);
+            std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", row + 1, r.cells[0], r.cells[1],
+                                     r.cells[2], r.cells[3]);
         }
     }
-    const auto shown = [](const std::optional<long>& value) { return value ? std::to_string(*value) : std::string(); };
+    const auto shown = [](const std::optional<long>& value) {
+        return value ? std::to_string(*value) : std::string();
+    };
     std::cout << fmt::format("Avg. Score: {}\nAvg. Putts: {}\nGames: {}\n", shown(view.averageScore),
                              shown(view.averagePutts), view.gamesPlayed);
 }
@@ -59,8 +61,8 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
         // As on the window: clicking the row puts its score and putts into the boxes, then Edit.
         const std::string score = o.editRow > 0 ? o.score : std::string();
         const std::string putts = o.putts.value_or(shownRow.cells[3]);
-        auto edited = EditGame(context.data(), target->competition.name, o.number, shownRow, score, putts, target->course,
-                               context.opened.settings);
+        auto edited = EditGame(context.data(), target->competition.name, o.number, shownRow, score, putts,
+                               target->course, context.opened.settings);
         if (!edited) {
             context.Refuse(edited.error());
             return;

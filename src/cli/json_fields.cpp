@@ -28,7 +28,13 @@ nlohmann::ordered_json Shortest(T value)
 
 }  // namespace
 
-nlohmann::ordered_json ShortestNumber(float value) { return Shortest(value); }
-nlohmann::ordered_json ShortestNumber(double value) { return Shortest(value); }
+nlohmann::ordered_json ShortestNumber(float value)
+{
+    return Shortest(value);
+}
+nlohmann::ordered_json ShortestNumber(double value)
+{
+    return Shortest(value);
+}
 
 }  // namespace quorvel::cli

@@ -1,9 +1,8 @@
 // quorvel-cli: the organiser's operations on the same files as the desktop program, for the terminal
 // and for scripts.
 
-#include <iostream>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "core/data/atomic_file.h"
@@ -12,9 +11,10 @@ int main(int argc, char** argv)
 {
     quorvel::IgnoreFileSizeSignal();
 
-    CLI::App program{"Quorvel: scores, handicaps and competitions of a golf league.\n"
-                     "Exit status: 0 done, 1 refused (the reason on stderr), 2 usage error.",
-                     "quorvel-cli"};
+    CLI::App program{
+        "Quorvel: scores, handicaps and competitions of a golf league.\n"
+        "Exit status: 0 done, 1 refused (the reason on stderr), 2 usage error.",
+        "quorvel-cli"};
     program.require_subcommand(1);
     program.set_version_flag("--version", std::string("quorvel-cli ") + QUORVEL_VERSION);
 

@@ -38,7 +38,8 @@ std::vector<std::string> SplitCommaList(std::string_view text)
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        const auto piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const auto piece =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         values.emplace_back(TrimBlanks(piece));
         if (comma == std::string_view::npos) {
             return values;

@@ -1,8 +1,8 @@
 // quorvel-cli player add|edit|delete: the "Add/Edit Player" window's Add, Edit and Delete.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -26,8 +26,9 @@ struct PlayerOptions {
 
 void Report(const char* done, int number, const PlayerRecord& p)
 {
-    std::cout << fmt::format("{} player {}: {}, index {:.1f}, course handicap {}, group {}, in play {}\n", done, number,
-                             ShownName(p), p.handicapIndex, p.courseHandicap, p.group, p.inPlay);
+    std::cout << fmt::format("{} player {}: {}, index {:.1f}, course handicap {}, group {}, in play {}\n",
+                             done, number, ShownName(p), p.handicapIndex, p.courseHandicap, p.group,
+                             p.inPlay);
 }
 
 void RunAdd(CliContext& context, const PlayerOptions& o)
@@ -62,8 +63,8 @@ void RunEdit(CliContext& context, const PlayerOptions& o)
     const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
                             o.index.value_or(IndexText(player->handicapIndex)),
                             o.group.value_or(player->group), o.inPlay.value_or(player->inPlay) == "Y"};
-    const auto edited = addrecord(RosterMode::Edit, context.data(), competition->name, o.number, entry, *course,
-                                  context.opened.settings, AttachedCourseNumber(*competition));
+    const auto edited = addrecord(RosterMode::Edit, context.data(), competition->name, o.number, entry,
+                                  *course, context.opened.settings, AttachedCourseNumber(*competition));
     if (!edited) {
         context.Refuse(edited.error());
         return;
@@ -82,8 +83,8 @@ void RunDelete(CliContext& context, const PlayerOptions& o)
     if (!context.Check(DeletePlayer(context.data(), competition->name, o.number))) {
         return;
     }
-    std::cout << fmt::format("Deleted player {}: {} and his games; the previous file is kept as {}\n", o.number,
-                             ShownName(*player), kScoresBackupName);
+    std::cout << fmt::format("Deleted player {}: {} and his games; the previous file is kept as {}\n",
+                             o.number, ShownName(*player), kScoresBackupName);
 }
 
 void AddValueOptions(CLI::App* command, PlayerOptions& o)
@@ -105,8 +106,9 @@ const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
     add->add_option("--index", o->index, "Handicap index, e.g. 12.5")
         ->required()
         ->check(TypedAs(KeyMode::Decimal, "a handicap index"));
-    add->add_option("--course", o->course,
-                    "Course setting number, for a competition that has no players yet (otherwise the one attached)");
+    add->add_option(
+        "--course", o->course,
+        "Course setting number, for a competition that has no players yet (otherwise the one attached)");
     AddValueOptions(add, *o);
     add->callback([&context, o] { RunAdd(context, *o); });
 
@@ -114,9 +116,12 @@ const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
     edit->add_option("COMP", o->competition, "Competition file")->required();
     edit->add_option("N", o->number, "Player number")->required();
     edit->add_option("--name", o->name, "New name")->each([o](const std::string&) { o->nameGiven = true; });
-    edit->add_option("--index", o->index, "New handicap index")->check(TypedAs(KeyMode::Decimal, "a handicap index"));
+    edit->add_option("--index", o->index, "New handicap index")
+        ->check(TypedAs(KeyMode::Decimal, "a handicap index"));
     AddValueOptions(edit, *o);
-    edit->footer("Values not given stay as they are. A new course handicap recomputes the current round's net scores.");
+    edit->footer(
+        "Values not given stay as they are. A new course handicap recomputes the current round's net "
+        "scores.");
     edit->callback([&context, o] { RunEdit(context, *o); });
 
     auto* remove = command->add_subcommand("delete", "Delete a player with all his games");

@@ -1,8 +1,8 @@
 // quorvel-cli players COMP: the roster with each player's handicap and current round.
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -22,13 +22,14 @@ void RunPlayers(CliContext& context, const std::string& name)
         context.Refuse(all.error());
         return;
     }
-    std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME", "GROUP",
-                             "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
+                             "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
     for (std::size_t i = 0; i < all->records.size(); ++i) {
         const auto& p = all->records[i];
         std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
-                                 ShownName(p), p.group, p.inPlay, p.handicapIndex, p.courseHandicap, p.escLimit,
-                                 p.gamesPlayed, RoundHalfEven(p.grossScore), RoundHalfEven(p.netScore));
+                                 ShownName(p), p.group, p.inPlay, p.handicapIndex, p.courseHandicap,
+                                 p.escLimit, p.gamesPlayed, RoundHalfEven(p.grossScore),
+                                 RoundHalfEven(p.netScore));
     }
 }
 

@@ -3,12 +3,11 @@
 
 #include <iostream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/command_registry.h"
-#include "core/common/cp1252.h"
 #include "cli/competition_access.h"
+#include "core/common/cp1252.h"
 #include "core/competitions/report_runner.h"
 #include "core/reports/text_printer.h"
 
@@ -16,8 +15,8 @@ namespace quorvel::cli {
 namespace {
 
 const std::map<std::string, CompType> kCompetitions = {
-    {"standard", CompType::Standard}, {"callaway", CompType::Callaway},     {"skins", CompType::Skins},
-    {"quota", CompType::QuotaPoints}, {"hidden", CompType::HiddenHole},     {"bestball", CompType::BestBall},
+    {"standard", CompType::Standard}, {"callaway", CompType::Callaway}, {"skins", CompType::Skins},
+    {"quota", CompType::QuotaPoints}, {"hidden", CompType::HiddenHole}, {"bestball", CompType::BestBall},
     {"match", CompType::MatchPlay},
 };
 const std::map<std::string, GroupMethod> kGroups = {
@@ -76,7 +75,8 @@ void WriteGrid(const DisplayGrid& grid, bool csv)
         WriteCsvRow(grid.Row(0));
         for (int row = 1; row <= last; ++row) {
             const auto& cells = grid.Row(row);
-            if (std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); })) {
+            if (std::any_of(cells.begin(), cells.end(),
+                            [](const std::string& cell) { return !cell.empty(); })) {
                 WriteCsvRow(cells);
             }
         }
@@ -93,8 +93,9 @@ void WriteGrid(const DisplayGrid& grid, bool csv)
     for (int row = 1; row <= last; ++row) {
         rows.push_back(texts(grid.Row(row)));
     }
-    const nlohmann::ordered_json out = {
-        {"caption", Cp1252ToUtf8(grid.caption())}, {"heading", texts(grid.Row(0))}, {"rows", std::move(rows)}};
+    const nlohmann::ordered_json out = {{"caption", Cp1252ToUtf8(grid.caption())},
+                                        {"heading", texts(grid.Row(0))},
+                                        {"rows", std::move(rows)}};
     std::cout << out.dump(2) << '\n';
 }
 
@@ -110,8 +111,8 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     selection.output = options.grid || options.csv ? OutputMode::Display : OutputMode::Print;
 
     TextPrinter printer;
-    auto run = RunReport(context.data(), CompetitionArgument(context.data(), options.file), selection, context.today,
-                         {.printer = &printer});
+    auto run = RunReport(context.data(), CompetitionArgument(context.data(), options.file), selection,
+                         context.today, {.printer = &printer});
     if (!run) {
         context.Refuse(run.error());
         return;
@@ -133,7 +134,8 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
         ->check(CLI::IsMember(Keys(kCompetitions)));
     command->add_option("--group", options->group, "Group method (default individual)")
         ->check(CLI::IsMember(Keys(kGroups)));
-    command->add_option("--basis", options->basis, "Gross or net (default gross)")->check(CLI::IsMember(Keys(kBases)));
+    command->add_option("--basis", options->basis, "Gross or net (default gross)")
+        ->check(CLI::IsMember(Keys(kBases)));
     auto* print = command->add_flag("--print", options->print, "The printed pages as text (the default)");
     auto* grid = command->add_flag("--grid", options->grid, "The display grid as JSON");
     auto* csv = command->add_flag("--csv", options->csv, "The display grid as CSV");
@@ -141,7 +143,8 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
     grid->excludes(csv);
     command->footer(
         "--print: the pages as printed, a form feed line at each page break.\n"
-        "--grid: {\"caption\": TEXT, \"heading\": [6 texts], \"rows\": [[6 texts], ...]} with the grid rows from 1 "
+        "--grid: {\"caption\": TEXT, \"heading\": [6 texts], \"rows\": [[6 texts], ...]} with the grid rows "
+        "from 1 "
         "to the last one holding text (empty rows as six empty texts).\n"
         "--csv: the heading and every row holding text, RFC 4180, UTF-8.\n"
         "A selection without a report (Match Play with totals or season) exits 1.");

@@ -1,15 +1,15 @@
 // quorvel-cli round COMP N: a round typed into the main window's score grid for player N, then "Sa&ve".
 
-#include <iostream>
-
 #include <fmt/format.h>
 
-#include "cli/number_lists.h"
+#include <iostream>
+
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "cli/number_lists.h"
 #include "cli/typed_text.h"
-#include "core/common/rounding.h"
 #include "core/common/box_text.h"
+#include "core/common/rounding.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 
@@ -75,26 +75,27 @@ void RunRound(CliContext& context, const RoundOptions& o)
             grid.LeaveStatistic(box);
         }
     }
-    const auto saved = SaveScore(context.data(), competition->name, o.number, grid.values(), context.opened.settings,
-                                 *course, context.today);
+    const auto saved = SaveScore(context.data(), competition->name, o.number, grid.values(),
+                                 context.opened.settings, *course, context.today);
     if (!saved) {
         context.Refuse(saved.error());
         return;
     }
     switch (saved->kind) {
-    case SaveOutcome::Kind::NothingToSave:
-        context.Refuse("No score to save");
-        return;
-    case SaveOutcome::Kind::IncompleteNine:
-        context.Refuse(fmt::format("hole {} has no score", saved->emptyHole));
-        return;
-    case SaveOutcome::Kind::Saved:
-        break;
+        case SaveOutcome::Kind::NothingToSave:
+            context.Refuse("No score to save");
+            return;
+        case SaveOutcome::Kind::IncompleteNine:
+            context.Refuse(fmt::format("hole {} has no score", saved->emptyHole));
+            return;
+        case SaveOutcome::Kind::Saved:
+            break;
     }
     const auto& r = saved->record;
-    std::cout << fmt::format("Saved player {}: {}, gross {}, net {}; index {:.1f}, course handicap {}, games {}\n",
-                             o.number, ShownName(r), RoundHalfEven(r.grossScore), RoundHalfEven(r.netScore),
-                             r.handicapIndex, r.courseHandicap, r.gamesPlayed);
+    std::cout << fmt::format(
+        "Saved player {}: {}, gross {}, net {}; index {:.1f}, course handicap {}, games {}\n", o.number,
+        ShownName(r), RoundHalfEven(r.grossScore), RoundHalfEven(r.netScore), r.handicapIndex,
+        r.courseHandicap, r.gamesPlayed);
 }
 
 const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
@@ -102,10 +103,12 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     auto o = std::make_shared<RoundOptions>();
     command->add_option("COMP", o->competition, "Competition file")->required();
     command->add_option("N", o->number, "Player number")->required();
-    auto* holes = command->add_option("--holes", o->holes,
-                                      "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
-                                      "no score on that hole")
-                      ->check(TypedAs(KeyMode::Digits, "a list of hole scores", true));
+    auto* holes =
+        command
+            ->add_option("--holes", o->holes,
+                         "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
+                         "no score on that hole")
+            ->check(TypedAs(KeyMode::Digits, "a list of hole scores", true));
     auto* total = command->add_option("--total", o->total, "Only the total (0..200)")
                       ->check(TypedAs(KeyMode::Digits, "a total"));
     holes->excludes(total);
@@ -113,7 +116,8 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
                                                         "Putts"};
     for (std::size_t box = 0; box < names.size(); ++box) {
-        command->add_option(names[box], o->statistics[box], help[box])->check(TypedAs(KeyMode::Digits, "a number"));
+        command->add_option(names[box], o->statistics[box], help[box])
+            ->check(TypedAs(KeyMode::Digits, "a number"));
     }
     command->footer(
         "The typed round replaces the player's current round. A started nine must be complete: a refused\n"

@@ -26,23 +26,25 @@ void RunSeason(CliContext& context, const SeasonOptions& options)
         boxes = {options.clearScores, options.update, options.clearSeason};
     }
     const std::vector<bool> yes(3, true);
-    auto result = RunSeasonAction(context.data(), CompetitionArgument(context.data(), options.file), boxes, yes);
+    auto result =
+        RunSeasonAction(context.data(), CompetitionArgument(context.data(), options.file), boxes, yes);
     if (!result) {
         context.Refuse(result.error());
         return;
     }
     const SeasonStep& step = result->step;
     switch (step.kind) {
-    case SeasonStep::Kind::Run:
-        break;
-    case SeasonStep::Kind::Beep:
-        context.Refuse("Nothing to do: give --update or --clear-scores (--clear-season alone does nothing)");
-        return;
-    case SeasonStep::Kind::Refused:
-    case SeasonStep::Kind::Ask:
-    case SeasonStep::Kind::Stopped:
-        context.Refuse(step.message);
-        return;
+        case SeasonStep::Kind::Run:
+            break;
+        case SeasonStep::Kind::Beep:
+            context.Refuse(
+                "Nothing to do: give --update or --clear-scores (--clear-season alone does nothing)");
+            return;
+        case SeasonStep::Kind::Refused:
+        case SeasonStep::Kind::Ask:
+        case SeasonStep::Kind::Stopped:
+            context.Refuse(step.message);
+            return;
     }
     std::vector<std::string> done;
     if (step.boxes.updateMultipleRounds) {
@@ -64,7 +66,8 @@ void RunSeason(CliContext& context, const SeasonOptions& options)
 
 const RegisterCommand kSeason([](CLI::App& program, CliContext& context) {
     auto* command = program.add_subcommand(
-        "season", "Store the round in the season, clear the scores or clear the season (the Clear/Update window)");
+        "season",
+        "Store the round in the season, clear the scores or clear the season (the Clear/Update window)");
     auto options = std::make_shared<SeasonOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_flag("--update", options->update, "Update Multiple Rounds: store each player's round");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -28,7 +29,8 @@ TEST(ChartCommand, PrintsTitleValuesMeanAndLine)
     EXPECT_NEAR(out["line"]["slope"].get<double>(), -1.0, 1e-9);
     EXPECT_NEAR(out["line"]["points"][0].get<double>(), 40.0, 1e-9);
 
-    const auto differentials = nlohmann::json::parse(test::RunCli(temp.path(), {"chart", "LEAGUE.REC", "2"}).out);
+    const auto differentials =
+        nlohmann::json::parse(test::RunCli(temp.path(), {"chart", "LEAGUE.REC", "2"}).out);
     EXPECT_EQ(differentials["title"], " Differentials ");
     EXPECT_EQ(differentials["values"][0], 12) << "12.5 rounds to the even 12";
 }

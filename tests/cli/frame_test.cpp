@@ -1,6 +1,7 @@
 // The frame of quorvel-cli: exit statuses, the data folder, the lock, and the dump command.
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -103,7 +104,7 @@ TEST(CliFrame, FullDiskKeepsTheOldSettingsFile)
 {
     TempFolder folder;
     auto settings = ReadBytes(TestData("known-values-settings.qvl"));
-    settings[315] = 'y';                    // opening would rewrite it as "Y"
+    settings[315] = 'y';                            // opening would rewrite it as "Y"
     settings.resize(settings.size() + 1200, 0x33);  // larger than the 1 KiB limit below
     WriteBytes(folder / "Settings.qvl", settings);
 

@@ -17,7 +17,8 @@ TEST(HandicapReportCommand, PrintsThePagesWithTheGivenDate)
     test::TempFolder temp;
     league.WriteTo(temp.path());
 
-    const auto run = test::RunCli(temp.path(), {"--today", "2026-12-22", "handicap-report", "LEAGUE.REC", "1"});
+    const auto run =
+        test::RunCli(temp.path(), {"--today", "2026-12-22", "handicap-report", "LEAGUE.REC", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "     QUORVEL  Ver 2    ANNE ARCHER                        12-22-2026\n"

@@ -18,7 +18,8 @@ class PlayersCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenCourseFile(data).Append(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113)).ok());
+        ASSERT_TRUE(
+            OpenCourseFile(data).Append(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113)).ok());
         test::WriteBytes(folder / "LEAGUE.REC", {});
     }
 
@@ -26,7 +27,8 @@ protected:
 
     void AddPlayers()
     {
-        ASSERT_EQ(Cli({"player", "add", "LEAGUE.REC", "ann lee", "--index", "10.0", "--course", "1"}).exitCode, 0);
+        ASSERT_EQ(
+            Cli({"player", "add", "LEAGUE.REC", "ann lee", "--index", "10.0", "--course", "1"}).exitCode, 0);
         ASSERT_EQ(Cli({"player", "add", "league", "Bob", "--index", "5.4", "--group", "2"}).exitCode, 0);
     }
 
@@ -71,8 +73,8 @@ TEST_F(PlayersCli, RoundGivesTheSameRecordAsTheScoreGrid)
 {
     AddPlayers();
     const auto before = Player(1);
-    const auto run = Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6", "--pt",
-                          "17", "--fh", "120"});
+    const auto run = Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6",
+                          "--pt", "17", "--fh", "120"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     ScoreGrid grid(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113), before.courseHandicap);
@@ -144,8 +146,12 @@ TEST_F(PlayersCli, TotalOnlyRoundAndClear)
 TEST_F(PlayersCli, HistoryShowsCorrectsAndRemovesGames)
 {
     AddPlayers();
-    ASSERT_EQ(Cli({"--today", "2026-12-20", "round", "LEAGUE.REC", "1", "--total", "90", "--pt", "34"}).exitCode, 0);
-    ASSERT_EQ(Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--total", "80", "--pt", "30"}).exitCode, 0);
+    ASSERT_EQ(
+        Cli({"--today", "2026-12-20", "round", "LEAGUE.REC", "1", "--total", "90", "--pt", "34"}).exitCode,
+        0);
+    ASSERT_EQ(
+        Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--total", "80", "--pt", "30"}).exitCode,
+        0);
     const auto shown = Cli({"history", "LEAGUE.REC", "1"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_NE(shown.out.find("  1  12-22-26      8    80    30"), std::string::npos) << shown.out;

@@ -80,7 +80,8 @@ TEST_F(ReportCommandTest, NamesLeaveAsUtf8AndCsvQuotesWhatItMust)
     league.AddPlayer("JOS\xC9 \"JO\", SR", 1, 0, test::Relative(league.course, {}));
     test::TempFolder other;
     league.WriteTo(other.path());
-    const auto csv = test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard", "--csv"});
+    const auto csv =
+        test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard", "--csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "GR,NT,PLAYER,GR,HC,NT\r\n 1,,\" JOS\xC3\x89 \"\"JO\"\", SR\",72,0,72\r\n");
     const auto print = test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard"});
@@ -122,7 +123,9 @@ TEST_F(ReportCommandTest, Refusals)
         const char* message;  // part of stderr
     };
     const Case cases[] = {
-        {{"--competition", "match", "--group", "totals"}, 1, "There is no report for this selection: Match Play with Group Totals"},
+        {{"--competition", "match", "--group", "totals"},
+         1,
+         "There is no report for this selection: Match Play with Group Totals"},
         {{"--competition", "match", "--group", "season", "--grid"}, 1, "Match Play with Multiple Rounds"},
         {{"--competition", "bogus"}, 2, "bogus"},
         {{"--competition", "standard", "--grid", "--csv"}, 2, "excludes"},
@@ -138,7 +141,8 @@ TEST_F(ReportCommandTest, Refusals)
 
 TEST_F(ReportCommandTest, CompetitionNamedAsTypedWithoutItsExtension)
 {
-    const auto typed = test::RunCli(folder.path(), {"--today", "2026-12-22", "report", "league", "--competition", "standard"});
+    const auto typed = test::RunCli(
+        folder.path(), {"--today", "2026-12-22", "report", "league", "--competition", "standard"});
     ASSERT_EQ(typed.exitCode, 0) << typed.err;
     EXPECT_TRUE(test::MatchesGolden(typed.out, "standard_individual_gross_print.txt"));
 }

@@ -42,8 +42,8 @@ TEST_F(SeasonCommand, WithoutOptionsStoresTheRoundAsTheWindowDefaults)
     EXPECT_GT(players[0].grossScore, 0) << "the scores stay";
 
     // The season report now lists the stored round.
-    const auto report = test::RunCli(temp.path(), {"--today", "2026-12-22", "report", "LEAGUE.REC", "--competition",
-                                                   "standard", "--group", "season"});
+    const auto report = test::RunCli(temp.path(), {"--today", "2026-12-22", "report", "LEAGUE.REC",
+                                                   "--competition", "standard", "--group", "season"});
     EXPECT_EQ(report.exitCode, 0) << report.err;
     EXPECT_NE(report.out.find("  QUORVEL  VER 2 STANDARD TOTALS  SEASON   12-22-2026\n"), std::string::npos);
     EXPECT_NE(report.out.find("    2      ANNE ARCHER\n           78\n"), std::string::npos) << report.out;
@@ -81,10 +81,11 @@ TEST_F(SeasonCommand, RefusalsChangeNothing)
         std::vector<std::string> args;
         std::string message;
     };
-    for (const auto& r : {Refusal{{"season", "LEAGUE.REC"}, "Maximum 26 Games Entered\n"},
-                          Refusal{{"season", "LEAGUE.REC", "--clear-season"},
-                                  "Nothing to do: give --update or --clear-scores (--clear-season alone does nothing)\n"},
-                          Refusal{{"season", "MISSING.REC"}, "No competition file MISSING.REC\n"}}) {
+    for (const auto& r :
+         {Refusal{{"season", "LEAGUE.REC"}, "Maximum 26 Games Entered\n"},
+          Refusal{{"season", "LEAGUE.REC", "--clear-season"},
+                  "Nothing to do: give --update or --clear-scores (--clear-season alone does nothing)\n"},
+          Refusal{{"season", "MISSING.REC"}, "No competition file MISSING.REC\n"}}) {
         const auto run = test::RunCli(temp.path(), r.args);
         EXPECT_EQ(run.exitCode, 1) << r.args.back();
         EXPECT_EQ(run.err, r.message);

@@ -51,19 +51,43 @@ struct Case {
 TEST(CallawayTest, EighteenHoleBands)
 {
     const Case cases[] = {
-        {69, 0, 0},       {72, 0, 0},
+        {69, 0, 0},
+        {72, 0, 0},
         // 73 to 75 deduct W - 2, W - 1 and W with W = half the worst hole, a half upwards (9 / 2 -> 5).
-        {73, 3, 3},       {74, 4, 4},     {75, 5, 5},
-        {76, 7, 7},       {78, 9, 9},     {80, 11, 11},    {81, 11, 11},    {83, 13, 13},   {85, 15, 15},
-        {86, 15, 15},     {88, 17, 17},   {91, 18.5, 19},  {95, 22.5, 23},  {96, 22, 22},   {101, 25, 25},
-        {103, 27, 27},    {106, 28, 28},  {111, 31, 31},   {116, 34, 34},   {121, 36.5, 37}, {126, 39, 39},
-        {131, 41.5, 42},  {136, 44, 44},  {141, 46.5, 47}, {143, 48.5, 49},
+        {73, 3, 3},
+        {74, 4, 4},
+        {75, 5, 5},
+        {76, 7, 7},
+        {78, 9, 9},
+        {80, 11, 11},
+        {81, 11, 11},
+        {83, 13, 13},
+        {85, 15, 15},
+        {86, 15, 15},
+        {88, 17, 17},
+        {91, 18.5, 19},
+        {95, 22.5, 23},
+        {96, 22, 22},
+        {101, 25, 25},
+        {103, 27, 27},
+        {106, 28, 28},
+        {111, 31, 31},
+        {116, 34, 34},
+        {121, 36.5, 37},
+        {126, 39, 39},
+        {131, 41.5, 42},
+        {136, 44, 44},
+        {141, 46.5, 47},
+        {143, 48.5, 49},
         // 145 would be 50.5: capped.
         {145, 50, 50},
         // 146 to 150: seven holes with the band adjustment.
-        {146, 44, 44},    {148, 46, 46},  {150, 48, 48},
+        {146, 44, 44},
+        {148, 46, 46},
+        {150, 48, 48},
         // Above 150: seven holes, no adjustment.
-        {151, 46, 46},    {170, 46, 46},
+        {151, 46, 46},
+        {170, 46, 46},
     };
     for (const auto& c : cases) {
         const EighteenHoleRound round(c.gross);
@@ -79,16 +103,34 @@ TEST(CallawayTest, EighteenHoleBands)
 
 // A 9-hole round on holes 1-9 whose hole 1 (the highest, never used) takes the gross: the sorted
 // entries are eight zeros, 2 2 2 2 4 5 6 8 and hole 1, so a[16] = 8, a[15] = 6, a[14] = 5, a[13] = 4.
-HoleArray NineHoleRound(int gross) { return Holes({gross - 31, 8, 6, 5, 4, 2, 2, 2, 2}); }
+HoleArray NineHoleRound(int gross)
+{
+    return Holes({gross - 31, 8, 6, 5, 4, 2, 2, 2, 2});
+}
 
 TEST(CallawayTest, NineHoleBands)
 {
     const Case cases[] = {
-        {39, 3, 3},      {41, 5, 5},     {44, 7, 7},     {45, 7, 7},       {48, 8.5, 9},   {51, 10, 10},
-        {54, 11.5, 12},  {57, 13, 13},   {60, 14.25, 14}, {63, 15.5, 16},  {66, 16.75, 17}, {69, 18, 18},
-        {72, 19, 19},    {75, 20, 20},   {77, 22, 22},
+        {39, 3, 3},
+        {41, 5, 5},
+        {44, 7, 7},
+        {45, 7, 7},
+        {48, 8.5, 9},
+        {51, 10, 10},
+        {54, 11.5, 12},
+        {57, 13, 13},
+        {60, 14.25, 14},
+        {63, 15.5, 16},
+        {66, 16.75, 17},
+        {69, 18, 18},
+        {72, 19, 19},
+        {75, 20, 20},
+        {77, 22, 22},
         // 78 to 80: three and a half holes with the band adjustment; above 80 without.
-        {78, 20, 20},    {80, 22, 22},   {81, 21, 21},   {90, 21, 21},
+        {78, 20, 20},
+        {80, 22, 22},
+        {81, 21, 21},
+        {90, 21, 21},
     };
     for (const auto& c : cases) {
         const CallawayScore score = ScoreCallaway(NineHoleRound(c.gross), AllPars(0));
@@ -173,11 +215,14 @@ TEST(CallawayTest, ComputeWritesEveryRecordAndRanksEligiblePlayers)
 {
     test::LeagueFixture league;
     const auto& c = league.course;
-    league.AddPlayer("TIED FIRST", 1, 10, test::Relative(c, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    league.AddPlayer("TIED FIRST", 1, 10,
+                     test::Relative(c, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     league.AddPlayer("NOT IN PLAY", 1, 10, test::Relative(c, {}), "N").callawayNet = 55;
     league.AddPlayerWithoutScore("NO SCORE", 1).callawayDeduction = 7;
-    league.AddPlayer("TIED SECOND", 1, 10, test::Relative(c, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    league.AddPlayer("HIGH", 2, 10, test::Relative(c, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    league.AddPlayer("TIED SECOND", 1, 10,
+                     test::Relative(c, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    league.AddPlayer("HIGH", 2, 10,
+                     test::Relative(c, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 
     const Ranking ranking = ComputeCallaway(league.players, league.course);
     ASSERT_EQ(ranking.size(), 5u);

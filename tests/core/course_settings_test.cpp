@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/data/data_files.h"
 #include "core/common/box_text.h"
+#include "core/data/data_files.h"
 #include "temp_folder.h"
 
 namespace quorvel {

@@ -1,9 +1,10 @@
 // Opening the data folder: first start, the tips rule, the fixed values, unusable folders, the
 // description, reopening after a save; name rules and the one-copy lock.
 
+#include "core/data/data_files.h"
+
 #include <gtest/gtest.h>
 
-#include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
 #include "temp_folder.h"
 
@@ -15,7 +16,10 @@ using test::TempFolder;
 using test::TestData;
 using test::WriteBytes;
 
-std::int16_t ShortAt(const Bytes& bytes, std::size_t offset) { return layout::ReadScalar<std::int16_t>(bytes.data() + offset); }
+std::int16_t ShortAt(const Bytes& bytes, std::size_t offset)
+{
+    return layout::ReadScalar<std::int16_t>(bytes.data() + offset);
+}
 
 TEST(OpenDataFiles, FirstStartCreatesTheThreeFiles)
 {
@@ -158,10 +162,9 @@ TEST(DataFolder, FindsNamesInAnyCaseAndListsByExtension)
 TEST(ValidateBareName, RefusesAnythingButAPlainName)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"LEAGUE.REC", true}, {"league", true},    {"", false},         {".", false},
-        {"..", false},        {"../x.rec", false}, {"a/b.rec", false},  {"a\\b", false},
-        {"c:x.rec", false},   {"x\ty", false},     {"CON", false},      {"lpt1.rec", false},
-        {"CONSOLE.REC", true},
+        {"LEAGUE.REC", true}, {"league", true},    {"", false},           {".", false},       {"..", false},
+        {"../x.rec", false},  {"a/b.rec", false},  {"a\\b", false},       {"c:x.rec", false}, {"x\ty", false},
+        {"CON", false},       {"lpt1.rec", false}, {"CONSOLE.REC", true},
     };
     for (const auto& [name, valid] : cases) {
         const Status status = ValidateBareName(name);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/entry/box_rules.h"
 #include "core/common/box_text.h"
+#include "core/entry/box_rules.h"
 #include "core/entry/player_list.h"
 #include "core/entry/score_grid.h"
 #include "golf_fixtures.h"
@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AdvanceCase{3, "4", HoleAdvance::NextHole}, AdvanceCase{3, "1", HoleAdvance::Stay},
                       AdvanceCase{3, "", HoleAdvance::Stay}, AdvanceCase{3, "0", HoleAdvance::Stay},
                       AdvanceCase{3, "2", HoleAdvance::NextHole}, AdvanceCase{3, "9", HoleAdvance::NextHole},
-                      AdvanceCase{3, "10", HoleAdvance::NextHole}, AdvanceCase{3, "19", HoleAdvance::NextHole},
-                      AdvanceCase{3, "20", HoleAdvance::Stay}, AdvanceCase{17, "5", HoleAdvance::NextHole},
+                      AdvanceCase{3, "10", HoleAdvance::NextHole},
+                      AdvanceCase{3, "19", HoleAdvance::NextHole}, AdvanceCase{3, "20", HoleAdvance::Stay},
+                      AdvanceCase{17, "5", HoleAdvance::NextHole},
                       AdvanceCase{18, "2", HoleAdvance::SaveButton}, AdvanceCase{18, "1", HoleAdvance::Stay},
                       AdvanceCase{18, "25", HoleAdvance::SaveButton}));
 

@@ -15,7 +15,8 @@ struct KeyCase {
 std::string KeyCaseName(const ::testing::TestParamInfo<KeyCase>& info)
 {
     static const char* const kModeNames[] = {"upper", "digits", "decimal", "letters"};
-    return std::string(kModeNames[static_cast<int>(info.param.mode)]) + "_key" + std::to_string(info.param.key);
+    return std::string(kModeNames[static_cast<int>(info.param.mode)]) + "_key" +
+           std::to_string(info.param.key);
 }
 
 class KeyFilterTest : public ::testing::TestWithParam<KeyCase> {};

@@ -26,7 +26,8 @@ TEST_P(RankerTest, NetScoreOfHole)
 {
     const auto& c = GetParam();
     const auto course = MakeCourse(c.overEighteen ? RanksOverEighteen() : RanksWithinNine());
-    const auto net = ranker(course, c.courseHandicap, test::HoleOfRank(course.hcpRank, c.rank, c.backNine), c.score);
+    const auto net =
+        ranker(course, c.courseHandicap, test::HoleOfRank(course.hcpRank, c.rank, c.backNine), c.score);
     ASSERT_TRUE(net.ok());
     EXPECT_EQ(*net, c.net);
 }
@@ -49,13 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         RankerCase{"plus2_rank3", true, -2, 3, 5, 5},
         // within each nine, the same with 9 and 18
         RankerCase{"nine_ch4_rank4", false, 4, 4, 5, 4}, RankerCase{"nine_ch4_rank5", false, 4, 5, 5, 5},
-        RankerCase{"nine_ch4_back_rank4", false, 4, 4, 5, 4, true}, RankerCase{"nine_ch9_rank9", false, 9, 9, 5, 4},
-        RankerCase{"nine_ch10_rank1", false, 10, 1, 5, 3}, RankerCase{"nine_ch10_rank2", false, 10, 2, 5, 4},
-        RankerCase{"nine_ch18_rank9", false, 18, 9, 5, 3}, RankerCase{"nine_ch19_rank1", false, 19, 1, 5, 2},
-        RankerCase{"nine_ch19_rank2", false, 19, 2, 5, 3}, RankerCase{"nine_plus1_rank1", false, -1, 1, 5, 6},
+        RankerCase{"nine_ch4_back_rank4", false, 4, 4, 5, 4, true},
+        RankerCase{"nine_ch9_rank9", false, 9, 9, 5, 4}, RankerCase{"nine_ch10_rank1", false, 10, 1, 5, 3},
+        RankerCase{"nine_ch10_rank2", false, 10, 2, 5, 4}, RankerCase{"nine_ch18_rank9", false, 18, 9, 5, 3},
+        RankerCase{"nine_ch19_rank1", false, 19, 1, 5, 2}, RankerCase{"nine_ch19_rank2", false, 19, 2, 5, 3},
+        RankerCase{"nine_plus1_rank1", false, -1, 1, 5, 6},
         RankerCase{"nine_plus1_rank2", false, -1, 2, 5, 5},
         // a hole without a score has no net, whatever the handicap
-        RankerCase{"empty_plus_handicap", true, -2, 1, 0, 0}, RankerCase{"empty_high_handicap", true, 40, 1, 0, 0}),
+        RankerCase{"empty_plus_handicap", true, -2, 1, 0, 0},
+        RankerCase{"empty_high_handicap", true, 40, 1, 0, 0}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(RankerNumbering, EachNineDecidesItsOwnNumbering)

@@ -124,13 +124,14 @@ TEST(EnterRound, WithoutHandicapsOnlyTheRoundAndTheGameCount)
     const auto course = test::MakeCourse();
     auto entry = Typed(course, 5, Nines(4, 0));
     entry.statistics = {"7", "1", "6", "15"};
-    const auto outcome = EnterRound(test::MakePlayer("ANN", 5), entry, test::MakeSettings(true, false), course, kToday);
+    const auto outcome =
+        EnterRound(test::MakePlayer("ANN", 5), entry, test::MakeSettings(true, false), course, kToday);
     ASSERT_EQ(outcome.kind, SaveOutcome::Kind::Saved);
     const auto& r = outcome.record;
     EXPECT_DOUBLE_EQ(r.grossScore, 35.840625);
-    EXPECT_EQ(r.netHoleScore[0], 3);   // rank 1 with handicap 5
-    EXPECT_EQ(r.netHoleScore[5], 4);   // rank 6
-    EXPECT_EQ(r.netHoleScore[9], 0);   // back nine not played
+    EXPECT_EQ(r.netHoleScore[0], 3);  // rank 1 with handicap 5
+    EXPECT_EQ(r.netHoleScore[5], 4);  // rank 6
+    EXPECT_EQ(r.netHoleScore[9], 0);  // back nine not played
     EXPECT_EQ(r.fairways, 7);
     EXPECT_EQ(r.sandSaves, 1);
     EXPECT_EQ(r.greens, 6);
@@ -163,8 +164,8 @@ TEST(EnterRound, TotalOnlyHasNoCountbackAndNoHoles)
     ScoreGrid grid(course, 12);
     grid.TypeTotal("85");
     grid.LeaveTotal();
-    const auto outcome =
-        EnterRound(test::MakePlayer("ANN", 12), grid.values(), test::MakeSettings(true, false), course, kToday);
+    const auto outcome = EnterRound(test::MakePlayer("ANN", 12), grid.values(),
+                                    test::MakeSettings(true, false), course, kToday);
     ASSERT_EQ(outcome.kind, SaveOutcome::Kind::Saved);
     EXPECT_EQ(outcome.record.grossScore, 85.0);
     EXPECT_EQ(outcome.record.netScore, 73.0);
@@ -223,8 +224,9 @@ TEST_F(SaveScoreFiles, NoPlayerSelectedIsRefused)
 
 TEST_F(SaveScoreFiles, ClearErasesTheRoundButNotTheHistory)
 {
-    ASSERT_TRUE(SaveScore(data, "LEAGUE.REC", 1, Typed(course, 5, Nines(4, 4)), test::MakeSettings(), course, kToday)
-                    .ok());
+    ASSERT_TRUE(
+        SaveScore(data, "LEAGUE.REC", 1, Typed(course, 5, Nines(4, 4)), test::MakeSettings(), course, kToday)
+            .ok());
     const auto cleared = ClearScore(data, "LEAGUE.REC", 1);
     ASSERT_TRUE(cleared.ok());
     const auto ann = file.Read(1);

@@ -63,7 +63,9 @@ TEST(SkinsPrint, WithinGroupsRunsOnToTheNextPageWithTheHeadings)
     const auto lines = PrintedLines(league, CompType::Skins, GroupMethod::WithinGroups);
     // Twenty blocks, each with its title line.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.starts_with("  QUORVEL  VER 2 SKINS IN GROUP"); }),
+                            [](const std::string& line) {
+                                return line.starts_with("  QUORVEL  VER 2 SKINS IN GROUP");
+                            }),
               20);
     const auto feed = std::find(lines.begin(), lines.end(), "\f");
     ASSERT_NE(feed, lines.end());
@@ -76,8 +78,8 @@ TEST(SkinsPrint, WithinGroupsWithoutGroupsPrintsNothing)
     for (auto& player : league.players) {
         player.group = 0;
     }
-    const auto run = test::RunSelection(league, {CompType::Skins, GroupMethod::WithinGroups, SortBasis::Gross,
-                                           OutputMode::Print});
+    const auto run = test::RunSelection(
+        league, {CompType::Skins, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print});
     EXPECT_TRUE(run->printer.lines().empty());
     EXPECT_TRUE(run->printer.ended());
 }
@@ -113,11 +115,12 @@ const std::string kTotals = " 1518  1518";
 
 INSTANTIATE_TEST_SUITE_P(
     Wraps, SeasonRoundList,
-    ::testing::Values(
-        WrapCase{26, {kFirstThirteen, "           83  84  85  86  87  88  89" + std::string(26, ' ') + kTotals}},
-        // Past column 64 the totals follow the figures directly.
-        WrapCase{12, {kFirstThirteen + "  83  84  85  86  87  88  89 " + kTotals}},
-        WrapCase{5, {kFirstThirteen + std::string(6, ' ') + kTotals}}),
+    ::testing::Values(WrapCase{26,
+                               {kFirstThirteen,
+                                "           83  84  85  86  87  88  89" + std::string(26, ' ') + kTotals}},
+                      // Past column 64 the totals follow the figures directly.
+                      WrapCase{12, {kFirstThirteen + "  83  84  85  86  87  88  89 " + kTotals}},
+                      WrapCase{5, {kFirstThirteen + std::string(6, ' ') + kTotals}}),
     [](const ::testing::TestParamInfo<WrapCase>& param) {
         return "Wrap" + std::to_string(param.param.roundListWrap);
     });
@@ -126,8 +129,8 @@ TEST(SeasonReport, CallawayRefreshesTheRoundFiguresOnly)
 {
     auto league = test::SampleLeagueWithSeason();
     const auto before = league.players;
-    const auto run = test::RunSelection(league, {CompType::Callaway, GroupMethod::MultipleRounds, SortBasis::Gross,
-                                           OutputMode::Display});
+    const auto run = test::RunSelection(
+        league, {CompType::Callaway, GroupMethod::MultipleRounds, SortBasis::Gross, OutputMode::Display});
     ASSERT_TRUE(run->status.ok());
     EXPECT_GT(league.players[0].callawayNet, 0);
     EXPECT_EQ(league.players[0].seasonCallawaySum, before[0].seasonCallawaySum);

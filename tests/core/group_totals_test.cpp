@@ -16,7 +16,10 @@ PlayerRecord Player(int group, double gross, const char* inPlay = "Y")
     return player;
 }
 
-int Gross(const PlayerRecord& player) { return static_cast<int>(player.grossScore); }
+int Gross(const PlayerRecord& player)
+{
+    return static_cast<int>(player.grossScore);
+}
 
 std::vector<std::pair<int, int>> Used(const GroupTable& table)
 {
@@ -39,11 +42,14 @@ TEST(GroupTotalsTest, SlotsInGroupOrder)
         Slots slots;  // (group, total) of the used slots, in slot order
     };
     const Case cases[] = {
-        {"three groups", {Player(2, 70), Player(1, 75), Player(1, 75), Player(3, 77), Player(2, 72)},
+        {"three groups",
+         {Player(2, 70), Player(1, 75), Player(1, 75), Player(3, 77), Player(2, 72)},
          {{1, 150}, {2, 142}, {3, 77}}},
-        {"group 1 without a counted player still gets a slot", {Player(1, 0), Player(2, 71), Player(3, 73)},
+        {"group 1 without a counted player still gets a slot",
+         {Player(1, 0), Player(2, 71), Player(3, 73)},
          {{1, 0}, {2, 71}, {3, 73}}},
-        {"a later group without players gets none", {Player(2, 80), Player(4, 81), Player(3, 90, "N")},
+        {"a later group without players gets none",
+         {Player(2, 80), Player(4, 81), Player(3, 90, "N")},
          {{1, 0}, {2, 80}, {4, 81}}},
         {"players of group 0 never count", {Player(0, 70), Player(1, 72)}, {{1, 72}}},
         {"no groups at all", {Player(0, 70)}, {{1, 0}}},
@@ -84,8 +90,8 @@ TEST(GroupTotalsTest, SortingKeepsEqualTotalsInOrder)
 
 TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
 {
-    std::vector<PlayerRecord> players = {Player(1, 80.12), Player(1, 78.1), Player(1, 0), Player(1, 70, "N"),
-                                         Player(1, 80.12), Player(1, 80.11)};
+    std::vector<PlayerRecord> players = {Player(1, 80.12),   Player(1, 78.1),  Player(1, 0),
+                                         Player(1, 70, "N"), Player(1, 80.12), Player(1, 80.11)};
     players[0].netScore = 70;
     players[1].netScore = 71;
     players[4].netScore = 69;

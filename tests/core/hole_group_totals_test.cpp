@@ -1,8 +1,8 @@
 #include "core/competitions/hole_group_totals.h"
 
-#include <numeric>
-
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace quorvel {
 namespace {
@@ -78,17 +78,20 @@ std::vector<int> GroupOrder(const std::vector<GroupTotal>& groups)
 
 TEST(GroupTotals, RanksLowestFirstAndEqualTotalsByGroupNumber)
 {
-    const std::vector<PlayerRecord> players = {Member(3, {5}), Member(1, {5}), Member(2, {3}), Member(4, {6})};
+    const std::vector<PlayerRecord> players = {Member(3, {5}), Member(1, {5}), Member(2, {3}),
+                                               Member(4, {6})};
     for (const auto mode : {GroupTotalMode::BestBall, GroupTotalMode::Standard}) {
-        EXPECT_EQ(GroupOrder(ScoreGroupTotals(players, mode, SortBasis::Gross)), (std::vector<int>{2, 1, 3, 4}));
+        EXPECT_EQ(GroupOrder(ScoreGroupTotals(players, mode, SortBasis::Gross)),
+                  (std::vector<int>{2, 1, 3, 4}));
     }
 }
 
 TEST(GroupTotals, AGroupWithoutEligiblePlayersGetsNoTotal)
 {
     // Group 1 is all out of play or without a score, group 3 has nobody; group 2 scores.
-    const std::vector<PlayerRecord> players = {Member(1, {3}, "N"), Member(1, {3}, "Y", false), Member(2, {5}),
-                                               Member(4, {5}), Member(0, {1}), Member(-1, {1})};
+    const std::vector<PlayerRecord> players = {Member(1, {3}, "N"), Member(1, {3}, "Y", false),
+                                               Member(2, {5}),      Member(4, {5}),
+                                               Member(0, {1}),      Member(-1, {1})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     EXPECT_EQ(GroupOrder(groups), (std::vector<int>{2, 4}));
 }

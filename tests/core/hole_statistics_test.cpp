@@ -13,7 +13,8 @@ TEST(HoleStatisticsTest, AveragesAndCounts)
     const auto& c = league.course;
     league.AddPlayer("A", 1, 0, test::Relative(c, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 0, 0, 1}));
     // Not in play, but a gross total: counted.
-    league.AddPlayer("B", 1, 0, test::Relative(c, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), "N");
+    league.AddPlayer("B", 1, 0, test::Relative(c, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
+                     "N");
     league.AddPlayerWithoutScore("C", 1);
     league.AddPlayer("D", 1, 0, test::Relative(c, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     league.settings.holeAverage.fill(9);

@@ -17,7 +17,8 @@ struct ReportRun {
     bool settingsChanged = false;
 };
 
-void RunSelection(test::LeagueFixture& league, const ReportSelection& selection, ReportRun& run, Printer* printer = nullptr)
+void RunSelection(test::LeagueFixture& league, const ReportSelection& selection, ReportRun& run,
+                  Printer* printer = nullptr)
 {
     ReportContext context{.selection = selection,
                           .players = league.players,
@@ -55,7 +56,8 @@ TEST(ListingTest, WithinGroupsNumbersOnAcrossGroupsAndSeparatesEachGroup)
         RunSelection(league, {type, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Display}, run);
         // Group 1 (rows 1-3), its empty row, group 2 has nobody but its empty row (5), group 3 (6-7).
         const std::vector<std::pair<std::string, std::string>> rows = {
-            {" 1", " G1 A"}, {" 2", " G1 B"}, {" 3", " G1 C"}, {"", ""}, {"", ""}, {" 4", " G3 A"}, {" 5", " G3 B"}};
+            {" 1", " G1 A"}, {" 2", " G1 B"}, {" 3", " G1 C"}, {"", ""},
+            {"", ""},        {" 4", " G3 A"}, {" 5", " G3 B"}};
         ASSERT_EQ(run.grid.LastUsedRow(), 7) << CompTypeCaption(type);
         for (int row = 1; row <= 7; ++row) {
             EXPECT_EQ(run.grid.Cell(row, kGrossPosition), rows[static_cast<std::size_t>(row) - 1].first);
@@ -71,7 +73,8 @@ TEST(ListingTest, FrontNineSumOnlyWhenTheFrontNineWasPlayed)
     league.AddPlayer("BACK NINE", 1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 4, 5, 4, 4, 3, 5, 4});
     league.AddPlayer("FULL ROUND", 1, 0, test::Relative(c, {}));
     ReportRun run;
-    RunSelection(league, {CompType::Standard, GroupMethod::Individual, SortBasis::Net, OutputMode::Print}, run);
+    RunSelection(league, {CompType::Standard, GroupMethod::Individual, SortBasis::Net, OutputMode::Print},
+                 run);
     const auto& lines = run.printer.lines();
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[3], "        1  BACK NINE");
@@ -86,10 +89,12 @@ TEST(ListingTest, CallawayNotesTheDoubleParReductionAndSkipsPlayersOutOfPlay)
 {
     test::LeagueFixture league;
     const auto& c = league.course;
-    league.AddPlayer("TRIPLE", 1, 0, test::Relative(c, {0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    league.AddPlayer("TRIPLE", 1, 0,
+                     test::Relative(c, {0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     league.AddPlayer("ABSENT", 1, 0, test::Relative(c, {}), "N");
     ReportRun run;
-    RunSelection(league, {CompType::Callaway, GroupMethod::Individual, SortBasis::Gross, OutputMode::Print}, run);
+    RunSelection(league, {CompType::Callaway, GroupMethod::Individual, SortBasis::Gross, OutputMode::Print},
+                 run);
     EXPECT_EQ(run.printer.lines()[3], "    1      TRIPLE" + std::string(50, ' ') + " RED:  3");
     for (const auto& line : run.printer.lines()) {
         EXPECT_EQ(line.find("ABSENT"), std::string::npos);
@@ -105,7 +110,8 @@ TEST(ListingTest, DisplayWritesOnlyItsOwnCells)
     ReportRun run;
     run.grid.SetCell(20, kPlayerColumn, "EARLIER REPORT");
     run.grid.SetCell(1, kNetPosition, "9");
-    RunSelection(league, {CompType::Standard, GroupMethod::Individual, SortBasis::Gross, OutputMode::Display}, run);
+    RunSelection(league, {CompType::Standard, GroupMethod::Individual, SortBasis::Gross, OutputMode::Display},
+                 run);
     EXPECT_EQ(run.grid.Cell(20, kPlayerColumn), "EARLIER REPORT");
     EXPECT_EQ(run.grid.Cell(1, kNetPosition), "9");
     EXPECT_EQ(run.grid.Cell(1, kGrossPosition), " 1");
@@ -161,7 +167,8 @@ TEST(ListingTest, EmptyCompetitionShowsNothing)
 {
     test::LeagueFixture league;
     ReportRun run;
-    RunSelection(league, {CompType::Callaway, GroupMethod::Individual, SortBasis::Net, OutputMode::Print}, run);
+    RunSelection(league, {CompType::Callaway, GroupMethod::Individual, SortBasis::Net, OutputMode::Print},
+                 run);
     EXPECT_TRUE(run.printer.lines().empty());
     EXPECT_FALSE(run.playersChanged);
 }

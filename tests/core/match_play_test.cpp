@@ -1,8 +1,8 @@
 #include "core/competitions/match_play.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace quorvel {
 namespace {
@@ -68,14 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MatchPlayPoints,
     ::testing::Values(
         PointsCase{"OneHoleBetter", {Player({4, 5}), Player({5, 5})}, {1, 0}, {1, 2}},
-        PointsCase{"IdenticalRoundsInRecordOrder", {Player({}), Player({}), Player({})}, {0, 0, 0}, {1, 2, 3}},
+        PointsCase{
+            "IdenticalRoundsInRecordOrder", {Player({}), Player({}), Player({})}, {0, 0, 0}, {1, 2, 3}},
         PointsCase{"MostPointsFirst", {Player({5}), Player({4}), Player({3})}, {0, 1, 2}, {3, 2, 1}},
         // A hole without a score (0) beats every opponent who scored there.
         PointsCase{"NoScoreOnAHoleWins", {Player({0}), Player({4}), Player({5})}, {2, 1, 0}, {1, 2, 3}},
         // Not in play: points stored, an opponent for the others, not listed.
-        PointsCase{"OutOfPlayCountsButIsNotListed", {Player({3}, "N"), Player({4}), Player({5})}, {2, 1, 0}, {2, 3}},
+        PointsCase{
+            "OutOfPlayCountsButIsNotListed", {Player({3}, "N"), Player({4}), Player({5})}, {2, 1, 0}, {2, 3}},
         // Without a total: not scored, but still an opponent (his 6 loses to everybody).
-        PointsCase{"UnscoredIsOnlyAnOpponent", {Player({6}, "Y", 1, false), Player({4}), Player({5})}, {0, 2, 1}, {2, 3}}),
+        PointsCase{"UnscoredIsOnlyAnOpponent",
+                   {Player({6}, "Y", 1, false), Player({4}), Player({5})},
+                   {0, 2, 1},
+                   {2, 3}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MatchPlay, IndividualKeepsThePointsOfPlayersWithoutScore)

@@ -28,19 +28,19 @@ const std::optional<std::int16_t> kUnchanged;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, EscLimitTest,
-    ::testing::Values(
-        EscCase{U, 18, 50, kUnchanged}, EscCase{U, 18, 49, 10}, EscCase{U, 18, 40, 10}, EscCase{U, 18, 39, 9},
-        EscCase{U, 18, 30, 9}, EscCase{U, 18, 29, 8}, EscCase{U, 18, 20, 8}, EscCase{U, 18, 19, 7},
-        EscCase{U, 18, 10, 7}, EscCase{U, 18, 9, 2}, EscCase{U, 18, 1, 2}, EscCase{U, 18, 0, kUnchanged},
-        EscCase{U, 18, -2, kUnchanged},
-        EscCase{U, 9, 25, kUnchanged}, EscCase{U, 9, 24, 10}, EscCase{U, 9, 20, 10}, EscCase{U, 9, 19, 9},
-        EscCase{U, 9, 15, 9}, EscCase{U, 9, 14, 8}, EscCase{U, 9, 10, 8}, EscCase{U, 9, 9, 7}, EscCase{U, 9, 5, 7},
-        EscCase{U, 9, 4, 2}, EscCase{U, 9, 1, 2}, EscCase{U, 9, 0, kUnchanged},
-        EscCase{R, 18, 60, 4}, EscCase{R, 18, 33, 4}, EscCase{R, 18, 32, 3}, EscCase{R, 18, 19, 3},
-        EscCase{R, 18, 18, 2}, EscCase{R, 18, 1, 2}, EscCase{R, 18, 0, 1}, EscCase{R, 18, -1, 0},
-        EscCase{R, 18, -3, 0},
-        EscCase{R, 9, 30, 4}, EscCase{R, 9, 19, 4}, EscCase{R, 9, 18, 3}, EscCase{R, 9, 10, 3}, EscCase{R, 9, 9, 2},
-        EscCase{R, 9, 1, 2}, EscCase{R, 9, 0, 1}, EscCase{R, 9, -1, 0}));
+    ::testing::Values(EscCase{U, 18, 50, kUnchanged}, EscCase{U, 18, 49, 10}, EscCase{U, 18, 40, 10},
+                      EscCase{U, 18, 39, 9}, EscCase{U, 18, 30, 9}, EscCase{U, 18, 29, 8},
+                      EscCase{U, 18, 20, 8}, EscCase{U, 18, 19, 7}, EscCase{U, 18, 10, 7},
+                      EscCase{U, 18, 9, 2}, EscCase{U, 18, 1, 2}, EscCase{U, 18, 0, kUnchanged},
+                      EscCase{U, 18, -2, kUnchanged}, EscCase{U, 9, 25, kUnchanged}, EscCase{U, 9, 24, 10},
+                      EscCase{U, 9, 20, 10}, EscCase{U, 9, 19, 9}, EscCase{U, 9, 15, 9}, EscCase{U, 9, 14, 8},
+                      EscCase{U, 9, 10, 8}, EscCase{U, 9, 9, 7}, EscCase{U, 9, 5, 7}, EscCase{U, 9, 4, 2},
+                      EscCase{U, 9, 1, 2}, EscCase{U, 9, 0, kUnchanged}, EscCase{R, 18, 60, 4},
+                      EscCase{R, 18, 33, 4}, EscCase{R, 18, 32, 3}, EscCase{R, 18, 19, 3},
+                      EscCase{R, 18, 18, 2}, EscCase{R, 18, 1, 2}, EscCase{R, 18, 0, 1},
+                      EscCase{R, 18, -1, 0}, EscCase{R, 18, -3, 0}, EscCase{R, 9, 30, 4},
+                      EscCase{R, 9, 19, 4}, EscCase{R, 9, 18, 3}, EscCase{R, 9, 10, 3}, EscCase{R, 9, 9, 2},
+                      EscCase{R, 9, 1, 2}, EscCase{R, 9, 0, 1}, EscCase{R, 9, -1, 0}));
 
 TEST(DifferentialsUsed, TableForEveryCount)
 {
@@ -93,7 +93,8 @@ TEST(IndexFromAverage, TruncatedToTenthsAndCapped)
 TEST(Differential, TenthsRoundedHalvesToEven)
 {
     EXPECT_FLOAT_EQ(Differential(85, 72.75F, 113), 12.2F);  // 122.5 -> 122
-    EXPECT_FLOAT_EQ(Differential(85, 72.65F, 113), 12.3F);  // the Single 72.65 is 72.6500015: 123.49998 -> 123
+    EXPECT_FLOAT_EQ(Differential(85, 72.65F, 113),
+                    12.3F);  // the Single 72.65 is 72.6500015: 123.49998 -> 123
     EXPECT_FLOAT_EQ(Differential(88, 71.5F, 125), 14.9F);
     EXPECT_FLOAT_EQ(Differential(70, 72.0F, 113), -2.0F);
     EXPECT_FLOAT_EQ(Differential(85, 72.0F, 0), 0.0F);

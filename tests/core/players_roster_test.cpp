@@ -12,13 +12,16 @@ namespace {
 
 class RosterTest : public ::testing::Test {
 protected:
-    Result<PlayerRecord> Add(const std::string& name, const std::string& index, int group = 1, bool inPlay = true)
+    Result<PlayerRecord> Add(const std::string& name, const std::string& index, int group = 1,
+                             bool inPlay = true)
     {
-        return addrecord(RosterMode::Add, data, "LEAGUE.REC", 0, {name, index, group, inPlay}, course, settings, 4);
+        return addrecord(RosterMode::Add, data, "LEAGUE.REC", 0, {name, index, group, inPlay}, course,
+                         settings, 4);
     }
     Result<PlayerRecord> Edit(int number, const std::string& name, const std::string& index)
     {
-        return addrecord(RosterMode::Edit, data, "LEAGUE.REC", number, {name, index, 2, true}, course, settings, 4);
+        return addrecord(RosterMode::Edit, data, "LEAGUE.REC", number, {name, index, 2, true}, course,
+                         settings, 4);
     }
 
     test::TempFolder folder;

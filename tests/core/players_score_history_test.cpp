@@ -19,15 +19,16 @@ PlayerRecord WithGames(const std::vector<Game>& games)
 {
     auto player = test::MakePlayer("ANN");
     for (std::size_t slot = 0; slot < games.size(); ++slot) {
-        SetGameAt(player, static_cast<int>(slot),
-                  {static_cast<std::int16_t>(games[slot].score), games[slot].diff,
-                   "05-0" + std::to_string(slot) + "-26", static_cast<std::int16_t>(games[slot].putts), 0, 0, 0});
+        SetGameAt(
+            player, static_cast<int>(slot),
+            {static_cast<std::int16_t>(games[slot].score), games[slot].diff,
+             "05-0" + std::to_string(slot) + "-26", static_cast<std::int16_t>(games[slot].putts), 0, 0, 0});
     }
     player.gamesPlayed = static_cast<std::int16_t>(games.size());
     return player;
 }
 
-const std::vector<Game> kSevenGames{{90, 16.0F, 34}, {85, 11.5F, 0}, {88, 14.2F, 31}, {92, 18.0F, 36},
+const std::vector<Game> kSevenGames{{90, 16.0F, 34}, {85, 11.5F, 0},  {88, 14.2F, 31}, {92, 18.0F, 36},
                                     {86, 12.3F, 30}, {95, 20.1F, 33}, {84, 10.9F, 32}};
 
 TEST(HistoryRows, GamesInSlotOrderWithAverages)
@@ -55,7 +56,8 @@ TEST(HistoryRows, AveragesRoundHalvesToEven)
 
 TEST(SortedHistoryRows, LowestDifferentialFirstAndRowsKeepTheirGame)
 {
-    const auto view = SortedHistoryRows(WithGames({{90, 15.2F, 30}, {84, 9.8F, 0}, {87, 12.0F, 31}, {85, 9.8F, 29}}));
+    const auto view =
+        SortedHistoryRows(WithGames({{90, 15.2F, 30}, {84, 9.8F, 0}, {87, 12.0F, 31}, {85, 9.8F, 29}}));
     EXPECT_EQ(view.rows[0].cells[1], "9.8");
     EXPECT_EQ(view.rows[1].cells[1], "9.8");
     EXPECT_EQ(view.rows[2].cells[1], "12");

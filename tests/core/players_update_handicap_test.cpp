@@ -45,14 +45,13 @@ TEST_P(ExcessStrokesTest, StrokesAboveTheMaximum)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ExcessStrokesTest,
-    ::testing::Values(
-        ExcessCase{"usga_absolute_limit", HandicapRules::Usga, 15, 7, 9, 18, 2},
-        ExcessCase{"usga_par_plus_two", HandicapRules::Usga, 5, 2, 7, 18, 1},
-        ExcessCase{"usga_threshold_is_inclusive", HandicapRules::Usga, 9, 2, 7, 18, 1},
-        ExcessCase{"usga_nine_holes_threshold_four", HandicapRules::Usga, 5, 7, 9, 9, 2},
-        ExcessCase{"usga_nine_holes_at_threshold", HandicapRules::Usga, 4, 2, 9, 9, 3},
-        ExcessCase{"rcga_par_relative", HandicapRules::Rcga, 25, 3, 9, 18, 2},
-        ExcessCase{"within_limit", HandicapRules::Rcga, 25, 3, 7, 18, 0}),
+    ::testing::Values(ExcessCase{"usga_absolute_limit", HandicapRules::Usga, 15, 7, 9, 18, 2},
+                      ExcessCase{"usga_par_plus_two", HandicapRules::Usga, 5, 2, 7, 18, 1},
+                      ExcessCase{"usga_threshold_is_inclusive", HandicapRules::Usga, 9, 2, 7, 18, 1},
+                      ExcessCase{"usga_nine_holes_threshold_four", HandicapRules::Usga, 5, 7, 9, 9, 2},
+                      ExcessCase{"usga_nine_holes_at_threshold", HandicapRules::Usga, 4, 2, 9, 9, 3},
+                      ExcessCase{"rcga_par_relative", HandicapRules::Rcga, 25, 3, 9, 18, 2},
+                      ExcessCase{"within_limit", HandicapRules::Rcga, 25, 3, 7, 18, 0}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(ExcessStrokes, HoleWithoutParIsLeftOutOfTheRelativeLimit)
@@ -104,7 +103,8 @@ TEST(UpdateHandicap, NewPlayerStartsWithTheWidestLimit)
         auto player = RoundOf(9, 0, 0);
         player.handicapIndex = 0.0F;
         // USGA: the absolute 10 is taken for the round; RCGA: par + 4
-        UpdateHandicap(player, HandicapUpdate::AddRound, test::MakeCourse(), test::MakeSettings(usga), kToday);
+        UpdateHandicap(player, HandicapUpdate::AddRound, test::MakeCourse(), test::MakeSettings(usga),
+                       kToday);
         EXPECT_EQ(player.histScore[0], usga ? 162 : 144) << usga;
         EXPECT_EQ(player.escLimit, usga ? 10 : 1) << usga;  // course handicap 0 afterwards
     }

@@ -1,14 +1,14 @@
 // Record files: counting, reading and writing by number, deleting through the .bak file, and what a
 // failed or interrupted write leaves behind.
 
-#include <gtest/gtest.h>
+#include "core/data/record_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
-#include "core/data/record_file.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -20,7 +20,10 @@ using test::WriteBytes;
 
 constexpr std::size_t kLength = 10;
 
-Bytes Record(std::uint8_t fill) { return Bytes(kLength, fill); }
+Bytes Record(std::uint8_t fill)
+{
+    return Bytes(kLength, fill);
+}
 
 Bytes Concat(std::initializer_list<Bytes> parts)
 {
@@ -66,7 +69,8 @@ TEST(RecordFile, DeleteKeepsOldFileAsBackupAndMovesLaterRecordsUp)
     const RecordFile file(folder / "courses.qvl", kLength);
 
     ASSERT_TRUE(file.Delete(3, "courses.bak"));
-    EXPECT_EQ(ReadBytes(folder / "courses.qvl"), Concat({Record(1), Record(2), Record(4), Record(5), Bytes{42}}));
+    EXPECT_EQ(ReadBytes(folder / "courses.qvl"),
+              Concat({Record(1), Record(2), Record(4), Record(5), Bytes{42}}));
     EXPECT_EQ(ReadBytes(folder / "courses.bak"), old);
     EXPECT_FALSE(file.Delete(9, "courses.bak").ok());
 }
@@ -93,7 +97,8 @@ class FailedWrite : public ::testing::TestWithParam<WriteStep> {};
 
 std::string StepName(const ::testing::TestParamInfo<WriteStep>& info)
 {
-    static constexpr std::array<const char*, 6> kNames = {"CreateTemp", "Write", "Sync", "Close", "Rename", "SyncFolder"};
+    static constexpr std::array<const char*, 6> kNames = {"CreateTemp", "Write",  "Sync",
+                                                          "Close",      "Rename", "SyncFolder"};
     return kNames[static_cast<std::size_t>(info.param)];
 }
 
@@ -164,7 +169,8 @@ TEST(AtomicFile, KeepsThePermissionsOfTheReplacedFile)
 {
     TempFolder folder;
     WriteBytes(folder / "x", {1});
-    std::filesystem::permissions(folder / "x", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder / "x",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(WriteFileAtomically(folder / "x", Bytes{2}));
     EXPECT_EQ(std::filesystem::status(folder / "x").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

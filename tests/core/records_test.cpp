@@ -28,10 +28,11 @@ void ExpectFieldTableSound(std::size_t recordLength)
 {
     Rec record;
     std::size_t end = 0;
-    Rec::VisitFields(record, [&](std::string_view name, std::size_t offset, const auto& field, std::size_t width) {
-        EXPECT_GE(offset, end) << name;
-        end = offset + layout::FieldBytes(field, width);
-    });
+    Rec::VisitFields(record,
+                     [&](std::string_view name, std::size_t offset, const auto& field, std::size_t width) {
+                         EXPECT_GE(offset, end) << name;
+                         end = offset + layout::FieldBytes(field, width);
+                     });
     EXPECT_LE(end, recordLength);
 }
 
@@ -142,9 +143,9 @@ TEST(PlayerRecordLayout, ClearedRecordIsZerosWithBlankTexts)
     auto blank = [&](std::size_t offset, std::size_t width) {
         std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(offset), width, ' ');
     };
-    blank(0, 28);  // name and inPlay
+    blank(0, 28);     // name and inPlay
     blank(252, 160);  // the 20 dates
-    blank(1336, 8);  // reserved text
+    blank(1336, 8);   // reserved text
     EXPECT_EQ(cleared, expected);
     EXPECT_EQ(p.name, "");
     EXPECT_EQ(p.grossScore, 0);
@@ -214,7 +215,7 @@ TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold)
     EXPECT_EQ(utf8, "Café € “x”");
     EXPECT_EQ(Utf8ToCp1252(utf8), cp1252);
     EXPECT_EQ(Utf8ToCp1252("漢 ok"), "? ok");
-    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");  // a cut-off sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");                           // a cut-off sequence
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8("\x81\x8D")), "\x81\x8D");  // undefined bytes carried through
 }
 

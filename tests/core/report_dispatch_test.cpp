@@ -16,7 +16,8 @@ std::vector<ReportSelection> EverySelection()
         for (int group = 1; group <= kGroupMethodCount; ++group) {
             for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
                 for (const auto output : {OutputMode::Display, OutputMode::Print}) {
-                    all.push_back({static_cast<CompType>(type), static_cast<GroupMethod>(group), basis, output});
+                    all.push_back(
+                        {static_cast<CompType>(type), static_cast<GroupMethod>(group), basis, output});
                 }
             }
         }
@@ -84,7 +85,9 @@ TEST(ReportDispatchTest, Captions)
     EXPECT_EQ(SortBasisCaption(SortBasis::Net), "Net");
     EXPECT_EQ(CompTypeCaption(static_cast<CompType>(8)), "");
     EXPECT_EQ(GroupMethodCaption(static_cast<GroupMethod>(0)), "");
-    EXPECT_EQ(FindReport({static_cast<CompType>(0), GroupMethod::Individual, SortBasis::Gross, OutputMode::Print}), nullptr);
+    EXPECT_EQ(
+        FindReport({static_cast<CompType>(0), GroupMethod::Individual, SortBasis::Gross, OutputMode::Print}),
+        nullptr);
 }
 
 }  // namespace

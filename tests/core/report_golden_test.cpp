@@ -84,7 +84,9 @@ TEST_P(ReportGoldenTest, WholeOutputMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReport, ReportGoldenTest, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& param) { return param.param.Name(); });
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
+                             return param.param.Name();
+                         });
 
 // A field too long for one page: the headings come back after each form feed, the title does not.
 TEST(ReportGoldenPagesTest, LongListingBreaksPages)
@@ -93,7 +95,8 @@ TEST(ReportGoldenPagesTest, LongListingBreaksPages)
     for (int i = 0; i < 30; ++i) {
         test::Holes overPar{};
         overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
-        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20, test::Relative(league.course, overPar));
+        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20,
+                         test::Relative(league.course, overPar));
     }
     const auto run = test::RunSelection(
         league, {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print});

@@ -49,7 +49,8 @@ TEST_F(ReportRunnerTest, ReportsThatChangeNothingLeaveTheFilesAlone)
 {
     const auto competition = test::ReadBytes(folder / "LEAGUE.REC");
     const auto settings = test::ReadBytes(folder / "Settings.qvl");
-    ASSERT_TRUE(Run({CompType::Standard, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Display}).ok());
+    ASSERT_TRUE(
+        Run({CompType::Standard, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Display}).ok());
     ASSERT_TRUE(Run({CompType::Standard, GroupMethod::Individual, SortBasis::Net, OutputMode::Print}).ok());
     EXPECT_EQ(test::ReadBytes(folder / "LEAGUE.REC"), competition);
     EXPECT_EQ(test::ReadBytes(folder / "Settings.qvl"), settings);
@@ -57,7 +58,8 @@ TEST_F(ReportRunnerTest, ReportsThatChangeNothingLeaveTheFilesAlone)
 
 TEST_F(ReportRunnerTest, MakesAGridForTheDisplay)
 {
-    const auto run = Run({CompType::QuotaPoints, GroupMethod::Individual, SortBasis::Gross, OutputMode::Display});
+    const auto run =
+        Run({CompType::QuotaPoints, GroupMethod::Individual, SortBasis::Gross, OutputMode::Display});
     ASSERT_TRUE(run.ok());
     ASSERT_TRUE(run->grid.has_value());
     EXPECT_EQ(run->grid->RowCount(), 26);  // 8 players
@@ -77,7 +79,8 @@ TEST_F(ReportRunnerTest, WithoutItsCourseSettingTheRoundHasNoPars)
 
 TEST_F(ReportRunnerTest, Refusals)
 {
-    const ReportSelection print{CompType::Standard, GroupMethod::Individual, SortBasis::Gross, OutputMode::Print};
+    const ReportSelection print{CompType::Standard, GroupMethod::Individual, SortBasis::Gross,
+                                OutputMode::Print};
     const auto missing = Run(print, "NOSUCH.REC");
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().code, ErrorCode::NotFound);
@@ -85,9 +88,11 @@ TEST_F(ReportRunnerTest, Refusals)
 
     EXPECT_FALSE(Run(print, "../LEAGUE.REC").ok());
 
-    const auto noReport = Run({CompType::MatchPlay, GroupMethod::GroupTotals, SortBasis::Gross, OutputMode::Print});
+    const auto noReport =
+        Run({CompType::MatchPlay, GroupMethod::GroupTotals, SortBasis::Gross, OutputMode::Print});
     ASSERT_FALSE(noReport.ok());
-    EXPECT_EQ(noReport.error().message, "There is no report for this selection: Match Play with Group Totals");
+    EXPECT_EQ(noReport.error().message,
+              "There is no report for this selection: Match Play with Group Totals");
 
     const auto noPrinter = RunReport(DataFolder(folder.path()), "LEAGUE.REC", print, kToday, {});
     EXPECT_FALSE(noPrinter.ok());
@@ -96,7 +101,8 @@ TEST_F(ReportRunnerTest, Refusals)
 TEST_F(ReportRunnerTest, EmptyCompetitionRunsNothing)
 {
     test::WriteBytes(folder / "EMPTY.REC", {});
-    const auto run = Run({CompType::Callaway, GroupMethod::GroupTotals, SortBasis::Net, OutputMode::Print}, "EMPTY.REC");
+    const auto run =
+        Run({CompType::Callaway, GroupMethod::GroupTotals, SortBasis::Net, OutputMode::Print}, "EMPTY.REC");
     ASSERT_TRUE(run.ok());
     EXPECT_EQ(run->playerCount, 0);
     EXPECT_TRUE(printer.lines().empty());

@@ -48,20 +48,44 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"NothingCheckedBeeps", {false, false, false}, {}, 3, Kind::Beep, "", false},
         DecideCase{"ClearScoresAsksFirst", kClearAndUpdate, {}, 3, Kind::Ask, "Are you Sure?", true},
         DecideCase{"NoToTheFirstQuestionStops", kClearAndUpdate, {false}, 3, Kind::Stopped, "", true},
-        DecideCase{"UpdateAsksSecond", kClearAndUpdate, {true}, 3, Kind::Ask,
-                   "Have you Displayed/Printed all Sorts?", true},
+        DecideCase{"UpdateAsksSecond",
+                   kClearAndUpdate,
+                   {true},
+                   3,
+                   Kind::Ask,
+                   "Have you Displayed/Printed all Sorts?",
+                   true},
         DecideCase{"NoToTheSecondStops", kClearAndUpdate, {true, false}, 3, Kind::Stopped, "", true},
         DecideCase{"BothYesRuns", kClearAndUpdate, {true, true}, 3, Kind::Run, "", true},
-        DecideCase{"UpdateAloneAsksOnce", kUpdate, {}, 0, Kind::Ask, "Have you Displayed/Printed all Sorts?", true},
+        DecideCase{
+            "UpdateAloneAsksOnce", kUpdate, {}, 0, Kind::Ask, "Have you Displayed/Printed all Sorts?", true},
         DecideCase{"TwentyFiveRoundsStillUpdate", kUpdate, {true}, 25, Kind::Run, "", true},
-        DecideCase{"TwentySixRoundsRefused", kUpdate, {true}, 26, Kind::Refused, "Maximum 26 Games Entered", true},
-        DecideCase{"NegativeCountRefused", kUpdate, {true}, -1, Kind::Refused,
-                   "The season round count in the settings is -1: clear the multiple rounds first", true},
+        DecideCase{
+            "TwentySixRoundsRefused", kUpdate, {true}, 26, Kind::Refused, "Maximum 26 Games Entered", true},
+        DecideCase{"NegativeCountRefused",
+                   kUpdate,
+                   {true},
+                   -1,
+                   Kind::Refused,
+                   "The season round count in the settings is -1: clear the multiple rounds first",
+                   true},
         DecideCase{"ClearScoresIgnoresTheCount", kClearScores, {true}, 26, Kind::Run, "", false},
-        DecideCase{"ClearSeasonUnchecksTheUpdate", kUpdateAndClearSeason, {true}, 26, Kind::Ask,
-                   "This Clears Seasonal Totals. Are you Sure?", false},
-        DecideCase{"UpdateStaysUncheckedAfterNo", kUpdateAndClearSeason, {true, false}, 26, Kind::Stopped, "", false},
-        DecideCase{"ClearSeasonSkipsTheMaximum", kUpdateAndClearSeason, {true, true}, 26, Kind::Run, "", false},
+        DecideCase{"ClearSeasonUnchecksTheUpdate",
+                   kUpdateAndClearSeason,
+                   {true},
+                   26,
+                   Kind::Ask,
+                   "This Clears Seasonal Totals. Are you Sure?",
+                   false},
+        DecideCase{"UpdateStaysUncheckedAfterNo",
+                   kUpdateAndClearSeason,
+                   {true, false},
+                   26,
+                   Kind::Stopped,
+                   "",
+                   false},
+        DecideCase{
+            "ClearSeasonSkipsTheMaximum", kUpdateAndClearSeason, {true, true}, 26, Kind::Run, "", false},
         DecideCase{"ClearScoresAndSeason", kClearBoth, {true, true}, 26, Kind::Run, "", false}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -231,7 +255,8 @@ TEST_F(SeasonFiles, AnythingButRunChangesNoFile)
 {
     const auto players = Bytes("LEAGUE.REC");
     const auto settings = Bytes("Settings.qvl");
-    for (const auto& answers : {std::vector<bool>{}, std::vector<bool>{false}, std::vector<bool>{true, false}}) {
+    for (const auto& answers :
+         {std::vector<bool>{}, std::vector<bool>{false}, std::vector<bool>{true, false}}) {
         const auto result = RunSeasonAction(folder, "LEAGUE.REC", {true, true, false}, answers);
         ASSERT_TRUE(result.ok());
         EXPECT_NE(result->step.kind, Kind::Run);
@@ -253,7 +278,6 @@ TEST_F(SeasonFiles, ClearingTheSeasonResetsTheStoredCount)
     EXPECT_EQ(cleared->step.kind, Kind::Run);
     EXPECT_EQ(ReadSettings(folder)->seasonRoundCount, 0);
 }
-
 
 struct SettingsFault {
     const char* name;
@@ -282,9 +306,10 @@ TEST_P(SeasonSettingsWriteFails, PutsTheCompetitionBackAndReportsTheFailure)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeasonSettingsWriteFails,
-    ::testing::Values(SettingsFault{"UpdateCreateTemp", {true, true, false}, {true, true}, WriteStep::CreateTemp},
-                      SettingsFault{"UpdateWrite", {false, true, false}, {true}, WriteStep::Write},
-                      SettingsFault{"ClearRename", {true, false, true}, {true, true}, WriteStep::Rename}),
+    ::testing::Values(
+        SettingsFault{"UpdateCreateTemp", {true, true, false}, {true, true}, WriteStep::CreateTemp},
+        SettingsFault{"UpdateWrite", {false, true, false}, {true}, WriteStep::Write},
+        SettingsFault{"ClearRename", {true, false, true}, {true, true}, WriteStep::Rename}),
     [](const ::testing::TestParamInfo<SettingsFault>& param) { return param.param.name; });
 
 }  // namespace

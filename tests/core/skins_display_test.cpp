@@ -26,7 +26,8 @@ TEST_P(SkinsDisplaySmallField, ShowsEveryWinningHole)
     league.AddPlayer("BIRDIE BILL", c.groups[0], 0, test::Relative(league.course, birdies));
     league.AddPlayer("PAR PAT", c.groups[1], 0, test::Relative(league.course, {}));
     ASSERT_EQ(DisplayGrid(static_cast<int>(league.players.size())).RowCount(), 13);
-    const auto run = test::RunSelection(league, {CompType::Skins, c.group, SortBasis::Gross, OutputMode::Display});
+    const auto run =
+        test::RunSelection(league, {CompType::Skins, c.group, SortBasis::Gross, OutputMode::Display});
     ASSERT_TRUE(run->status.ok());
     const DisplayGrid& grid = *run->grid;
 
@@ -49,7 +50,9 @@ TEST_P(SkinsDisplaySmallField, ShowsEveryWinningHole)
 INSTANTIATE_TEST_SUITE_P(Cases, SkinsDisplaySmallField,
                          ::testing::Values(SmallFieldCase{"Individual", GroupMethod::Individual, {1, 1}},
                                            SmallFieldCase{"WithinGroups", GroupMethod::WithinGroups, {1, 2}}),
-                         [](const ::testing::TestParamInfo<SmallFieldCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<SmallFieldCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace quorvel

@@ -48,21 +48,20 @@ TEST_P(SkinsHole, WinsOnlyWithTheSingleLowestScore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkinsHole,
-    ::testing::Values(HoleCase{"SharedLowest", {{4}, {4}, {5}}, 0, 0},
-                      HoleCase{"SingleLowest", {{5}, {4}, {6}}, 4, 2},
-                      HoleCase{"NoScoresNeverWinNorTie", {{0}, {0}, {6}}, 6, 3},
-                      HoleCase{"NineteenOrMoreWinsNothing", {{19}, {20}}, 0, 0},
-                      HoleCase{"LoneNineteen", {{19}}, 0, 0},
-                      HoleCase{"TieAtNineteenThenLower", {{19}, {19}, {5}}, 5, 3},
-                      HoleCase{"TieBrokenByLaterLowerScore", {{5}, {5}, {4}}, 4, 3},
-                      HoleCase{"HigherTieAfterTheLow", {{4}, {5}, {5}}, 4, 1},
-                      HoleCase{"OutOfPlayLowerIgnored", {{3, "N"}, {4}, {5}}, 4, 2},
-                      HoleCase{"OutOfPlayTieIgnored", {{4, "N"}, {4}}, 4, 2},
-                      HoleCase{"BlankInPlayIgnored", {{3, ""}, {4}}, 4, 2},
-                      HoleCase{"EmptyField", {}, 0, 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SkinsHole,
+                         ::testing::Values(HoleCase{"SharedLowest", {{4}, {4}, {5}}, 0, 0},
+                                           HoleCase{"SingleLowest", {{5}, {4}, {6}}, 4, 2},
+                                           HoleCase{"NoScoresNeverWinNorTie", {{0}, {0}, {6}}, 6, 3},
+                                           HoleCase{"NineteenOrMoreWinsNothing", {{19}, {20}}, 0, 0},
+                                           HoleCase{"LoneNineteen", {{19}}, 0, 0},
+                                           HoleCase{"TieAtNineteenThenLower", {{19}, {19}, {5}}, 5, 3},
+                                           HoleCase{"TieBrokenByLaterLowerScore", {{5}, {5}, {4}}, 4, 3},
+                                           HoleCase{"HigherTieAfterTheLow", {{4}, {5}, {5}}, 4, 1},
+                                           HoleCase{"OutOfPlayLowerIgnored", {{3, "N"}, {4}, {5}}, 4, 2},
+                                           HoleCase{"OutOfPlayTieIgnored", {{4, "N"}, {4}}, 4, 2},
+                                           HoleCase{"BlankInPlayIgnored", {{3, ""}, {4}}, 4, 2},
+                                           HoleCase{"EmptyField", {}, 0, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Skins, NetBasisReadsTheNetHoleScores)
 {

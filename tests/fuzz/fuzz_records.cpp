@@ -1,11 +1,12 @@
 // Arbitrary bytes as record files: decode every record, encode it again and check that the bytes come
 // back unchanged; load and save through the file layer.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"

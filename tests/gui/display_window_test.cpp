@@ -122,7 +122,8 @@ private slots:
         DisplayWindow* window = OpenWindow(players);
         ReportSelection selection;
         selection.compType = CompType::Skins;
-        auto run = RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()});
+        auto run =
+            RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()});
         QVERIFY(run.ok());
         window->ShowReport();
         QCOMPARE(window->table()->rowCount(), window->grid().RowCount() - 1);
@@ -184,7 +185,9 @@ private slots:
         DisplayWindow* window = OpenWindow(players);
         ReportSelection selection;
         selection.sortBasis = SortBasis::Net;
-        QVERIFY(RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()}).ok());
+        QVERIFY(
+            RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()})
+                .ok());
         window->ShowReport();
         QCOMPARE(ClippedControls(window), QStringList());
         QTableWidget* table = window->table();

@@ -30,8 +30,8 @@
 #include "gui/common/tip_line.h"
 #include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
-#include "gui/reports/display_window.h"
 #include "gui/entry/score_grid_widget.h"
+#include "gui/reports/display_window.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;

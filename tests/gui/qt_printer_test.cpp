@@ -93,7 +93,8 @@ private slots:
         PrintLines(printer, lines);
         QVERIFY(!printer.abandoned());
         // A 12-point line takes about one sixtieth of a portrait page, more on a landscape one.
-        QVERIFY2(printer.lineUnits() > 0.8 && printer.lineUnits() < 2.0, qPrintable(QString::number(printer.lineUnits())));
+        QVERIFY2(printer.lineUnits() > 0.8 && printer.lineUnits() < 2.0,
+                 qPrintable(QString::number(printer.lineUnits())));
         PageCounter model(printer.lineUnits());
         PrintLines(model, lines);
         QCOMPARE(PdfPageCount(Pdf()), model.pages());
@@ -108,7 +109,8 @@ private slots:
         ReportSelection selection;
         selection.output = OutputMode::Print;
         QtPrinter printer;
-        auto run = RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.printer = &printer});
+        auto run =
+            RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.printer = &printer});
         QVERIFY2(run.ok(), run.ok() ? "" : run.error().message.c_str());
         QCOMPARE(PdfPageCount(Pdf()), 1);
         QCOMPARE(dialogs_->setupsShown(), 1);

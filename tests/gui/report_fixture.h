@@ -25,11 +25,11 @@ struct GridText {
 inline const char* kToday = "2026-12-22";
 
 // `quorvel-cli report FILE --competition ... --grid` on the folder.
-inline GridText CliGrid(const std::filesystem::path& folder, const std::string& file, const std::string& competition,
-                        const std::string& group, const std::string& basis)
+inline GridText CliGrid(const std::filesystem::path& folder, const std::string& file,
+                        const std::string& competition, const std::string& group, const std::string& basis)
 {
-    const auto run = RunCli(folder, {"--today", kToday, "report", file, "--competition", competition, "--group", group,
-                                     "--basis", basis, "--grid"});
+    const auto run = RunCli(folder, {"--today", kToday, "report", file, "--competition", competition,
+                                     "--group", group, "--basis", basis, "--grid"});
     GridText grid;
     if (run.exitCode != 0) {
         grid.caption = QStringLiteral("quorvel-cli failed: ") + QString::fromStdString(run.err);

@@ -108,7 +108,7 @@ private slots:
 
     void theSpinButtonsStepAndWrap_data()
     {
-        QTest::addColumn<int>("box");  // 0 competition, 1 sort, 2 group
+        QTest::addColumn<int>("box");    // 0 competition, 1 sort, 2 group
         QTest::addColumn<int>("steps");  // + advances, - steps back
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("code");
@@ -383,7 +383,9 @@ private slots:
         OpenWindow();
         TipLine* tips = window_->tipLine();
         QVERIFY(tips->running());
-        const auto pointAt = [](QWidget* widget) { QCursor::setPos(widget->mapToGlobal(widget->rect().center())); };
+        const auto pointAt = [](QWidget* widget) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        };
         const struct {
             QWidget* control;
             QString tip;

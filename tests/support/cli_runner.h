@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "temp_folder.h"
 

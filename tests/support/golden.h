@@ -3,13 +3,13 @@
 // Compares a report's whole text with a committed file under tests/data/golden/. Run the tests with
 // QUORVEL_UPDATE_GOLDEN=1 to write the files from the current output instead (then review the diff).
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace quorvel::test {
 
@@ -38,7 +38,8 @@ inline std::string FirstDifference(const std::string& expected, const std::strin
         }
         if (!moreE || !moreA || el != al) {
             return "first difference at line " + std::to_string(line) + ":\n  expected: [" +
-                   (moreE ? el : std::string("<end>")) + "]\n  actual:   [" + (moreA ? al : std::string("<end>")) + "]";
+                   (moreE ? el : std::string("<end>")) + "]\n  actual:   [" +
+                   (moreA ? al : std::string("<end>")) + "]";
         }
     }
 }
@@ -62,8 +63,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
     }
     const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (expected != actual) {
-        return ::testing::AssertionFailure() << name << " differs from its golden file; "
-                                             << FirstDifference(expected, actual) << hint;
+        return ::testing::AssertionFailure()
+               << name << " differs from its golden file; " << FirstDifference(expected, actual) << hint;
     }
     return ::testing::AssertionSuccess();
 }

@@ -43,7 +43,8 @@ inline HoleArray RanksWithinNine()
 }
 
 // A par-72 course (all par 4) with the given ranks and total rating and slope.
-inline CourseRecord MakeCourse(HoleArray ranks = RanksOverEighteen(), float rating = 72.0F, std::int16_t slope = 113)
+inline CourseRecord MakeCourse(HoleArray ranks = RanksOverEighteen(), float rating = 72.0F,
+                               std::int16_t slope = 113)
 {
     CourseRecord course;
     course.courseName = "TEST LINKS";
@@ -65,7 +66,8 @@ inline SettingsRecord MakeSettings(bool usga = true, bool calcHandicaps = true)
     return settings;
 }
 
-inline PlayerRecord MakePlayer(const std::string& name, std::int16_t courseHandicap = 0, std::int16_t courseNo = 1)
+inline PlayerRecord MakePlayer(const std::string& name, std::int16_t courseHandicap = 0,
+                               std::int16_t courseNo = 1)
 {
     PlayerRecord player;
     ClearPlayerRecord(player);

@@ -3,13 +3,13 @@
 // A small competition for report tests: a course, the settings and players with their rounds, kept
 // in memory (for the core) and written into a data folder (for the command line).
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/data/competition_file.h"
 #include "core/data/course_record.h"
@@ -31,8 +31,10 @@ inline CourseRecord StandardCourse()
     const Holes ranks = {7, 1, 17, 11, 3, 9, 15, 5, 13, 8, 18, 2, 12, 6, 10, 16, 14, 4};
     int total = 0;
     for (int h = 0; h < kHoles; ++h) {
-        course.par[static_cast<std::size_t>(h)] = static_cast<std::int16_t>(pars[static_cast<std::size_t>(h)]);
-        course.hcpRank[static_cast<std::size_t>(h)] = static_cast<std::int16_t>(ranks[static_cast<std::size_t>(h)]);
+        course.par[static_cast<std::size_t>(h)] =
+            static_cast<std::int16_t>(pars[static_cast<std::size_t>(h)]);
+        course.hcpRank[static_cast<std::size_t>(h)] =
+            static_cast<std::int16_t>(ranks[static_cast<std::size_t>(h)]);
         total += pars[static_cast<std::size_t>(h)];
     }
     course.totalPar = static_cast<std::int16_t>(total);
@@ -146,15 +148,21 @@ inline LeagueFixture SampleLeague()
 {
     LeagueFixture league;
     const auto& c = league.course;
-    league.AddPlayer("ANNE ARCHER", 1, 8, Relative(c, {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}));
-    league.AddPlayer("BRUCE BAXTER", 1, 18, Relative(c, {1, 2, 1, 0, 1, 3, 1, 1, 0, 1, 2, 1, 1, 0, 1, 2, 1, 1}));
-    league.AddPlayer("CAROL CHEN", 2, 12, Relative(c, {0, 1, 1, 1, 0, 1, 2, 0, -1, 1, 0, 1, 1, 0, 1, 1, 0, 2}));
-    league.AddPlayer("DAVID DUNN", 2, 22, Relative(c, {2, 1, 4, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 1, 3, 5, 2, 1}));
-    league.AddPlayer("ELLEN EVANS", 3, 5, Relative(c, {0, 0, 0, -1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
-    league.AddPlayer("FRANK FOSTER", 3, 15, Relative(c, {1, 1, 0, 2, 1, 0, 1, 1, 0, 1, 1, 2, 0, 1, 1, 0, 1, 1}),
-                     "N");
+    league.AddPlayer("ANNE ARCHER", 1, 8,
+                     Relative(c, {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}));
+    league.AddPlayer("BRUCE BAXTER", 1, 18,
+                     Relative(c, {1, 2, 1, 0, 1, 3, 1, 1, 0, 1, 2, 1, 1, 0, 1, 2, 1, 1}));
+    league.AddPlayer("CAROL CHEN", 2, 12,
+                     Relative(c, {0, 1, 1, 1, 0, 1, 2, 0, -1, 1, 0, 1, 1, 0, 1, 1, 0, 2}));
+    league.AddPlayer("DAVID DUNN", 2, 22,
+                     Relative(c, {2, 1, 4, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 1, 3, 5, 2, 1}));
+    league.AddPlayer("ELLEN EVANS", 3, 5,
+                     Relative(c, {0, 0, 0, -1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+    league.AddPlayer("FRANK FOSTER", 3, 15,
+                     Relative(c, {1, 1, 0, 2, 1, 0, 1, 1, 0, 1, 1, 2, 0, 1, 1, 0, 1, 1}), "N");
     league.AddPlayerWithoutScore("GRACE GIBBS", 3, 9);
-    league.AddPlayer("HENRY HOLT", 1, 14, Relative(c, {1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1}));
+    league.AddPlayer("HENRY HOLT", 1, 14,
+                     Relative(c, {1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1}));
     return league;
 }
 

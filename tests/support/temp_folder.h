@@ -1,13 +1,13 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace quorvel::test {
 
@@ -48,6 +48,9 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<std:
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::filesystem::path TestData(const std::string& name) { return std::filesystem::path(QUORVEL_TEST_DATA) / name; }
+inline std::filesystem::path TestData(const std::string& name)
+{
+    return std::filesystem::path(QUORVEL_TEST_DATA) / name;
+}
 
 }  // namespace quorvel::test

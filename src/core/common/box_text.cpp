@@ -1,10 +1,10 @@
 #include "core/common/box_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "core/common/rounding.h"
 

@@ -8,12 +8,12 @@ namespace quorvel {
 
 // What went wrong, with the text the user is shown (the same text a window's message box shows).
 enum class ErrorCode {
-    Refused,        // a rule of the program says no ("Maximum Players Reached")
-    InvalidInput,   // a typed value or a name that cannot be used
-    NotFound,       // a file, record or player that is not there
-    Io,             // reading or writing a file failed
-    Corrupt,        // a file whose content cannot be sound
-    Locked,         // another copy of the program holds the data folder
+    Refused,       // a rule of the program says no ("Maximum Players Reached")
+    InvalidInput,  // a typed value or a name that cannot be used
+    NotFound,      // a file, record or player that is not there
+    Io,            // reading or writing a file failed
+    Corrupt,       // a file whose content cannot be sound
+    Locked,        // another copy of the program holds the data folder
 };
 
 struct Error {
@@ -21,7 +21,10 @@ struct Error {
     std::string message;
 };
 
-inline Error refused(std::string message) { return {ErrorCode::Refused, std::move(message)}; }
+inline Error refused(std::string message)
+{
+    return {ErrorCode::Refused, std::move(message)};
+}
 
 // Either a value or an Error. Operations that can fail return one of these; nothing throws across
 // module boundaries.
@@ -53,6 +56,9 @@ struct Ok {};
 // For operations that return nothing but can fail.
 using Status = Result<Ok>;
 
-inline Status success() { return Ok{}; }
+inline Status success()
+{
+    return Ok{};
+}
 
 }  // namespace quorvel

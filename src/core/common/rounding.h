@@ -17,6 +17,9 @@ inline long RoundHalfEven(double value)
 }
 
 // Handicap-like results: add 0.01 first so that a half rounds up, then round as above.
-inline long RoundUpHalf(double value) { return RoundHalfEven(value + 0.01); }
+inline long RoundUpHalf(double value)
+{
+    return RoundHalfEven(value + 0.01);
+}
 
 }  // namespace quorvel

@@ -10,12 +10,12 @@ namespace quorvel {
 
 // One round scored the Callaway way.
 struct CallawayScore {
-    bool eighteenHoles = false;      // scores on hole 9 and hole 18
-    int adjustedGross = 0;           // G: every hole capped at twice its par
-    int doubleParReduction = 0;      // strokes the cap removed
-    double deduction = 0;            // D, in quarter strokes, after the cap of 50 (25 for nine holes)
-    int roundedDeduction = 0;        // D rounded, a half upwards
-    double net = 0;                  // G less the rounded deduction, plus 0.002 x D
+    bool eighteenHoles = false;  // scores on hole 9 and hole 18
+    int adjustedGross = 0;       // G: every hole capped at twice its par
+    int doubleParReduction = 0;  // strokes the cap removed
+    double deduction = 0;        // D, in quarter strokes, after the cap of 50 (25 for nine holes)
+    int roundedDeduction = 0;    // D rounded, a half upwards
+    double net = 0;              // G less the rounded deduction, plus 0.002 x D
 };
 
 CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par);

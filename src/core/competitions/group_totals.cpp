@@ -7,7 +7,8 @@
 
 namespace quorvel {
 
-GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::function<int(const PlayerRecord&)>& value)
+GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
+                       const std::function<int(const PlayerRecord&)>& value)
 {
     GroupTable table{};
     std::size_t next = 0;
@@ -43,12 +44,14 @@ GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::func
 // Both are the stable form of the program's neighbour-exchange sort.
 void SortGroupsAscending(GroupTable& table)
 {
-    std::stable_sort(table.begin(), table.end(), [](const GroupSlot& a, const GroupSlot& b) { return a.total < b.total; });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const GroupSlot& a, const GroupSlot& b) { return a.total < b.total; });
 }
 
 void SortGroupsDescending(GroupTable& table)
 {
-    std::stable_sort(table.begin(), table.end(), [](const GroupSlot& a, const GroupSlot& b) { return a.total > b.total; });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const GroupSlot& a, const GroupSlot& b) { return a.total > b.total; });
 }
 
 }  // namespace quorvel

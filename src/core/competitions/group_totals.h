@@ -21,7 +21,8 @@ using GroupTable = std::array<GroupSlot, kGroupSlots>;
 // number. A group goes into the next free slot when the next counted player of another group comes
 // along, and the last one at the end; so group 1 always gets a slot (with total 0 when none of its
 // players counts), and another group without a counted player gets none. Only the first 20 groups fit.
-GroupTable TotalGroups(const std::vector<PlayerRecord>& players, const std::function<int(const PlayerRecord&)>& value);
+GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
+                       const std::function<int(const PlayerRecord&)>& value);
 
 // Lowest total first (unused slots, with total 0, come first), or highest first; equal totals keep
 // their order.

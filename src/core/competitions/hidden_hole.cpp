@@ -6,7 +6,8 @@
 
 namespace quorvel {
 
-int HiddenHoleExcess(const HoleArray& holes, const HoleArray& par, const std::array<std::int16_t, 6>& hiddenHoles)
+int HiddenHoleExcess(const HoleArray& holes, const HoleArray& par,
+                     const std::array<std::int16_t, 6>& hiddenHoles)
 {
     int excess = 0;
     for (const int hole : hiddenHoles) {

@@ -11,7 +11,8 @@ namespace quorvel {
 
 // Strokes over par on the hidden holes, each hole counting 0 to its par (no score, or a hole number
 // outside 1..18, counts 0).
-int HiddenHoleExcess(const HoleArray& holes, const HoleArray& par, const std::array<std::int16_t, 6>& hiddenHoles);
+int HiddenHoleExcess(const HoleArray& holes, const HoleArray& par,
+                     const std::array<std::int16_t, 6>& hiddenHoles);
 
 // The multiplier times the excess, a half upwards.
 int HiddenHoleHandicap(float multiplier, int excess);

@@ -93,15 +93,16 @@ Status HoleGroupTotalsReport(ReportContext& context)
     const std::string words = std::string(bestBall ? " Best Ball " : " Standard ") + " Group Total ";
     ReportWriter out(context);
     if (!out.Open(std::string(SortBasisCaption(context.selection.sortBasis)) + " Sort -" + words,
-                  TitleLine(words, context.today, {.leadingBlanks = 1, .blanksBeforeDate = 5}), kFirstHeadings)) {
+                  TitleLine(words, context.today, {.leadingBlanks = 1, .blanksBeforeDate = 5}),
+                  kFirstHeadings)) {
         return success();
     }
     if (!out.display()) {
         out.job().SetHeadings(kLaterHeadings);
     }
-    const auto groups = ScoreGroupTotals(context.players,
-                                         bestBall ? GroupTotalMode::BestBall : GroupTotalMode::Standard,
-                                         context.selection.sortBasis);
+    const auto groups =
+        ScoreGroupTotals(context.players, bestBall ? GroupTotalMode::BestBall : GroupTotalMode::Standard,
+                         context.selection.sortBasis);
     for (const auto& group : groups) {
         if (out.display()) {
             ShowGroup(context, out, group);

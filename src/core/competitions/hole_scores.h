@@ -11,6 +11,9 @@ inline const HoleArray& BasisHoles(const PlayerRecord& player, SortBasis basis)
     return basis == SortBasis::Gross ? player.holeScore : player.netHoleScore;
 }
 
-inline bool IsInPlay(const PlayerRecord& player) { return player.inPlay == "Y"; }
+inline bool IsInPlay(const PlayerRecord& player)
+{
+    return player.inPlay == "Y";
+}
 
 }  // namespace quorvel

@@ -4,7 +4,10 @@
 
 namespace quorvel {
 
-float RoundToTenth(double value) { return static_cast<float>(static_cast<double>(RoundHalfEven(value * 10)) / 10); }
+float RoundToTenth(double value)
+{
+    return static_cast<float>(static_cast<double>(RoundHalfEven(value * 10)) / 10);
+}
 
 HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, const CourseRecord& course,
                                      SettingsRecord& settings)

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "core/common/rounding.h"
 
 namespace quorvel {
 
 // A total as the listings show it: rounded to the nearest whole number, halves to even.
-inline long Rounded(double total) { return RoundHalfEven(total); }
+inline long Rounded(double total)
+{
+    return RoundHalfEven(total);
+}
 
 // A number as a grid cell: decimal text without blanks.
-inline std::string CellNumber(long value) { return fmt::format("{}", value); }
+inline std::string CellNumber(long value)
+{
+    return fmt::format("{}", value);
+}
 
 // A position as a grid cell: one leading blank.
-inline std::string CellPosition(int position) { return fmt::format(" {}", position); }
+inline std::string CellPosition(int position)
+{
+    return fmt::format(" {}", position);
+}
 
 // The record's name as its 27-character field holds it (blank padded), or its first `width` characters.
 inline std::string NameField(std::string_view name, std::size_t width = 27)

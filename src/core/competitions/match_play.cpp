@@ -38,7 +38,8 @@ std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std
                 continue;
             }
             // Opponents with a higher score on this hole; equal scores, himself included, give nothing.
-            points[m] += static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), scores[m][h]));
+            points[m] +=
+                static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), scores[m][h]));
         }
     }
     return points;
@@ -70,7 +71,8 @@ MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const s
 
 }  // namespace
 
-std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
+std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis,
+                                           bool withinGroups)
 {
     if (withinGroups) {
         for (auto& player : players) {

@@ -13,7 +13,8 @@ int QuotaHolePoints(int score, int par, const std::array<std::int16_t, 6>& allow
     return allowance != 0 ? allowance : entry;
 }
 
-int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par, const std::array<std::int16_t, 6>& allowances)
+int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
+                     const std::array<std::int16_t, 6>& allowances)
 {
     int points = 0;
     for (std::size_t h = 0; h < holes.size(); ++h) {
@@ -37,8 +38,8 @@ Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecor
             continue;
         }
         const bool gross = basis == SortBasis::Gross;
-        const int points =
-            QuotaRoundPoints(gross ? player.holeScore : player.netHoleScore, course.par, settings.pointAllowance);
+        const int points = QuotaRoundPoints(gross ? player.holeScore : player.netHoleScore, course.par,
+                                            settings.pointAllowance);
         (gross ? player.quotaPointsGross : player.quotaPointsNet) = static_cast<std::int16_t>(points);
         ranking[k++] = {static_cast<double>(points), static_cast<int>(n) + 1};
     }

@@ -16,7 +16,8 @@ namespace quorvel {
 int QuotaHolePoints(int score, int par, const std::array<std::int16_t, 6>& allowances);
 
 // The points of a round on the given hole scores (holes without a score earn nothing).
-int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par, const std::array<std::int16_t, 6>& allowances);
+int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
+                     const std::array<std::int16_t, 6>& allowances);
 
 // Clears quotaPointsGross and quotaPointsNet of every record, gives every eligible player the points of
 // the basis (gross hole scores into quotaPointsGross, net hole scores into quotaPointsNet) and returns the

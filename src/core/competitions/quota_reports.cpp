@@ -17,8 +17,14 @@ const std::vector<std::string> kHeadings = {
 
 constexpr int kNameColumn = 11;
 
-int PointsColumn(const ReportContext& context) { return context.gross() ? 45 : 52; }
-int PointsCell(const ReportContext& context) { return context.gross() ? kGrossColumn : kNetColumn; }
+int PointsColumn(const ReportContext& context)
+{
+    return context.gross() ? 45 : 52;
+}
+int PointsCell(const ReportContext& context)
+{
+    return context.gross() ? kGrossColumn : kNetColumn;
+}
 
 Ranking ComputePoints(ReportContext& context)
 {
@@ -91,8 +97,9 @@ public:
                        TitleLine(words, c_.today), kHeadings)) {
             return success();
         }
-        GroupTable table = TotalGroups(
-            c_.players, [this](const PlayerRecord& player) { return QuotaPoints(player, c_.selection.sortBasis); });
+        GroupTable table = TotalGroups(c_.players, [this](const PlayerRecord& player) {
+            return QuotaPoints(player, c_.selection.sortBasis);
+        });
         SortGroupsDescending(table);
         for (const auto& slot : table) {
             if (slot.total > 0) {
@@ -116,8 +123,9 @@ private:
                 out_.SetCell(row, kPlayerColumn, player.name);
                 out_.SetCell(row, PointsCell(c_), CellNumber(points));
             } else {
-                out_.job().PrintChecked(
-                    PrintLine().At(kNameColumn, NameField(player.name)).At(PointsColumn(c_), FormatNumberField(points, 3)));
+                out_.job().PrintChecked(PrintLine()
+                                            .At(kNameColumn, NameField(player.name))
+                                            .At(PointsColumn(c_), FormatNumberField(points, 3)));
             }
         }
         if (out_.display()) {

@@ -22,7 +22,10 @@ struct RankingEntry {
 using Ranking = std::vector<RankingEntry>;
 
 // A player takes part in a round's ranking with a gross total above 0 and "Y" for in play.
-inline bool IsEligible(const PlayerRecord& player) { return player.grossScore > 0 && player.inPlay == "Y"; }
+inline bool IsEligible(const PlayerRecord& player)
+{
+    return player.grossScore > 0 && player.inPlay == "Y";
+}
 
 // "a ranks below b" on values; a value that is not a number (a damaged record) counts as the highest,
 // so the comparison stays a strict order.
@@ -38,15 +41,21 @@ inline bool ValueLess(double a, double b)
 // so equal values keep record order: that is a stable sort with the same comparison.
 inline void SortAscending(Ranking::iterator first, Ranking::iterator last)
 {
-    std::stable_sort(first, last, [](const RankingEntry& a, const RankingEntry& b) { return ValueLess(a.value, b.value); });
+    std::stable_sort(first, last, [](const RankingEntry& a, const RankingEntry& b) {
+        return ValueLess(a.value, b.value);
+    });
 }
-inline void SortAscending(Ranking& ranking) { SortAscending(ranking.begin(), ranking.end()); }
+inline void SortAscending(Ranking& ranking)
+{
+    SortAscending(ranking.begin(), ranking.end());
+}
 
 // Highest value first, stable as above.
 inline void SortDescending(Ranking& ranking)
 {
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const RankingEntry& a, const RankingEntry& b) { return ValueLess(b.value, a.value); });
+    std::stable_sort(ranking.begin(), ranking.end(), [](const RankingEntry& a, const RankingEntry& b) {
+        return ValueLess(b.value, a.value);
+    });
 }
 
 // The highest group number of all records (0 when none is positive).

@@ -42,16 +42,16 @@ std::string_view SortBasisCaption(SortBasis basis);
 struct ReportContext {
     ReportSelection selection;
     std::vector<PlayerRecord>& players;
-    const CourseRecord& course;     // the competition's course setting (cleared when it has none)
+    const CourseRecord& course;  // the competition's course setting (cleared when it has none)
     SettingsRecord& settings;
-    CalendarDate today;             // printed in title lines
-    Printer* printer = nullptr;     // print mode
-    DisplayGrid* grid = nullptr;    // display mode
+    CalendarDate today;           // printed in title lines
+    Printer* printer = nullptr;   // print mode
+    DisplayGrid* grid = nullptr;  // display mode
     const DataFolder* folder = nullptr;
 
-    bool playersChanged = false;    // the records must be written back
-    bool settingsChanged = false;   // the settings record must be written back
-    bool beeped = false;            // the report ended with a beep (no players)
+    bool playersChanged = false;   // the records must be written back
+    bool settingsChanged = false;  // the settings record must be written back
+    bool beeped = false;           // the report ended with a beep (no players)
 
     bool gross() const { return selection.sortBasis == SortBasis::Gross; }
     bool display() const { return selection.output == OutputMode::Display; }

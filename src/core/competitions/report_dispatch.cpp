@@ -17,8 +17,6 @@
 #include "core/competitions/stroke_group_totals.h"
 #include "core/competitions/stroke_listing.h"
 
-
-
 // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
 #include "core/competitions/hole_group_totals_report.h"
 #include "core/competitions/match_play_report.h"
@@ -45,8 +43,6 @@ const std::vector<ReportRoute> kRoutes = {
     {QuotaPoints, WithinGroups, QuotaListing, "Quota Points listing"},
     {QuotaPoints, GroupTotals, QuotaGroupTotals, "Quota Points group totals"},
 
-
-
     // Skins, Match Play, Best Ball, Standard group totals and Multiple Rounds.
     {Skins, Individual, SkinsReport, "Skins"},
     {Skins, GroupTotals, SkinsReport, "Skins"},
@@ -64,8 +60,6 @@ const std::vector<ReportRoute> kRoutes = {
     {QuotaPoints, MultipleRounds, SeasonReport, "Quota Points season"},
     {HiddenHole, MultipleRounds, SeasonReport, "Hidden Hole season"},
 
-
-
 };
 
 }  // namespace
@@ -78,7 +72,10 @@ bool ReportRoute::Serves(const ReportSelection& selection) const
            (outputs & output) != 0;
 }
 
-std::span<const ReportRoute> ReportRoutes() { return kRoutes; }
+std::span<const ReportRoute> ReportRoutes()
+{
+    return kRoutes;
+}
 
 const ReportRoute* FindReport(const ReportSelection& selection)
 {
@@ -106,6 +103,9 @@ std::string_view GroupMethodCaption(GroupMethod method)
     return index < kCaptions.size() ? kCaptions[index] : std::string_view();
 }
 
-std::string_view SortBasisCaption(SortBasis basis) { return basis == SortBasis::Gross ? "Gross" : "Net"; }
+std::string_view SortBasisCaption(SortBasis basis)
+{
+    return basis == SortBasis::Gross ? "Gross" : "Net";
+}
 
 }  // namespace quorvel

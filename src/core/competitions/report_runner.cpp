@@ -7,12 +7,14 @@
 namespace quorvel {
 
 Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view competitionName,
-                                  const ReportSelection& selection, const CalendarDate& today, ReportOutput output)
+                                  const ReportSelection& selection, const CalendarDate& today,
+                                  ReportOutput output)
 {
     const ReportRoute* route = FindReport(selection);
     if (route == nullptr) {
-        return refused(std::string(kNoReportMessage) + ": " + std::string(CompTypeCaption(selection.compType)) +
-                       " with " + std::string(GroupMethodCaption(selection.groupMethod)));
+        return refused(std::string(kNoReportMessage) + ": " +
+                       std::string(CompTypeCaption(selection.compType)) + " with " +
+                       std::string(GroupMethodCaption(selection.groupMethod)));
     }
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();

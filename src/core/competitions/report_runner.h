@@ -15,8 +15,8 @@ namespace quorvel {
 inline constexpr const char* kNoReportMessage = "There is no report for this selection";
 
 struct ReportOutput {
-    Printer* printer = nullptr;  // print mode
-    DisplayGrid* grid = nullptr; // display mode; when none is given the run makes one
+    Printer* printer = nullptr;   // print mode
+    DisplayGrid* grid = nullptr;  // display mode; when none is given the run makes one
 };
 
 struct ReportRunResult {
@@ -29,6 +29,7 @@ struct ReportRunResult {
 // course setting (record 1's courseNo) and the settings, runs the report the selection routes to, and
 // writes back once what the report changed (the player records, the settings record).
 Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view competitionName,
-                                  const ReportSelection& selection, const CalendarDate& today, ReportOutput output);
+                                  const ReportSelection& selection, const CalendarDate& today,
+                                  ReportOutput output);
 
 }  // namespace quorvel

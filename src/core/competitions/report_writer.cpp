@@ -12,7 +12,8 @@ bool ReportWriter::Start(const std::string& caption)
     return job_->Begin();
 }
 
-bool ReportWriter::Open(const std::string& caption, std::string_view titleLine, std::vector<std::string> headings)
+bool ReportWriter::Open(const std::string& caption, std::string_view titleLine,
+                        std::vector<std::string> headings)
 {
     if (!Start(caption)) {
         return false;

@@ -27,7 +27,10 @@ public:
     // Display mode: the next row of the grid, and an empty row skipped.
     int NextRow() { return ++row_; }
     void SkipRow() { ++row_; }
-    void SetCell(int row, int column, std::string text) { context_.grid->SetCell(row, column, std::move(text)); }
+    void SetCell(int row, int column, std::string text)
+    {
+        context_.grid->SetCell(row, column, std::move(text));
+    }
 
     PrintJob& job() { return *job_; }
 

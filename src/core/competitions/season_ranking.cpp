@@ -18,14 +18,14 @@ int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, SortB
 {
     const bool gross = basis == SortBasis::Gross;
     switch (competition) {
-    case SeasonCompetition::Standard:
-        return static_cast<int>(RoundHalfEven(gross ? player.seasonGrossSum : player.seasonNetSum));
-    case SeasonCompetition::Callaway:
-        return player.seasonCallawaySum;
-    case SeasonCompetition::QuotaPoints:
-        return gross ? player.seasonQuotaGrossSum : player.seasonQuotaNetSum;
-    case SeasonCompetition::HiddenHole:
-        return player.seasonHiddenSum;
+        case SeasonCompetition::Standard:
+            return static_cast<int>(RoundHalfEven(gross ? player.seasonGrossSum : player.seasonNetSum));
+        case SeasonCompetition::Callaway:
+            return player.seasonCallawaySum;
+        case SeasonCompetition::QuotaPoints:
+            return gross ? player.seasonQuotaGrossSum : player.seasonQuotaNetSum;
+        case SeasonCompetition::HiddenHole:
+            return player.seasonHiddenSum;
     }
     return 0;
 }
@@ -38,14 +38,14 @@ int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition,
     const auto k = static_cast<std::size_t>(slot);
     const bool gross = basis == SortBasis::Gross;
     switch (competition) {
-    case SeasonCompetition::Standard:
-        return static_cast<int>(RoundHalfEven(gross ? player.seasonGross[k] : player.seasonNet[k]));
-    case SeasonCompetition::Callaway:
-        return player.seasonCallaway[k];
-    case SeasonCompetition::QuotaPoints:
-        return gross ? player.seasonQuotaGross[k] : player.seasonQuotaNet[k];
-    case SeasonCompetition::HiddenHole:
-        return player.seasonHidden[k];
+        case SeasonCompetition::Standard:
+            return static_cast<int>(RoundHalfEven(gross ? player.seasonGross[k] : player.seasonNet[k]));
+        case SeasonCompetition::Callaway:
+            return player.seasonCallaway[k];
+        case SeasonCompetition::QuotaPoints:
+            return gross ? player.seasonQuotaGross[k] : player.seasonQuotaNet[k];
+        case SeasonCompetition::HiddenHole:
+            return player.seasonHidden[k];
     }
     return 0;
 }
@@ -55,13 +55,14 @@ namespace {
 int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis)
 {
     switch (competition) {
-    case SeasonCompetition::Standard:
-        return SeasonValue(player, competition, basis == SortBasis::Gross ? SortBasis::Net : SortBasis::Gross);
-    case SeasonCompetition::QuotaPoints:
-        return SeasonValue(player, competition, basis);
-    case SeasonCompetition::Callaway:
-    case SeasonCompetition::HiddenHole:
-        break;
+        case SeasonCompetition::Standard:
+            return SeasonValue(player, competition,
+                               basis == SortBasis::Gross ? SortBasis::Net : SortBasis::Gross);
+        case SeasonCompetition::QuotaPoints:
+            return SeasonValue(player, competition, basis);
+        case SeasonCompetition::Callaway:
+        case SeasonCompetition::HiddenHole:
+            break;
     }
     return 0;
 }

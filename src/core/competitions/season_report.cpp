@@ -21,34 +21,35 @@ constexpr int kFirstLineSlots = 13;  // slots 0..12 always go on the first line 
 SeasonCompetition SeasonCompetitionOf(CompType type)
 {
     switch (type) {
-    case CompType::Callaway:
-        return SeasonCompetition::Callaway;
-    case CompType::QuotaPoints:
-        return SeasonCompetition::QuotaPoints;
-    case CompType::HiddenHole:
-        return SeasonCompetition::HiddenHole;
-    default:
-        return SeasonCompetition::Standard;
+        case CompType::Callaway:
+            return SeasonCompetition::Callaway;
+        case CompType::QuotaPoints:
+            return SeasonCompetition::QuotaPoints;
+        case CompType::HiddenHole:
+            return SeasonCompetition::HiddenHole;
+        default:
+            return SeasonCompetition::Standard;
     }
 }
 
 std::string Words(SeasonCompetition competition)
 {
     switch (competition) {
-    case SeasonCompetition::Standard:
-        return " Standard Totals  Season ";
-    case SeasonCompetition::Callaway:
-        return " Callaway Totals  Season ";
-    case SeasonCompetition::QuotaPoints:
-        return " Quota Points Totals  Season ";
-    case SeasonCompetition::HiddenHole:
-        return " Hidden Hole Totals  Season ";
+        case SeasonCompetition::Standard:
+            return " Standard Totals  Season ";
+        case SeasonCompetition::Callaway:
+            return " Callaway Totals  Season ";
+        case SeasonCompetition::QuotaPoints:
+            return " Quota Points Totals  Season ";
+        case SeasonCompetition::HiddenHole:
+            return " Hidden Hole Totals  Season ";
     }
     return "";
 }
 
 // The figures above 0 of slots first..last, side by side (a round without a figure leaves no gap).
-std::string Figures(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int first, int last)
+std::string Figures(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int first,
+                    int last)
 {
     std::string text;
     for (int slot = first; slot <= last; ++slot) {
@@ -60,12 +61,14 @@ std::string Figures(const PlayerRecord& player, SeasonCompetition competition, S
     return text;
 }
 
-void PrintPlayer(PrintJob& job, const PlayerRecord& player, const SeasonEntry& entry, SeasonCompetition competition,
-                 SortBasis basis, int roundListWrap)
+void PrintPlayer(PrintJob& job, const PlayerRecord& player, const SeasonEntry& entry,
+                 SeasonCompetition competition, SortBasis basis, int roundListWrap)
 {
     const bool gross = basis == SortBasis::Gross;
     PrintLine name;
-    name.Bold(true).Text("  " + FormatNumberField(entry.position, gross ? 3 : 7)).At(12, NameField(player.name));
+    name.Bold(true)
+        .Text("  " + FormatNumberField(entry.position, gross ? 3 : 7))
+        .At(12, NameField(player.name));
     name.Bold(false);
     job.PrintChecked(name);
 

@@ -39,7 +39,8 @@ SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, const
 
 }  // namespace
 
-std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis, bool withinGroups)
+std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis,
+                                   bool withinGroups)
 {
     return ScoreBlocks(players, withinGroups, [&](int group, const std::vector<int>& members) {
         return ScoreBlock(group, players, members, basis);

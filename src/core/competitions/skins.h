@@ -10,9 +10,9 @@ namespace quorvel {
 
 // The skins of one block of players: the whole field, or one group.
 struct SkinsBlock {
-    int group = 0;                    // 0 = the whole field
-    std::array<int, kHoles> skin{};   // winning score of each hole, 0 = nobody won it
-    std::array<int, kHoles> winner{}; // 1-based record number of the hole's winner, 0 = none
+    int group = 0;                     // 0 = the whole field
+    std::array<int, kHoles> skin{};    // winning score of each hole, 0 = nobody won it
+    std::array<int, kHoles> winner{};  // 1-based record number of the hole's winner, 0 = none
 };
 
 // On each hole the one player with the lowest score (above 0, below 19) wins the skin; a shared

@@ -62,8 +62,8 @@ Status SkinsReport(ReportContext& context)
         return output;
     }
     const bool withinGroups = context.selection.groupMethod == GroupMethod::WithinGroups;
-    const std::string caption = std::string(SortBasisCaption(context.selection.sortBasis)) + " Skins Competition " +
-                                (withinGroups ? " In Group" : " Individual");
+    const std::string caption = std::string(SortBasisCaption(context.selection.sortBasis)) +
+                                " Skins Competition " + (withinGroups ? " In Group" : " Individual");
     const std::string title =
         TitleLine(std::string(" SKINS") + (withinGroups ? " In Group" : " Individual"), context.today);
     const auto blocks = ScoreSkins(context.players, context.selection.sortBasis, withinGroups);

@@ -9,7 +9,8 @@ Ranking StandardRanking(const std::vector<PlayerRecord>& players, SortBasis basi
     for (std::size_t n = 0; n < players.size(); ++n) {
         const auto& player = players[n];
         if (IsEligible(player)) {
-            ranking[k++] = {basis == SortBasis::Gross ? player.grossScore : player.netScore, static_cast<int>(n) + 1};
+            ranking[k++] = {basis == SortBasis::Gross ? player.grossScore : player.netScore,
+                            static_cast<int>(n) + 1};
         }
     }
     SortAscending(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(k));

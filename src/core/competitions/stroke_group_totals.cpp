@@ -55,7 +55,10 @@ public:
     }
 
 private:
-    long Hc(const PlayerRecord& player) const { return callaway_ ? player.callawayDeduction : player.hiddenHcp; }
+    long Hc(const PlayerRecord& player) const
+    {
+        return callaway_ ? player.callawayDeduction : player.hiddenHcp;
+    }
     long Net(const PlayerRecord& player) const
     {
         return Rounded(callaway_ ? player.callawayNet : player.hiddenNet);
@@ -96,7 +99,10 @@ private:
         PrintLine summary;
         summary.Bold(true).Text(" ").Text(group);
         if (showReduction) {
-            summary.Text(" SUMMARY").Text(group).Text("       DOUBLE PAR REDUCTION ").Text(FormatNumberField(reduction, 3));
+            summary.Text(" SUMMARY")
+                .Text(group)
+                .Text("       DOUBLE PAR REDUCTION ")
+                .Text(FormatNumberField(reduction, 3));
         } else {
             summary.Text(" SUMMARY ").Text(group);
         }

@@ -26,24 +26,24 @@ struct Figures {
 Figures FiguresOf(CompType type, const PlayerRecord& player)
 {
     switch (type) {
-    case CompType::Callaway:
-        return {player.callawayDeduction, Rounded(player.callawayNet)};
-    case CompType::HiddenHole:
-        return {player.hiddenHcp, Rounded(player.hiddenNet)};
-    default:
-        return {player.courseHandicap, Rounded(player.netScore)};
+        case CompType::Callaway:
+            return {player.callawayDeduction, Rounded(player.callawayNet)};
+        case CompType::HiddenHole:
+            return {player.hiddenHcp, Rounded(player.hiddenNet)};
+        default:
+            return {player.courseHandicap, Rounded(player.netScore)};
     }
 }
 
 std::string_view CompetitionLabel(CompType type)
 {
     switch (type) {
-    case CompType::Callaway:
-        return " Callaway ";
-    case CompType::HiddenHole:
-        return " Hidden Hole ";
-    default:
-        return " Standard ";
+        case CompType::Callaway:
+            return " Callaway ";
+        case CompType::HiddenHole:
+            return " Hidden Hole ";
+        default:
+            return " Standard ";
     }
 }
 
@@ -58,7 +58,8 @@ public:
         }
         const Ranking ranking = ComputeRanking();
         const bool withinGroups = c_.selection.groupMethod == GroupMethod::WithinGroups;
-        const std::string words = std::string(CompetitionLabel(type_)) + (withinGroups ? " In Group" : " Individual");
+        const std::string words =
+            std::string(CompetitionLabel(type_)) + (withinGroups ? " In Group" : " Individual");
 
         if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Sort - " + words,
                        TitleLine(words, c_.today), kHeadings)) {
@@ -127,7 +128,10 @@ private:
     {
         const Figures figures = FiguresOf(type_, player);
         PrintLine first;
-        first.Bold(true).Text("  ").Text(FormatNumberField(position_, c_.gross() ? 3 : 7)).At(12, NameField(player.name));
+        first.Bold(true)
+            .Text("  ")
+            .Text(FormatNumberField(position_, c_.gross() ? 3 : 7))
+            .At(12, NameField(player.name));
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
             first.At(68, " RED: ").Text(fmt::format(" {}", player.doubleParReduction));
@@ -159,8 +163,11 @@ private:
         c_.settingsChanged = true;
 
         out_.job().PrintChecked(PrintLine());
-        out_.job().PrintChecked(PrintLine().Bold(true).Text("           AVERAGE STROKES PER HOLE - PLAYERS:")
-                              .Text(NumberText(statistics.players)).Bold(false));
+        out_.job().PrintChecked(PrintLine()
+                                    .Bold(true)
+                                    .Text("           AVERAGE STROKES PER HOLE - PLAYERS:")
+                                    .Text(NumberText(statistics.players))
+                                    .Bold(false));
         out_.job().PrintChecked(PrintLine());
         double total = 0;
         for (int nine = 0; nine < 2; ++nine) {
@@ -179,12 +186,12 @@ private:
         }
         out_.job().PrintChecked(PrintLine());
         out_.job().PrintChecked(PrintLine()
-                              .Text("           PARS:")
-                              .Text(NumberText(statistics.pars))
-                              .Text("   BIRDIES:")
-                              .Text(NumberText(statistics.birdies))
-                              .Text("   EAGLES")
-                              .Text(NumberText(statistics.eagles)));
+                                    .Text("           PARS:")
+                                    .Text(NumberText(statistics.pars))
+                                    .Text("   BIRDIES:")
+                                    .Text(NumberText(statistics.birdies))
+                                    .Text("   EAGLES")
+                                    .Text(NumberText(statistics.eagles)));
     }
 
     ReportContext& c_;

@@ -1,23 +1,23 @@
 #include "core/data/atomic_file.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fmt/format.h>
-
 namespace quorvel {
 namespace {
 
 Error IoError(const std::filesystem::path& path, int err)
 {
-    return {ErrorCode::Io, fmt::format("Could not save {}: {}", path.filename().string(), std::strerror(err))};
+    return {ErrorCode::Io,
+            fmt::format("Could not save {}: {}", path.filename().string(), std::strerror(err))};
 }
 
 // Applies an injected fault at `step`; returns the errno to report, or 0 to go on.
@@ -149,8 +149,8 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
         if (errno == ENOENT) {
             return Bytes{};
         }
-        return Error{ErrorCode::Io, fmt::format("Could not read {}: {}", path.filename().string(),
-                                                std::strerror(errno))};
+        return Error{ErrorCode::Io,
+                     fmt::format("Could not read {}: {}", path.filename().string(), std::strerror(errno))};
     }
     Bytes content;
     std::uint8_t buffer[65536];
@@ -180,6 +180,9 @@ Status EnsureFileExists(const std::filesystem::path& path)
     return WriteFileAtomically(path, {});
 }
 
-void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace quorvel

@@ -4,7 +4,10 @@
 
 namespace quorvel {
 
-CourseRecord::CourseRecord() { layout::WriteText(raw.data(), 25, ""); }
+CourseRecord::CourseRecord()
+{
+    layout::WriteText(raw.data(), 25, "");
+}
 
 CourseRecord CourseRecord::Decode(const std::uint8_t* bytes)
 {
@@ -14,6 +17,9 @@ CourseRecord CourseRecord::Decode(const std::uint8_t* bytes)
     return record;
 }
 
-Bytes CourseRecord::Encode() const { return layout::EncodeAll(*this); }
+Bytes CourseRecord::Encode() const
+{
+    return layout::EncodeAll(*this);
+}
 
 }  // namespace quorvel

@@ -16,7 +16,10 @@ void ApplyTipsRule(SettingsRecord& settings)
     }
 }
 
-Error WrongPath() { return Error{ErrorCode::Io, kWrongPathMessage}; }
+Error WrongPath()
+{
+    return Error{ErrorCode::Io, kWrongPathMessage};
+}
 
 }  // namespace
 

@@ -22,7 +22,8 @@ CourseFile OpenCourseFile(const DataFolder& folder);
 // zeros; bytes after the record are kept.
 Result<SettingsRecord> ReadSettings(const DataFolder& folder);
 // `faults` makes the write fail at a step (for tests).
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults = nullptr);
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings,
+                     const WriteFaults* faults = nullptr);
 
 struct OpenedDataFiles {
     SettingsRecord settings;

@@ -1,11 +1,11 @@
 #include "core/data/data_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
-
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -65,7 +65,8 @@ Status DataFolder::Prepare() const
     if (!fs::exists(root_, ec)) {
         fs::create_directories(root_, ec);
         if (ec) {
-            return Error{ErrorCode::Io, "Cannot create the data folder " + root_.string() + ": " + ec.message()};
+            return Error{ErrorCode::Io,
+                         "Cannot create the data folder " + root_.string() + ": " + ec.message()};
         }
     }
     if (!fs::is_directory(root_, ec)) {
@@ -101,7 +102,8 @@ Status ValidateBareName(std::string_view name)
     const std::string_view stem = name.substr(0, name.find('.'));
     for (const auto device : kDevices) {
         if (EqualsIgnoreCase(stem, device)) {
-            return Error{ErrorCode::InvalidInput, "\"" + std::string(stem) + "\" is a device name, not a file name"};
+            return Error{ErrorCode::InvalidInput,
+                         "\"" + std::string(stem) + "\" is a device name, not a file name"};
         }
     }
     return success();
@@ -110,7 +112,8 @@ Status ValidateBareName(std::string_view name)
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 

@@ -22,8 +22,8 @@ using SeasonDoubles = std::array<double, kSeasonSlots>;
 // One player of a competition file: roster data, the current round, the last 20 games and the
 // season block. The record number in the file is the player's identity.
 struct PlayerRecord {
-    std::string name;                 // text 27
-    std::string inPlay;               // flag
+    std::string name;    // text 27
+    std::string inPlay;  // flag
     std::int16_t courseHandicap = 0;
     float handicapIndex = 0;
     std::int16_t escLimit = 0;

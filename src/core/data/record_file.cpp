@@ -35,7 +35,8 @@ Result<RecordFileContent> RecordFile::Load() const
         const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(i * recordLength_);
         content.records.emplace_back(first, first + static_cast<std::ptrdiff_t>(recordLength_));
     }
-    content.trailing.assign(bytes->begin() + static_cast<std::ptrdiff_t>(whole * recordLength_), bytes->end());
+    content.trailing.assign(bytes->begin() + static_cast<std::ptrdiff_t>(whole * recordLength_),
+                            bytes->end());
     return content;
 }
 
@@ -63,8 +64,7 @@ Result<Bytes> RecordFile::Read(int n) const
     if (n >= 1 && static_cast<std::size_t>(n) <= content->records.size()) {
         return content->records[static_cast<std::size_t>(n) - 1];
     }
-    return Error{ErrorCode::NotFound,
-                 fmt::format("{} has no record {}", path_.filename().string(), n)};
+    return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
 }
 
 Status RecordFile::Write(int n, const Bytes& record) const
@@ -85,7 +85,10 @@ Status RecordFile::Write(int n, const Bytes& record) const
     return Save(*content);
 }
 
-Status RecordFile::Append(const Bytes& record) const { return Write(Count() + 1, record); }
+Status RecordFile::Append(const Bytes& record) const
+{
+    return Write(Count() + 1, record);
+}
 
 Status RecordFile::Delete(int n, std::string_view backupName) const
 {

@@ -14,8 +14,14 @@ SettingsRecord SettingsRecord::Decode(const std::uint8_t* bytes)
     return record;
 }
 
-Bytes SettingsRecord::Encode() const { return layout::EncodeAll(*this); }
+Bytes SettingsRecord::Encode() const
+{
+    return layout::EncodeAll(*this);
+}
 
-void SettingsRecord::SetFixedValue() { layout::WriteScalar<std::int16_t>(raw.data() + 333, 12); }
+void SettingsRecord::SetFixedValue()
+{
+    layout::WriteScalar<std::int16_t>(raw.data() + 333, 12);
+}
 
 }  // namespace quorvel

@@ -21,14 +21,15 @@ namespace {
 bool RefusedByMode(KeyMode mode, int key)
 {
     switch (mode) {
-    case KeyMode::UpperCase:
-        return false;
-    case KeyMode::Digits:
-        return key > '9' || (key < '0' && key != kBackspaceKey && key != kEnterKey && key != kTabKey);
-    case KeyMode::Decimal:
-        return key > '9' || (key < '0' && key != kBackspaceKey && key != '.' && key != '-' && key != kEnterKey);
-    case KeyMode::Letters:
-        return key >= '0' && key <= '9';
+        case KeyMode::UpperCase:
+            return false;
+        case KeyMode::Digits:
+            return key > '9' || (key < '0' && key != kBackspaceKey && key != kEnterKey && key != kTabKey);
+        case KeyMode::Decimal:
+            return key > '9' ||
+                   (key < '0' && key != kBackspaceKey && key != '.' && key != '-' && key != kEnterKey);
+        case KeyMode::Letters:
+            return key >= '0' && key <= '9';
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #include "core/entry/save_score.h"
 
-#include "core/data/competition_file.h"
 #include "core/common/box_text.h"
+#include "core/data/competition_file.h"
 #include "core/entry/countback.h"
 #include "core/players/update_handicap.h"
 

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "core/common/rounding.h"
 #include "core/common/box_text.h"
+#include "core/common/rounding.h"
 #include "core/entry/ranker.h"
 
 namespace quorvel {
@@ -31,8 +31,8 @@ ScoreGrid ScoreGrid::ForPlayer(const PlayerRecord& player, const CourseRecord& c
     if (player.netScore > 0) {
         values.net = std::to_string(RoundHalfEven(player.netScore));
     }
-    const std::array<std::int16_t, kStatisticBoxes> statistics{player.fairways, player.sandSaves, player.greens,
-                                                               player.putts};
+    const std::array<std::int16_t, kStatisticBoxes> statistics{player.fairways, player.sandSaves,
+                                                               player.greens, player.putts};
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         if (statistics[i] > 0) {
             values.statistics[i] = std::to_string(statistics[i]);
@@ -103,6 +103,9 @@ void ScoreGrid::LeaveStatistic(int box)
     }
 }
 
-void ScoreGrid::Clear() { values_ = EntryValues{}; }
+void ScoreGrid::Clear()
+{
+    values_ = EntryValues{};
+}
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@ namespace quorvel {
 HistoryGame GameAt(const PlayerRecord& player, int slot)
 {
     const auto i = static_cast<std::size_t>(slot);
-    return {player.histScore[i],    player.histDiff[i],   player.histDate[i],  player.histPutts[i],
+    return {player.histScore[i],     player.histDiff[i],   player.histDate[i],    player.histPutts[i],
             player.histSandSaves[i], player.histGreens[i], player.histFairways[i]};
 }
 

@@ -34,8 +34,8 @@ constexpr StatisticsBlock kStatistics[] = {
 
 }  // namespace
 
-HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo, Printer& printer,
-                                      const CalendarDate& today)
+HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo,
+                                      Printer& printer, const CalendarDate& today)
 {
     PrintJob job(printer);
     if (!job.Begin()) {
@@ -50,12 +50,12 @@ HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, 
     }
 
     job.SetBold(true);
-    job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) + std::string(8, ' ') +
-                               FormatTitleDate(today)));
-    PrintLine figures(kIndent + "ESC:" + SignedNumberText(player.escLimit) + "  GAMES:" +
-                      FormatNumberField(player.gamesPlayed, 3) + " HCINDEX: " +
-                      FormatDecimalField(player.handicapIndex, 4) + "   HCAP: " +
-                      FormatNumberField(player.courseHandicap, 2));
+    job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) +
+                               std::string(8, ' ') + FormatTitleDate(today)));
+    PrintLine figures(kIndent + "ESC:" + SignedNumberText(player.escLimit) +
+                      "  GAMES:" + FormatNumberField(player.gamesPlayed, 3) +
+                      " HCINDEX: " + FormatDecimalField(player.handicapIndex, 4) +
+                      "   HCAP: " + FormatNumberField(player.courseHandicap, 2));
     figures.Bold(false);
     job.PrintChecked(figures);
     job.Print(" ");

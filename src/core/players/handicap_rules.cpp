@@ -1,15 +1,15 @@
 #include "core/players/handicap_rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "core/common/rounding.h"
 #include "core/common/box_text.h"
+#include "core/common/rounding.h"
 
 namespace quorvel {
 
@@ -32,26 +32,16 @@ constexpr int kBelow = std::numeric_limits<int>::min();
 constexpr int kAbove = std::numeric_limits<int>::max();
 
 constexpr std::array<EscRow, 20> kEscTable{{
-    {HandicapRules::Usga, 18, 40, 49, 10},
-    {HandicapRules::Usga, 18, 30, 39, 9},
-    {HandicapRules::Usga, 18, 20, 29, 8},
-    {HandicapRules::Usga, 18, 10, 19, 7},
-    {HandicapRules::Usga, 18, 1, 9, 2},
-    {HandicapRules::Usga, 9, 20, 24, 10},
-    {HandicapRules::Usga, 9, 15, 19, 9},
-    {HandicapRules::Usga, 9, 10, 14, 8},
-    {HandicapRules::Usga, 9, 5, 9, 7},
-    {HandicapRules::Usga, 9, 1, 4, 2},
-    {HandicapRules::Rcga, 18, 33, kAbove, 4},
-    {HandicapRules::Rcga, 18, 19, 32, 3},
-    {HandicapRules::Rcga, 18, 1, 18, 2},
-    {HandicapRules::Rcga, 18, 0, 0, 1},
-    {HandicapRules::Rcga, 18, kBelow, -1, 0},
-    {HandicapRules::Rcga, 9, 19, kAbove, 4},
-    {HandicapRules::Rcga, 9, 10, 18, 3},
-    {HandicapRules::Rcga, 9, 1, 9, 2},
-    {HandicapRules::Rcga, 9, 0, 0, 1},
-    {HandicapRules::Rcga, 9, kBelow, -1, 0},
+    {HandicapRules::Usga, 18, 40, 49, 10},    {HandicapRules::Usga, 18, 30, 39, 9},
+    {HandicapRules::Usga, 18, 20, 29, 8},     {HandicapRules::Usga, 18, 10, 19, 7},
+    {HandicapRules::Usga, 18, 1, 9, 2},       {HandicapRules::Usga, 9, 20, 24, 10},
+    {HandicapRules::Usga, 9, 15, 19, 9},      {HandicapRules::Usga, 9, 10, 14, 8},
+    {HandicapRules::Usga, 9, 5, 9, 7},        {HandicapRules::Usga, 9, 1, 4, 2},
+    {HandicapRules::Rcga, 18, 33, kAbove, 4}, {HandicapRules::Rcga, 18, 19, 32, 3},
+    {HandicapRules::Rcga, 18, 1, 18, 2},      {HandicapRules::Rcga, 18, 0, 0, 1},
+    {HandicapRules::Rcga, 18, kBelow, -1, 0}, {HandicapRules::Rcga, 9, 19, kAbove, 4},
+    {HandicapRules::Rcga, 9, 10, 18, 3},      {HandicapRules::Rcga, 9, 1, 9, 2},
+    {HandicapRules::Rcga, 9, 0, 0, 1},        {HandicapRules::Rcga, 9, kBelow, -1, 0},
 }};
 
 constexpr std::array<int, 21> kDifferentialsUsed{0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3,
@@ -70,7 +60,10 @@ std::optional<std::int16_t> EscLimitFor(HandicapRules rules, int holes, int cour
     return std::nullopt;
 }
 
-std::int16_t NewPlayerEscLimit(HandicapRules rules) { return rules == HandicapRules::Usga ? 10 : 4; }
+std::int16_t NewPlayerEscLimit(HandicapRules rules)
+{
+    return rules == HandicapRules::Usga ? 10 : 4;
+}
 
 float Differential(int adjustedScore, float rating, int slope)
 {

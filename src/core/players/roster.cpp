@@ -1,12 +1,12 @@
 #include "core/players/roster.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
-#include "core/data/competition_file.h"
+#include <algorithm>
+
 #include "core/common/box_text.h"
 #include "core/common/cp1252.h"
+#include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "core/players/handicap_rules.h"
 #include "core/players/rerank.h"
@@ -34,9 +34,15 @@ std::string RosterName(std::string_view typed)
     return std::string(TrimBlanks(std::string_view(name).substr(0, kPlayerNameWidth)));
 }
 
-std::string IndexText(float index) { return fmt::format("{}", index); }
+std::string IndexText(float index)
+{
+    return fmt::format("{}", index);
+}
 
-bool NameAccepted(std::string_view typed) { return TrimBlanks(typed) > std::string_view("1"); }
+bool NameAccepted(std::string_view typed)
+{
+    return TrimBlanks(typed) > std::string_view("1");
+}
 
 Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
                                int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,

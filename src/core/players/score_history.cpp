@@ -1,13 +1,13 @@
 #include "core/players/score_history.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
-#include "core/common/box_text.h"
 #include "core/entry/ranker.h"
 #include "core/entry/save_score.h"
 #include "core/players/game_history.h"
@@ -18,7 +18,10 @@ namespace quorvel {
 
 namespace {
 
-std::string NumberOrEmpty(long value) { return value == 0 ? std::string() : std::to_string(value); }
+std::string NumberOrEmpty(long value)
+{
+    return value == 0 ? std::string() : std::to_string(value);
+}
 
 void FillAverages(const PlayerRecord& player, HistoryView& view)
 {
@@ -45,11 +48,17 @@ void FillAverages(const PlayerRecord& player, HistoryView& view)
     view.gamesPlayed = player.gamesPlayed;
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < kHistoryGames; }
+bool ValidSlot(int slot)
+{
+    return slot >= 0 && slot < kHistoryGames;
+}
 
 }  // namespace
 
-std::string DifferentialText(float differential) { return fmt::format("{}", differential); }
+std::string DifferentialText(float differential)
+{
+    return fmt::format("{}", differential);
+}
 
 HistoryView HistoryRows(const PlayerRecord& player)
 {
@@ -58,8 +67,9 @@ HistoryView HistoryRows(const PlayerRecord& player)
         const auto game = GameAt(player, slot);
         if (game.score > 0) {
             view.rows[static_cast<std::size_t>(slot)] = {
-                slot, {game.date, DifferentialText(game.differential), std::to_string(game.score),
-                       std::to_string(game.putts)}};
+                slot,
+                {game.date, DifferentialText(game.differential), std::to_string(game.score),
+                 std::to_string(game.putts)}};
         }
     }
     FillAverages(player, view);
@@ -132,9 +142,9 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
         return refused(kNoGameOnRowMessage);
     }
     const bool correction = !TrimBlanks(scoreText).empty();
-    const Status changed = correction
-                               ? CorrectGame(*player, row.slot, TextInteger(scoreText), TextInteger(puttsText), course)
-                               : RemoveGame(*player, row.slot);
+    const Status changed =
+        correction ? CorrectGame(*player, row.slot, TextInteger(scoreText), TextInteger(puttsText), course)
+                   : RemoveGame(*player, row.slot);
     if (!changed) {
         return changed.error();
     }

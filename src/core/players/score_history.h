@@ -17,15 +17,15 @@ inline constexpr const char* kNoGameOnRowMessage = "No game on this row";
 
 // One row of the game grid of "Display/Edit Scores and Handicaps".
 struct HistoryRow {
-    int slot = -1;  // the history slot of the game the row shows; -1 = no game
+    int slot = -1;                     // the history slot of the game the row shows; -1 = no game
     std::array<std::string, 4> cells;  // "Date", "Differ", "Score", "Putts"
 };
 
 struct HistoryView {
     std::array<HistoryRow, kHistoryGames> rows;  // rows 1..20
-    std::optional<long> averageScore;  // "Avg. Score": mean of the games shown, halves to even
-    std::optional<long> averagePutts;  // "Avg. Putts": mean of the putts above 0
-    int gamesPlayed = 0;               // "Games"
+    std::optional<long> averageScore;            // "Avg. Score": mean of the games shown, halves to even
+    std::optional<long> averagePutts;            // "Avg. Putts": mean of the putts above 0
+    int gamesPlayed = 0;                         // "Games"
 };
 
 // The differential as the grid shows it (12.3).

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-#include "core/common/rounding.h"
 #include "core/common/box_text.h"
+#include "core/common/rounding.h"
 #include "core/players/game_history.h"
 
 namespace quorvel {
 
-int HoleCount(const PlayerRecord& player) { return player.holeScore[8] > 0 && player.holeScore[17] > 0 ? 18 : 9; }
+int HoleCount(const PlayerRecord& player)
+{
+    return player.holeScore[8] > 0 && player.holeScore[17] > 0 ? 18 : 9;
+}
 
 int ExcessStrokes(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount)
 {
@@ -33,7 +36,8 @@ int ExcessStrokes(const PlayerRecord& player, const CourseRecord& course, Handic
 
 int AdjustedScore(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount)
 {
-    return static_cast<int>(RoundHalfEven(player.grossScore)) - ExcessStrokes(player, course, rules, holeCount);
+    return static_cast<int>(RoundHalfEven(player.grossScore)) -
+           ExcessStrokes(player, course, rules, holeCount);
 }
 
 void UpdateHandicap(PlayerRecord& player, HandicapUpdate mode, const CourseRecord& course,

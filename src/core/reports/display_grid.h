@@ -7,14 +7,22 @@
 namespace quorvel {
 
 inline constexpr int kGridColumns = 6;
-inline constexpr std::array<const char*, kGridColumns> kGridHeadings = {"GR", "NT", "PLAYER", "GR", "HC", "NT"};
+inline constexpr std::array<const char*, kGridColumns> kGridHeadings = {"GR", "NT", "PLAYER",
+                                                                        "GR", "HC", "NT"};
 inline constexpr std::array<int, kGridColumns> kGridColumnTwips = {300, 300, 3380, 480, 380, 480};
 inline constexpr int kGridHeadingRowTwips = 265;
 inline constexpr int kGridRowTwips = 230;
 
 // By convention: 0 position of a gross ranking, 1 of a net ranking, 2 the player or group, 3 gross,
 // 4 handicap, 5 net.
-enum GridColumn { kGrossPosition = 0, kNetPosition = 1, kPlayerColumn = 2, kGrossColumn = 3, kHcColumn = 4, kNetColumn = 5 };
+enum GridColumn {
+    kGrossPosition = 0,
+    kNetPosition = 1,
+    kPlayerColumn = 2,
+    kGrossColumn = 3,
+    kHcColumn = 4,
+    kNetColumn = 5
+};
 
 // The display window's grid: six columns, row 0 the headings, rows 1 up for the report, and a caption.
 // Cell texts are Windows-1252 bytes like the records.
@@ -32,7 +40,10 @@ public:
     // column, or above the headings, is not written.
     void SetCell(int row, int column, std::string text);
     const std::string& Cell(int row, int column) const;
-    const std::array<std::string, kGridColumns>& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    const std::array<std::string, kGridColumns>& Row(int row) const
+    {
+        return rows_.at(static_cast<std::size_t>(row));
+    }
 
     // The last row from 1 up with any text; 0 when the report wrote none.
     int LastUsedRow() const;

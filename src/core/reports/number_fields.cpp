@@ -1,9 +1,9 @@
 #include "core/reports/number_fields.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "core/common/rounding.h"
 
@@ -41,6 +41,9 @@ std::string FormatDecimalField(float value, int width)
     return RightAligned(text, width);
 }
 
-std::string NumberText(long value) { return fmt::format(" {} ", value); }
+std::string NumberText(long value)
+{
+    return fmt::format(" {} ", value);
+}
 
 }  // namespace quorvel

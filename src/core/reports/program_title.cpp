@@ -18,8 +18,8 @@ std::string ProgramTitle(SettingsRecord* settings)
 std::string TitleLine(std::string_view competitionWords, const CalendarDate& date, TitleSpacing spacing)
 {
     return std::string(static_cast<std::size_t>(spacing.leadingBlanks), ' ') + ToUpperAscii(ProgramTitle()) +
-           ToUpperAscii(competitionWords) + std::string(static_cast<std::size_t>(spacing.blanksBeforeDate), ' ') +
-           FormatTitleDate(date);
+           ToUpperAscii(competitionWords) +
+           std::string(static_cast<std::size_t>(spacing.blanksBeforeDate), ' ') + FormatTitleDate(date);
 }
 
 }  // namespace quorvel

@@ -53,8 +53,14 @@ ChartSeries BuildChartSeries(const PlayerRecord& player, int chart)
     return series;
 }
 
-int NextChart(int selector) { return selector >= kChartCount || selector < 1 ? 1 : selector + 1; }
+int NextChart(int selector)
+{
+    return selector >= kChartCount || selector < 1 ? 1 : selector + 1;
+}
 
-int PreviousChart(int selector) { return selector <= 1 || selector > kChartCount ? kChartCount : selector - 1; }
+int PreviousChart(int selector)
+{
+    return selector <= 1 || selector > kChartCount ? kChartCount : selector - 1;
+}
 
 }  // namespace quorvel

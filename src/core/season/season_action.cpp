@@ -9,7 +9,8 @@
 
 namespace quorvel {
 
-SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers, int seasonRoundCount)
+SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers,
+                              int seasonRoundCount)
 {
     SeasonStep step;
     step.boxes = boxes;
@@ -85,7 +86,8 @@ void UpdateSeason(PlayerRecord& p, std::size_t k)
     // last competition figures in the record, and they must not count for a second week.
     const bool played = p.grossScore > 0;
     ForEachSeasonSeries(p, [k, played](auto& slots, auto& sum, auto figure) {
-        slots[k] = played ? static_cast<typename std::remove_reference_t<decltype(slots)>::value_type>(figure) : 0;
+        slots[k] =
+            played ? static_cast<typename std::remove_reference_t<decltype(slots)>::value_type>(figure) : 0;
         sum = static_cast<std::remove_reference_t<decltype(sum)>>(sum + slots[k]);
     });
 }

@@ -37,22 +37,25 @@ struct SeasonStep {
     };
     Kind kind = Kind::Beep;
     std::string message;
-    SeasonBoxes boxes;  // the boxes as the window shows them from now on (clearing the season unchecks the update)
+    SeasonBoxes
+        boxes;  // the boxes as the window shows them from now on (clearing the season unchecks the update)
 };
 
 // Pure: the window calls it with no answers, asks what it is told to ask, and calls again with the answers
 // given so far (true = Yes) until the step is no longer Ask.
-SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers, int seasonRoundCount);
+SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers,
+                              int seasonRoundCount);
 
 // Applies checked boxes to every player, in record order: the round goes into season slot
 // `seasonRoundCount`, then the scores are cleared, then the season; `seasonRoundCount` follows.
 // The boxes must be those of a Run step (updating and clearing the season never run together).
-void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings, const SeasonBoxes& boxes);
+void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings,
+                       const SeasonBoxes& boxes);
 
 struct SeasonActionResult {
     SeasonStep step;
-    int playersChanged = 0;     // records written (Run only)
-    int seasonRoundCount = 0;   // as stored afterwards
+    int playersChanged = 0;    // records written (Run only)
+    int seasonRoundCount = 0;  // as stored afterwards
 };
 
 // Decides and, for a Run step, reads the competition, applies the action and writes the competition and

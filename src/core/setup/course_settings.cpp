@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/common/rounding.h"
-#include "core/data/data_files.h"
 #include "core/common/box_text.h"
 #include "core/common/cp1252.h"
+#include "core/common/rounding.h"
+#include "core/data/data_files.h"
 
 namespace quorvel {
 

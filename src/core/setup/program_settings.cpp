@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/data/data_files.h"
-#include "core/common/box_text.h"
 
 namespace quorvel {
 

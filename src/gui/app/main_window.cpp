@@ -17,9 +17,9 @@
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
 #include "core/entry/save_score.h"
+#include "core/reports/program_title.h"
 #include "gui/app/about_window.h"
 #include "gui/app/help_window.h"
-#include "core/reports/program_title.h"
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
@@ -36,10 +36,10 @@
 #include "gui/entry/score_grid_widget.h"
 #include "gui/players/player_roster_window.h"
 #include "gui/players/scores_handicaps_window.h"
-#include "gui/setup/course_settings_window.h"
-#include "gui/setup/settings_window.h"
 #include "gui/season/chart_window.h"
 #include "gui/season/clear_update_window.h"
+#include "gui/setup/course_settings_window.h"
+#include "gui/setup/settings_window.h"
 
 using namespace Qt::StringLiterals;
 

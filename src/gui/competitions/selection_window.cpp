@@ -62,8 +62,8 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         ShowCaption show;
         QString tip;
     } kRows[] = {
-        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType, kCompTypeCount,
-         &SelectionWindow::spinval, u" Select type of competition."_s},
+        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType,
+         kCompTypeCount, &SelectionWindow::spinval, u" Select type of competition."_s},
         {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &state_.sortBasis, kSortBasisCount,
          &SelectionWindow::spinval2, u" Select gross or net sorting"_s},
         {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &state_.groupMethod, kGroupMethodCount,
@@ -75,8 +75,9 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         QLabel* box = DisplayPanel(this, line.name + u"Box"_s);
         box->setAlignment(Qt::AlignCenter);
         // Wide enough for the longest caption, "Multiple Rounds".
-        box->setMinimumSize(Twips(this, 1815, 375).expandedTo(
-            {box->fontMetrics().horizontalAdvance(u"Multiple Rounds"_s) + 16, box->fontMetrics().height() + 8}));
+        box->setMinimumSize(Twips(this, 1815, 375)
+                                .expandedTo({box->fontMetrics().horizontalAdvance(u"Multiple Rounds"_s) + 16,
+                                             box->fontMetrics().height() + 8}));
         auto* spin = new SpinButton(this);
         spin->setObjectName(line.name + u"Spin"_s);
         // The box and its arrows stand the same height, enough for both arrows.
@@ -90,9 +91,13 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         rows->addWidget(spin, row, 2);
         ++row;
         connect(spin, &SpinButton::advanced, this,
-                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, 1, show); });
+                [this, value = line.value, count = line.count, show = line.show] {
+                    Step(*value, count, 1, show);
+                });
         connect(spin, &SpinButton::steppedBack, this,
-                [this, value = line.value, count = line.count, show = line.show] { Step(*value, count, -1, show); });
+                [this, value = line.value, count = line.count, show = line.show] {
+                    Step(*value, count, -1, show);
+                });
         tipLine_->AddTip(box, line.tip);
         tipLine_->AddTip(spin, line.tip);
     }
@@ -182,7 +187,8 @@ void SelectionWindow::spinval3(std::int16_t& c3)
     }
 }
 
-void SelectionWindow::Step(int& value, int count, int step, void (SelectionWindow::*showCaption)(std::int16_t&))
+void SelectionWindow::Step(int& value, int count, int step,
+                           void (SelectionWindow::*showCaption)(std::int16_t&))
 {
     // The codes wrap around at both ends: 1 .. count.
     value = (value - 1 + step + count) % count + 1;

@@ -57,7 +57,8 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     const int rowHeight = std::max(Twips(this, kGridRowTwips), metrics.height() + 2);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->horizontalHeader()->setFixedHeight(std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4));
+    table_->horizontalHeader()->setFixedHeight(
+        std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4));
     const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     table_->setFixedSize(width + scrollBar + 2 * table_->frameWidth(),
                          table_->horizontalHeader()->height() + 12 * rowHeight + 2 * table_->frameWidth());

@@ -29,8 +29,8 @@ template <class Attempt>
 bool QtPrinter::RetryUntilPrinted(Attempt&& attempt)
 {
     while (!attempt()) {
-        const auto answer = ShowMessage(dialogParent_, QString(), u" Check Printer! "_s, MessageIcon::Exclamation,
-                                        MessageButtons::OkCancel);
+        const auto answer = ShowMessage(dialogParent_, QString(), u" Check Printer! "_s,
+                                        MessageIcon::Exclamation, MessageButtons::OkCancel);
         // Cancel gives the job up rather than asking again for ever about a printer that is not there.
         if (answer == MessageAnswer::Cancel) {
             Abandon();

@@ -6,6 +6,9 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
 
+echo "== source formatting"
+scripts/check-format.sh
+
 echo "== core and command-line program, without Qt, under the address and undefined-behaviour sanitizers"
 cmake -S . -B build/test-core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \

@@ -15,7 +15,7 @@
 namespace quorvel {
 
 // The handicap systems a data folder can follow, one byte of the settings record.
-enum class HandicapRules { Usga, Rcga };
+enum class HandicapRules { Usga, Rcga, Whs };
 
 // The round that is joining a player's history.
 struct RoundToRate {
@@ -79,7 +79,7 @@ std::span<const RuleSetEntry> RuleSetList();
 
 const RuleSetEntry& RuleSetEntryOf(HandicapRules id);
 
-// The rules a settings record chooses: "N" RCGA, anything else USGA.
+// The rules a settings record chooses: "N" RCGA, "W" WHS, anything else USGA.
 HandicapRules RulesOf(const SettingsRecord& settings);
 
 const HandicapRuleSet& RuleSetOf(const SettingsRecord& settings);

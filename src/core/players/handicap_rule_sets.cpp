@@ -3,19 +3,23 @@
 
 #include "core/players/classic_rule_set.h"
 #include "core/players/handicap_rule_set.h"
+#include "core/players/whs_rules.h"
 
 namespace quorvel {
 
 namespace {
 
 // One row per rule set; the first is what an unknown byte at offset 349 means.
-const std::array<RuleSetEntry, 2>& Entries()
+const std::array<RuleSetEntry, 3>& Entries()
 {
-    static const std::array<RuleSetEntry, 2> entries{{
+    static const std::array<RuleSetEntry, 3> entries{{
         {HandicapRules::Usga, 'Y', "USGA", " USGA Handicapping (before 2020)",
          " Select for USGA handicap rulings: ESC limits, best 10 of 20 differentials x 0.96", UsgaRuleSet()},
         {HandicapRules::Rcga, 'N', "RCGA", " Set for RCGA Handicapping (Canada)",
          " Select for RCGA (Canadian) handicap rulings", RcgaRuleSet()},
+        {HandicapRules::Whs, 'W', "WHS", " World Handicap System (2024)",
+         " Select for World Handicap System rulings: net double bogey, best 8 of 20 differentials",
+         WhsRuleSet()},
     }};
     return entries;
 }

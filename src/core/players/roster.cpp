@@ -18,16 +18,21 @@ namespace {
 constexpr std::size_t kPlayerNameWidth = 27;
 
 void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course,
-                const HandicapRuleSet& rules)
+                const HandicapRuleSet& rules, int groupLimit)
 {
     player.name = RosterName(entry.name);
     player.handicapIndex = static_cast<float>(TextValue(entry.index));
     player.courseHandicap = rules.TypedIndexCourseHandicap(player.handicapIndex, course);
-    player.group = ToInt16(std::clamp(entry.group, 1, 4));
+    player.group = ToInt16(std::clamp(entry.group, 1, groupLimit));
     player.inPlay = entry.inPlay ? "Y" : "N";
 }
 
 }  // namespace
+
+int GroupLimit(int rosterLimit)
+{
+    return rosterLimit <= kDefaultMaxPlayers ? kFewestGroupChoices : (rosterLimit + 1) / 2;
+}
 
 std::string RosterName(std::string_view typed)
 {
@@ -55,15 +60,16 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
     const auto file = OpenCompetitionFile(folder, compFileName);
     const int count = file.Count();
     const HandicapRuleSet& rules = RuleSetOf(settings);
+    const int groupLimit = GroupLimit(settings.RosterLimit());
     if (mode == RosterMode::Add) {
         PlayerRecord player;
         ClearPlayerRecord(player);
-        ApplyEntry(player, entry, course, rules);
+        ApplyEntry(player, entry, course, rules, groupLimit);
         player.courseNo = ToInt16(compCourseNo);
         if (player.handicapIndex != 0.0F) {
             rules.ApplyCourseHandicap(player, player.courseHandicap);
         }
-        if (count + 1 > kMaxPlayers) {
+        if (count + 1 > settings.RosterLimit()) {
             return refused(kMaxPlayersMessage);
         }
         if (auto written = file.Append(player); !written) {
@@ -79,7 +85,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
         return player.error();
     }
     const std::int16_t oldHandicap = player->courseHandicap;
-    ApplyEntry(*player, entry, course, rules);
+    ApplyEntry(*player, entry, course, rules, groupLimit);
     if (player->courseHandicap != oldHandicap) {
         rules.ApplyCourseHandicap(*player, player->courseHandicap);
         rerank(*player, course);

@@ -10,7 +10,7 @@
 #include "core/data/data_folder.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
-#include "core/players/handicap_rule_set.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/players/game_history.h"
-#include "core/players/update_handicap.h"
-#include "core/players/whs_rules.h"
+#include "core/rules/game_history.h"
+#include "core/rules/update_handicap.h"
+#include "core/rules/whs_rules.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {

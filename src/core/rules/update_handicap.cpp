@@ -1,9 +1,9 @@
-#include "core/players/update_handicap.h"
+#include "core/rules/update_handicap.h"
 
 #include <algorithm>
 
-#include "core/players/game_history.h"
-#include "core/players/handicap_rule_set.h"
+#include "core/rules/game_history.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include "core/common/date.h"
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
-#include "core/players/handicap_rule_set.h"
+#include "core/rules/handicap_rule_set.h"
 
 // The World Handicap System, as the Rules of Handicapping (2024) give it. Figures are worked in
 // whole tenths and rounded as the rules round: to the nearest, a half upward (12.25 gives 12.3,

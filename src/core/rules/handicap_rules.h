@@ -6,7 +6,7 @@
 
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
-#include "core/players/handicap_rule_set.h"
+#include "core/rules/handicap_rule_set.h"
 
 // The pieces of the USGA and RCGA rules: per-hole maximum codes, the best 10 of 20 times 0.96.
 

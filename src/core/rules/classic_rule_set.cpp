@@ -1,9 +1,9 @@
-#include "core/players/classic_rule_set.h"
+#include "core/rules/classic_rule_set.h"
 
 #include <algorithm>
 
 #include "core/common/box_text.h"
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/players/classic_rule_set.h"
-#include "core/players/handicap_rule_set.h"
-#include "core/players/whs_rules.h"
+#include "core/rules/classic_rule_set.h"
+#include "core/rules/handicap_rule_set.h"
+#include "core/rules/whs_rules.h"
 
 namespace quorvel {
 

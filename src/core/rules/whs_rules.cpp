@@ -1,4 +1,4 @@
-#include "core/players/whs_rules.h"
+#include "core/rules/whs_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/data/byte_layout.h"
-#include "core/entry/ranker.h"
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
+#include "core/rules/ranker.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {

@@ -10,7 +10,7 @@
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
-#include "core/players/game_history.h"
+#include "core/rules/game_history.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/players/handicap_rule_set.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel {
 

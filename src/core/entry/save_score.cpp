@@ -64,7 +64,7 @@ SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const Sett
     for (std::size_t i = 0; i < holes.size(); ++i) {
         player.netHoleScore[i] = holes[i] > 0 ? entry.netHoleWork[i] : std::int16_t{0};
     }
-    retro(player);
+    SubtractCountback(player);
     if (settings.calcHandicaps == "Y") {
         UpdateHandicap(player, HandicapUpdate::AddRound, course, settings, today);
     }
@@ -92,7 +92,7 @@ Result<SaveOutcome> SaveScore(const DataFolder& folder, std::string_view compFil
     return outcome;
 }
 
-void clrscore(PlayerRecord& player)
+void EraseCurrentRound(PlayerRecord& player)
 {
     player.holeScore.fill(0);
     player.netHoleScore.fill(0);
@@ -111,7 +111,7 @@ Result<PlayerRecord> ClearScore(const DataFolder& folder, std::string_view compF
     if (!player) {
         return player.error();
     }
-    clrscore(*player);
+    EraseCurrentRound(*player);
     if (auto written = file.Write(playerNumber, *player); !written) {
         return written.error();
     }

@@ -9,7 +9,7 @@
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "core/rules/handicap_rules.h"
-#include "core/rules/rerank.h"
+#include "core/rules/recompute_net_scores.h"
 
 namespace quorvel {
 
@@ -49,9 +49,9 @@ bool NameAccepted(std::string_view typed)
     return TrimBlanks(typed) > std::string_view("1");
 }
 
-Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
-                               int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
-                               const SettingsRecord& settings, int compCourseNo)
+Result<PlayerRecord> AddOrEditPlayer(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
+                                     int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
+                                     const SettingsRecord& settings, int compCourseNo)
 {
     if (!NameAccepted(entry.name)) {
         return Error{ErrorCode::InvalidInput, kNameRefusedMessage};
@@ -66,7 +66,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
         ApplyEntry(player, entry, course, groupLimit);
         player.courseNo = ToInt16(compCourseNo);
         if (player.handicapIndex != 0.0F) {
-            getesc(player, player.courseHandicap, rules);
+            ApplyEscLimit(player, player.courseHandicap, rules);
         }
         if (count + 1 > settings.RosterLimit()) {
             return refused(kMaxPlayersMessage);
@@ -86,8 +86,8 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
     const std::int16_t oldHandicap = player->courseHandicap;
     ApplyEntry(*player, entry, course, groupLimit);
     if (player->courseHandicap != oldHandicap) {
-        getesc(*player, player->courseHandicap, rules);
-        rerank(*player, course);
+        ApplyEscLimit(*player, player->courseHandicap, rules);
+        RecomputeNetScores(*player, course);
     }
     if (auto written = file.Write(selectedPlayer, *player); !written) {
         return written.error();

@@ -114,33 +114,28 @@ private slots:
         league_.reset();
     }
 
-    void menusCarryTheirAccessKeys_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("select file") << u"selectFileAction"_s << u"&Select File"_s;
-        QTest::newRow("clear all") << u"clearAllScoresAction"_s << u"Clear All Scores"_s;
-        QTest::newRow("sorted") << u"sortedScoresAction"_s << u"&Display/Print Sorted Scores"_s;
-        QTest::newRow("players") << u"addEditPlayersAction"_s << u"&Add/Edit Players"_s;
-        QTest::newRow("chart") << u"statisticsChartAction"_s << u"Display &Statistics Chart"_s;
-        QTest::newRow("handicaps") << u"scoresHandicapsAction"_s << u"&Display/Print Scores, Handicaps"_s;
-        QTest::newRow("defaults") << u"defaultSettingsAction"_s << u"&Default Settings"_s;
-        QTest::newRow("courses") << u"courseSettingsAction"_s << u"&Course Settings"_s;
-        QTest::newRow("about") << u"aboutAction"_s << u"&About"_s;
-        QTest::newRow("save files") << u"saveFilesAction"_s << u"&Save Files"_s;
-        QTest::newRow("restore") << u"restoreFilesAction"_s << u"&Restore Files"_s;
-        QTest::newRow("help") << u"helpAction"_s << u"&Help"_s;
-        QTest::newRow("exit") << u"exitAction"_s << u"E&xit"_s;
-    }
-
     void menusCarryTheirAccessKeys()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
         OpenWindow();
-        auto* action = window_->findChild<QAction*>(name);
-        QVERIFY(action != nullptr);
-        QCOMPARE(action->text(), caption);
+        // Each command as "objectName caption", menu by menu, in the order the menus show them.
+        QStringList commands;
+        for (QAction* action : window_->menuBar()->actions()) {
+            const QList<QAction*> items =
+                action->menu() ? action->menu()->actions() : QList<QAction*>{action};
+            for (QAction* item : items) {
+                commands << item->objectName() + u' ' + item->text();
+            }
+        }
+        QCOMPARE(commands,
+                 (QStringList{u"selectFileAction &Select File"_s, u"clearAllScoresAction Clear All Scores"_s,
+                              u"sortedScoresAction &Display/Print Sorted Scores"_s,
+                              u"addEditPlayersAction &Add/Edit Players"_s,
+                              u"statisticsChartAction Display &Statistics Chart"_s,
+                              u"scoresHandicapsAction &Display/Print Scores, Handicaps"_s,
+                              u"defaultSettingsAction &Default Settings"_s,
+                              u"courseSettingsAction &Course Settings"_s, u"aboutAction &About"_s,
+                              u"saveFilesAction &Save Files"_s, u"restoreFilesAction &Restore Files"_s,
+                              u"helpAction &Help"_s, u"exitAction E&xit"_s}));
     }
 
     void menuBarHoldsTheMenusInOrder()

@@ -29,7 +29,7 @@ int FirstEmptyHoleOfStartedNine(const HoleArray& holes)
 Result<PlayerRecord> ReadSelectedPlayer(const CompetitionFile& file, int playerNumber)
 {
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     return file.Read(playerNumber);
 }

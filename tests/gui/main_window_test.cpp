@@ -649,7 +649,7 @@ private slots:
         ClickPlayer(0);
         TypeKeys(window_, u"4"_s);
         messages_->Answer(MessageAnswer::Cancel);
-        Trigger(u"endit"_s);
+        Trigger(u"exitAction"_s);
         QCOMPARE(messages_->asked().size(), 1);
         QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNoCancel);
         QVERIFY(window_->isVisible());
@@ -658,7 +658,7 @@ private slots:
         window_->close();
         QVERIFY(window_->isVisible());
         messages_->Answer(MessageAnswer::No);
-        Trigger(u"endit"_s);
+        Trigger(u"exitAction"_s);
         QTRY_VERIFY(window_.isNull());
     }
 

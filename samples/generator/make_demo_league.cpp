@@ -16,7 +16,7 @@
 #include "core/data/data_folder.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/update_handicap.h"
 #include "core/setup/course_settings.h"
 
 namespace {
@@ -189,7 +189,7 @@ int Run(const std::filesystem::path& root)
     for (int week = 0; week < kWeeks; ++week, night = AddDays(night, 7)) {
         for (std::size_t i = 0; i < league.records.size(); ++i) {
             PlayerRecord& player = league.records[i];
-            clrscore(player);
+            EraseCurrentRound(player);
             const EntryValues round = PlayRound(dice, maple, player, golfers[i].skill);
             SaveOutcome saved = EnterRound(player, round, settings, maple, night);
             player = saved.record;

@@ -33,6 +33,7 @@
 #include "gui/entry/score_grid_widget.h"
 #include "gui/reports/display_window.h"
 #include "gui_fixture.h"
+#include "write_hook.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -510,6 +511,42 @@ private slots:
         QCOMPARE(hole(2)->text(), u"10"_s);
         QCOMPARE(Focused(window_), hole(3));
         QCOMPARE(hole(3)->selectedText(), u"4"_s);
+    }
+
+    // Every failure the window meets is shown with its cause; nothing is dropped.
+    void errorsOfTheFilesAreShown()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        std::filesystem::permissions(league_->path() / kLeague, std::filesystem::perms::owner_read);
+        messages_->Answer(MessageAnswer::Yes);
+        Click(window_->clearButton());
+        QCOMPARE(messages_->texts(),
+                 (QStringList{u"Clear Score?"_s, u"league.rec is read-only: it was not changed"_s}));
+
+        // A player who is gone from the file since the list was filled.
+        std::filesystem::permissions(league_->path() / kLeague, std::filesystem::perms::owner_all);
+        std::filesystem::resize_file(league_->path() / kLeague, kPlayerRecordLength);
+        messages_->Clear();
+        ClickPlayer(1);
+        QCOMPARE(messages_->texts(), QStringList{u"league.rec has no record 2"_s});
+    }
+
+    // A round whose folder the disk could not flush is saved, and the user is told so.
+    void aSaveTheDiskCouldNotConfirmIsSavedWithAWarning()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        grid()->totalBox()->setFocus();
+        TypeKeys(window_, u"80"_s);
+        {
+            const WriteHookFault fault(WriteStep::SyncFolder, WriteHookFault::Action::Fail);
+            Click(window_->saveButton());
+        }
+        QVERIFY(league_->Player(kLeague, 1).grossScore > 0);
+        QTRY_COMPARE(
+            messages_->texts(),
+            QStringList{u"league.rec was saved, but the disk reported an error: Input/output error"_s});
     }
 
     void clearAnsweredNoKeepsEverything()

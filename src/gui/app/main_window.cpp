@@ -23,6 +23,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/disk_warnings_watch.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setWindowIcon(ProgramIcon(u"logo"_s));
     state_.settingsRec = opened.settings;
     state_.courseCount = opened.courseCount;
+    new DiskWarningsWatch(this);
 
     BuildMenus();
 
@@ -324,6 +326,8 @@ void MainWindow::RefreshPanels()
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
             courseName = FromRecordText(state_.courseRec.courseName).trimmed();
+        } else {
+            ShowError(course.error());
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
@@ -370,6 +374,8 @@ void MainWindow::FillPlayerList()
         for (const auto& line : lines.value()) {
             playerList_->addItem(FromRecordText(line));
         }
+    } else {
+        ShowError(lines.error());
     }
 }
 
@@ -388,6 +394,7 @@ void MainWindow::SelectPlayer(QListWidgetItem* item)
     const int number = PlayerNumberFromLine(item->text().toStdString());
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
     if (!player) {
+        ShowError(player.error());
         return;
     }
     state_.playerRec = player.value();
@@ -405,7 +412,7 @@ void MainWindow::SaveScore()
     auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
                                     state_.settingsRec, state_.courseRec, today_, kind);
     if (!saved) {
-        Inform(this, QString::fromStdString(saved.error().message), kAttention);
+        ShowError(saved.error());
         return;
     }
     switch (saved->kind) {
@@ -424,6 +431,8 @@ void MainWindow::SaveScore()
         if (state_.compCourseNo > 0) {
             state_.courseRec = reopened->course;
         }
+    } else {
+        ShowError(reopened.error());
     }
     // The round is stored; the grid is emptied for the next player, and no player is selected.
     EraseCurrentRound(state_.playerRec);
@@ -432,6 +441,12 @@ void MainWindow::SaveScore()
     ClearPlayerPanels();
     playerList_->clearSelection();
     playerList_->setFocus();
+}
+
+void MainWindow::ShowError(const Error& error)
+{
+    // The messages name files and folders, which are UTF-8 here.
+    Inform(this, QString::fromStdString(error.message), kAttention);
 }
 
 void MainWindow::ClearScore()
@@ -444,6 +459,8 @@ void MainWindow::ClearScore()
     // With no player selected there is no record to write: only the boxes are emptied.
     if (auto cleared = quorvel::ClearScore(folder_, state_.compFileName, state_.currentPlayer); cleared) {
         state_.playerRec = cleared.value();
+    } else if (cleared.error().reason != Reason::SelectPlayer) {
+        ShowError(cleared.error());
     }
     grid_->SetDirty(false);
 }
@@ -530,6 +547,9 @@ void MainWindow::OpenStatisticsChart()
         const auto file = OpenCompetitionFile(folder_, state_.compFileName);
         if (auto player = file.Read(state_.currentPlayer); player) {
             state_.playerRec = player.value();
+        } else {
+            ShowError(player.error());
+            return;
         }
         ChartWindow window(state_.playerRec, this);
         window.exec();

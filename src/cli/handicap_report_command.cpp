@@ -31,7 +31,8 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
         return;
     }
     TextPrinter printer;
-    switch (PrintHandicapReport(players, options.player, printer, context.today)) {
+    switch (PrintHandicapReport(players, options.player, printer, context.today,
+                                context.opened.settings.usgaRules)) {
         case HandicapReportEnd::Printed:
             std::cout << Cp1252ToUtf8(printer.Text());
             break;

@@ -8,6 +8,7 @@
 #include "cli/competition_access.h"
 #include "cli/typed_text.h"
 #include "core/players/score_history.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel::cli {
 namespace {
@@ -22,20 +23,24 @@ struct HistoryOptions {
     std::optional<std::string> putts;
 };
 
-HistoryView ViewOf(const PlayerRecord& player, bool sorted)
+// The rows, with the games whose differentials make the index under the folder's rules marked.
+HistoryView ViewOf(const PlayerRecord& player, bool sorted, const SettingsRecord& settings)
 {
-    return sorted ? SortedHistoryRows(player) : HistoryRows(player);
+    auto view = sorted ? SortedHistoryRows(player) : HistoryRows(player);
+    MarkCountingGames(view, RuleSetOf(settings).CountingSlots(player));
+    return view;
 }
 
 void Print(const PlayerRecord& player, int number, const HistoryView& view)
 {
     std::cout << fmt::format("Player {}: {}\n", number, ShownName(player));
-    std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", "ROW", "Date", "Differ", "Score", "Putts");
+    std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5} {:>6}\n", "ROW", "Date", "Differ", "Score",
+                             "Putts", "Counts");
     for (std::size_t row = 0; row < view.rows.size(); ++row) {
         const auto& r = view.rows[row];
         if (r.slot >= 0) {
-            std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5}\n", row + 1, r.cells[0], r.cells[1],
-                                     r.cells[2], r.cells[3]);
+            std::cout << fmt::format("{:>3}  {:<8} {:>6} {:>5} {:>5} {:>6}\n", row + 1, r.cells[0],
+                                     r.cells[1], r.cells[2], r.cells[3], r.counts ? "*" : "");
         }
     }
     const auto shown = [](const std::optional<long>& value) {
@@ -56,7 +61,7 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
     PlayerRecord& player = target->player;
     if (changes) {
         const int row = o.editRow > 0 ? o.editRow : o.removeRow;
-        const auto view = ViewOf(player, o.sorted);
+        const auto view = ViewOf(player, o.sorted, context.opened.settings);
         const auto& shownRow = view.rows[static_cast<std::size_t>(row - 1)];
         // As on the window: clicking the row puts its score and putts into the boxes, then Edit.
         const std::string score = o.editRow > 0 ? o.score : std::string();
@@ -69,7 +74,7 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
         }
         player = std::move(edited.value());
     }
-    Print(player, o.number, ViewOf(player, o.sorted));
+    Print(player, o.number, ViewOf(player, o.sorted, context.opened.settings));
 }
 
 const RegisterCommand kHistory([](CLI::App& program, CliContext& context) {
@@ -91,7 +96,8 @@ const RegisterCommand kHistory([](CLI::App& program, CliContext& context) {
     score->needs(edit);
     edit->excludes(remove);
     command->footer(
-        "Rows: ROW, Date, Differ, Score, Putts; then \"Avg. Score\", \"Avg. Putts\" and \"Games\".\n"
+        "Rows: ROW, Date, Differ, Score, Putts, Counts (a * for the differentials that make the index\n"
+        "under the folder's rules); then \"Avg. Score\", \"Avg. Putts\" and \"Games\".\n"
         "Every change recomputes the handicap index, course handicap and per-hole maximum code.");
     command->callback([&context, o] { RunHistory(context, *o); });
 });

@@ -7,6 +7,8 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "core/common/rounding.h"
+#include "core/data/record_file.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel::cli {
 namespace {
@@ -22,14 +24,25 @@ void RunPlayers(CliContext& context, const std::string& name)
         context.Refuse(all.error());
         return;
     }
+    // The index and course handicap as the folder's rules work them out on the attached setting.
+    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
+    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
+    std::optional<CourseRecord> course;
+    if (const int number = AttachedCourseNumber(target->competition); number > 0) {
+        if (auto read = OpenCourseFile(context.data()).Read(number)) {
+            course = std::move(read.value());
+        }
+    }
     std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
                              "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
     for (std::size_t i = 0; i < all->records.size(); ++i) {
         const auto& p = all->records[i];
+        const PlayerStanding standing =
+            course ? rules.StandingOf(p, *course) : PlayerStanding{p.handicapIndex, p.courseHandicap};
         std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
-                                 ShownName(p), p.group, p.inPlay, p.handicapIndex, p.courseHandicap,
-                                 p.escLimit, p.gamesPlayed, RoundHalfEven(p.grossScore),
-                                 RoundHalfEven(p.netScore));
+                                 ShownName(p), p.group, p.inPlay, standing.index, standing.courseHandicap,
+                                 perHoleCode ? std::to_string(p.escLimit) : std::string("-"), p.gamesPlayed,
+                                 RoundHalfEven(p.grossScore), RoundHalfEven(p.netScore));
     }
 }
 
@@ -38,8 +51,10 @@ const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {
     auto name = std::make_shared<std::string>();
     command->add_option("COMP", *name, "Competition file (LEAGUE.REC; .REC may be left off)")->required();
     command->footer(
-        "One line per player: number, name, group, in play, handicap index, course handicap, per-hole\n"
-        "maximum code, games played, current gross and net (rounded; 0 = no round).");
+        "One line per player: number, name, group, in play, handicap index and course handicap (on the\n"
+        "attached setting, as the folder's handicap rules work them out), per-hole maximum code (- under\n"
+        "WHS, which caps each hole at net double bogey), games played, current gross and net (rounded;\n"
+        "0 = no round).");
     command->callback([&context, name] { RunPlayers(context, *name); });
 });
 

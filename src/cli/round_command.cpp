@@ -12,6 +12,7 @@
 #include "core/common/rounding.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
+#include "core/rules/whs_rules.h"
 
 namespace quorvel::cli {
 namespace {
@@ -23,6 +24,7 @@ struct RoundOptions {
     std::optional<std::string> total;
     std::array<std::optional<std::string>, kStatisticBoxes> statistics;
     bool correct = false;
+    std::optional<int> pcc;  // the playing conditions of this round, instead of the settings' value
 };
 
 // Types the hole values into the grid and leaves each box, as the cursor runs through them.
@@ -80,9 +82,13 @@ void RunRound(CliContext& context, const RoundOptions& o)
             grid.LeaveStatistic(box);
         }
     }
+    SettingsRecord settings = context.opened.settings;
+    if (o.pcc) {
+        settings.pcc = static_cast<std::int8_t>(*o.pcc);
+    }
     const auto saved =
-        SaveScore(context.data(), competition->name, o.number, grid.values(), context.opened.settings,
-                  *course, context.today, o.correct ? RoundEntry::Correction : RoundEntry::New);
+        SaveScore(context.data(), competition->name, o.number, grid.values(), settings, *course,
+                  context.today, o.correct ? RoundEntry::Correction : RoundEntry::New);
     if (!saved) {
         context.Refuse(saved.error());
         return;
@@ -121,6 +127,11 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     command->add_flag("--correct", o->correct,
                       "Correct the player's stored round: it replaces the game that round made in the "
                       "history, and the game is not counted again");
+    command
+        ->add_option("--pcc", o->pcc,
+                     "The playing conditions calculation of this round, -1..3 (WHS differentials); "
+                     "without it the settings' pcc applies")
+        ->check(CLI::Range(kLowestPcc, kHighestPcc));
     const std::array<const char*, kStatisticBoxes> names{"--fh", "--ss", "--gr", "--pt"};
     const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
                                                         "Putts"};

@@ -1,5 +1,8 @@
 #include "core/players/handicap_report.h"
 
+#include <algorithm>
+
+#include "core/players/score_history.h"
 #include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/print_job.h"
@@ -13,12 +16,13 @@ constexpr int kGamesPerLine = 4;
 const std::string kIndent(5, ' ');
 
 // Game k (0-based history slot): its date in 8 characters, two blanks, its differential in 4 and the
-// marker, which is always a blank.
-std::string GameText(const PlayerRecord& player, std::size_t k)
+// marker: "*" for a game whose differential counts, else a blank.
+std::string GameText(const PlayerRecord& player, std::size_t k, const std::vector<int>& marked)
 {
     std::string date = player.histDate[k].substr(0, 8);
     date.resize(8, ' ');
-    return date + "  " + FormatDecimalField(player.histDiff[k], 4) + " ";
+    const bool counts = std::find(marked.begin(), marked.end(), static_cast<int>(k)) != marked.end();
+    return date + "  " + FormatDecimalField(player.histDiff[k], 4) + (counts ? "*" : " ");
 }
 
 struct StatisticsBlock {
@@ -35,7 +39,7 @@ constexpr StatisticsBlock kStatistics[] = {
 }  // namespace
 
 HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo,
-                                      Printer& printer, const CalendarDate& today)
+                                      Printer& printer, const CalendarDate& today, HandicapRules rules)
 {
     PrintJob job(printer);
     if (!job.Begin()) {
@@ -49,6 +53,7 @@ HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, 
         return HandicapReportEnd::Beep;
     }
 
+    const std::vector<int> marked = MarkedGames(player, rules);
     job.SetBold(true);
     job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) +
                                std::string(8, ' ') + FormatTitleDate(today)));
@@ -63,7 +68,7 @@ HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, 
     for (std::size_t first = 0; first < kHistoryGames; first += kGamesPerLine) {
         std::string line = kIndent;
         for (std::size_t k = first; k < first + kGamesPerLine; ++k) {
-            line += (k == first ? "" : "  ") + GameText(player, k);
+            line += (k == first ? "" : "  ") + GameText(player, k, marked);
         }
         job.PrintChecked(PrintLine(line));
     }

@@ -4,6 +4,7 @@
 
 #include "core/common/date.h"
 #include "core/data/player_record.h"
+#include "core/data/settings_record.h"
 #include "core/reports/printer.h"
 
 namespace quorvel {
@@ -16,8 +17,10 @@ enum class HandicapReportEnd {
 
 // The printed page (or pages) about one player: handicap figures, the dates and differentials of the
 // stored games and the history of fairways hit, sand saves and greens in regulation.
-// `playerNo` is the 1-based record number of the player on display.
+// `playerNo` is the 1-based record number of the player on display. Under the World Handicap System
+// the games whose differentials make the index carry a "*" after the differential.
 HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo,
-                                      Printer& printer, const CalendarDate& today);
+                                      Printer& printer, const CalendarDate& today,
+                                      HandicapRules rules = HandicapRules::Usga);
 
 }  // namespace quorvel

@@ -99,6 +99,21 @@ HistoryView SortedHistoryRows(const PlayerRecord& player)
     return view;
 }
 
+void MarkCountingGames(HistoryView& view, const std::vector<int>& countingSlots)
+{
+    for (auto& row : view.rows) {
+        row.counts = std::find(countingSlots.begin(), countingSlots.end(), row.slot) != countingSlots.end();
+    }
+}
+
+std::vector<int> MarkedGames(const PlayerRecord& player, HandicapRules rules)
+{
+    if (rules != HandicapRules::Whs) {
+        return {};
+    }
+    return RuleSetEntryOf(rules).rules.CountingSlots(player);
+}
+
 Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course,
                    const HandicapRuleSet& rules)
 {

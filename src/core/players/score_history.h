@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/result.h"
 #include "core/data/course_record.h"
@@ -20,6 +21,7 @@ inline constexpr const char* kNoGameOnRowMessage = "No game on this row";
 struct HistoryRow {
     int slot = -1;                     // the history slot of the game the row shows; -1 = no game
     std::array<std::string, 4> cells;  // "Date", "Differ", "Score", "Putts"
+    bool counts = false;               // its differential is one of those that make the index
 };
 
 struct HistoryView {
@@ -38,6 +40,13 @@ HistoryView HistoryRows(const PlayerRecord& player);
 // "&Sort": the games that count (a score and a differential) by differential, lowest first, on rows
 // 1..n; a 0 shows as an empty cell. Each row still names its game's slot.
 HistoryView SortedHistoryRows(const PlayerRecord& player);
+
+// Marks the rows whose games are in `countingSlots`.
+void MarkCountingGames(HistoryView& view, const std::vector<int>& countingSlots);
+
+// The games the scores window and the printed handicap report mark as counting: those of the World
+// Handicap System; the older rules show no marks there.
+std::vector<int> MarkedGames(const PlayerRecord& player, HandicapRules rules);
 
 // A corrected score (and putts) for the game in `slot`: its differential is worked out again on the
 // course under the rules in force; the date stays. Refused with "Enter Course Hole Pars/Ratings First!"

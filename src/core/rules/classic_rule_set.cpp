@@ -60,6 +60,13 @@ public:
         return LowestOf(player, counting, DifferentialsUsed(static_cast<int>(counting.size())));
     }
 
+    // As stored: the record holds what these rules last worked out (a typed index keeps its own
+    // rounding of the course handicap).
+    PlayerStanding StandingOf(const PlayerRecord& player, const CourseRecord& /*course*/) const override
+    {
+        return {player.handicapIndex, player.courseHandicap};
+    }
+
     IndexRange TypedIndexRange() const override { return {-10.0F, 54.0F}; }
 
 private:

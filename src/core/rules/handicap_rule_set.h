@@ -21,6 +21,11 @@ struct RoundToRate {
     int pcc = 0;     // the day's playing conditions, -1..3; 0 where the rules have none
 };
 
+struct PlayerStanding {
+    float index = 0;
+    int courseHandicap = 0;
+};
+
 // The lowest and highest index the roster takes under a rule set.
 struct IndexRange {
     float lowest = 0;
@@ -56,6 +61,9 @@ public:
 
     // The history slots whose differentials make the index, in slot order.
     virtual std::vector<int> CountingSlots(const PlayerRecord& player) const = 0;
+
+    // The index and course handicap the player stands at under these rules on `course`.
+    virtual PlayerStanding StandingOf(const PlayerRecord& player, const CourseRecord& course) const = 0;
 
     // The indexes the roster accepts.
     virtual IndexRange TypedIndexRange() const = 0;

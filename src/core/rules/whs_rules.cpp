@@ -220,6 +220,14 @@ public:
         return LowestOf(player, games, WhsDifferentialsUsed(static_cast<int>(games.size())).count);
     }
 
+    // Worked out from the games, so a folder that came from other rules shows the WHS figures at once.
+    PlayerStanding StandingOf(const PlayerRecord& player, const CourseRecord& course) const override
+    {
+        PlayerRecord copy = player;
+        Recompute(copy, course, kHoles, std::nullopt);
+        return {copy.handicapIndex, copy.courseHandicap};
+    }
+
     IndexRange TypedIndexRange() const override { return {-10.0F, kMaxWhsIndex}; }
 };
 
@@ -229,6 +237,15 @@ const HandicapRuleSet& WhsRuleSet()
 {
     static const WhsRules rules;
     return rules;
+}
+
+std::string DayPccText(const SettingsRecord& settings)
+{
+    if (settings.usgaRules != HandicapRules::Whs || settings.pcc == 0) {
+        return {};
+    }
+    const int pcc = std::clamp(static_cast<int>(settings.pcc), kLowestPcc, kHighestPcc);
+    return (pcc > 0 ? "PCC +" : "PCC ") + std::to_string(pcc);
 }
 
 long RoundHalfUpDivision(long num, long den)

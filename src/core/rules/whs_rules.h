@@ -21,6 +21,10 @@ inline constexpr int kHighestPcc = 3;
 
 const HandicapRuleSet& WhsRuleSet();
 
+// The day's playing conditions as score entry shows them ("PCC +1"): empty unless the folder follows
+// WHS and the PCC is not 0.
+std::string DayPccText(const SettingsRecord& settings);
+
 // num / den (den > 0) to the nearest whole number, a half upward.
 long RoundHalfUpDivision(long num, long den);
 

@@ -18,6 +18,7 @@
 #include "core/entry/player_list.h"
 #include "core/entry/save_score.h"
 #include "core/reports/program_title.h"
+#include "core/rules/whs_rules.h"
 #include "gui/app/about_window.h"
 #include "gui/app/help_window.h"
 #include "gui/common/beep.h"
@@ -269,6 +270,12 @@ QWidget* MainWindow::BuildPanels()
     grid->addWidget(filePanel_, 0, 1);
     grid->addWidget(settingLabel_, 1, 0);
     grid->addWidget(settingPanel_, 1, 1);
+    // The day's playing conditions, shown while they are not 0 under WHS.
+    pccLabel_ = new QLabel(panels);
+    pccLabel_->setObjectName(u"pccLabel"_s);
+    pccLabel_->setMinimumWidth(pccLabel_->fontMetrics().horizontalAdvance(u"PCC +3"_s) + Twips(this, 120));
+    pccLabel_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(pccLabel_, 1, 2);
     grid->setColumnMinimumWidth(0, Twips(this, 1200));
     grid->setColumnStretch(1, 1);
 
@@ -292,6 +299,8 @@ void MainWindow::BuildTips()
     tipLine_->AddTip(filePanel_,
                      u" Diplays current competition file. Click open folder icon for new selection"_s);
     tipLine_->AddTip(settingPanel_, u" Displays course setting for pars,handicap holes and ratings"_s);
+    tipLine_->AddTip(pccLabel_,
+                     u" Playing conditions of the day (PCC): every WHS differential saved takes them"_s);
     for (auto* panel : {namePanel_, groupPanel_, handicapPanel_}) {
         tipLine_->AddTip(panel, u" Displays selected player, foursome and handicap."_s);
     }
@@ -336,6 +345,7 @@ void MainWindow::RefreshPanels()
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
+    pccLabel_->setText(QString::fromStdString(DayPccText(state_.settingsRec)));
     grid_->SetStatsVisible(state_.settingsRec.allowStats != "N");
 }
 

@@ -102,6 +102,7 @@ private:
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;
     QLabel* settingLabel_ = nullptr;
+    QLabel* pccLabel_ = nullptr;
     QLabel* namePanel_ = nullptr;
     QLabel* groupPanel_ = nullptr;
     QLabel* handicapPanel_ = nullptr;

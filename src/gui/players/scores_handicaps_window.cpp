@@ -217,15 +217,20 @@ void ScoresHandicapsWindow::ShowGames(bool sorted)
     state_.currentPlayer = player_;
     sorted_ = sorted;
     view_ = sorted ? SortedHistoryRows(*player) : HistoryRows(*player);
+    MarkCountingGames(view_, MarkedGames(*player, state_.settingsRec.usgaRules));
     ShowRows();
 }
 
 void ScoresHandicapsWindow::ShowRows()
 {
     for (int row = 0; row < kHistoryGames; ++row) {
-        const auto& cells = view_.rows[static_cast<std::size_t>(row)].cells;
+        const auto& shown = view_.rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < kColumns; ++column) {
-            grid_->item(row, column)->setText(FromRecordText(cells[static_cast<std::size_t>(column)]));
+            grid_->item(row, column)->setText(FromRecordText(shown.cells[static_cast<std::size_t>(column)]));
+        }
+        // A differential that makes the index is marked, as on the printed report.
+        if (shown.counts) {
+            grid_->item(row, 1)->setText(grid_->item(row, 1)->text() + u'*');
         }
     }
     averageScore_->setText(Average(view_.averageScore));
@@ -300,7 +305,7 @@ void ScoresHandicapsWindow::PrintReport()
     {
         BusyPointer busy;
         QtPrinter printer(parentWidget());
-        end = PrintHandicapReport(players->records, player_, printer, today_);
+        end = PrintHandicapReport(players->records, player_, printer, today_, state_.settingsRec.usgaRules);
     }
     show();
     raise();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -671,6 +672,28 @@ private slots:
         window_->close();
         QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
         QTRY_VERIFY(window_.isNull());
+    }
+
+    void aDeletedSettingLeavesTheCompetitionWithoutACourse()
+    {
+        OpenWindow();
+        WhenModalOpens(this, [this](QWidget* window) {
+            auto* list = window->findChild<QComboBox*>(u"settingList"_s);
+            PickWithKeys(list, 0);
+            messages_->Answer(MessageAnswer::Ok);
+            Click(window->findChild<QPushButton*>(u"deleteButton"_s));
+            PressKey(window, Qt::Key_Escape);
+        });
+        Trigger(u"courseSettingsAction"_s);
+        QCOMPARE(messages_->texts().last(),
+                 u"The competition's course setting was deleted. Attach another in Select File."_s);
+        QCOMPARE(window_->state().compCourseNo, 0);
+        QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), QString());
+        // Nothing is scored against the deleted pars and ranks.
+        WaitUntilActive(window_);
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        QCOMPARE(messages_->texts().last(), u"Enter Course Hole Pars/Ratings First!"_s);
     }
 
     void commandsNeedACompetition_data()

@@ -379,6 +379,18 @@ private slots:
         QCOMPARE(Focused(window_), window_->saveButton());
     }
 
+    void aTotalWithNoPlayerShownHasNoHandicap()
+    {
+        OpenWindow();
+        ClickPlayer(1);  // BOB BOGEY, course handicap 20
+        TypeKeys(window_, u"555555555"_s);
+        Click(window_->saveButton());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerHandicap"_s)->text(), QString());
+        TypeIntoEmptied(grid()->totalBox(), u"85"_s);
+        PressKey(window_, Qt::Key_Tab);
+        QCOMPARE(grid()->netDisplay()->text(), u"85"_s);
+    }
+
     void totalAndStatisticsAreHeldToTheirLimits()
     {
         OpenWindow();

@@ -142,6 +142,38 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
     return success();
 }
 
+namespace {
+
+Error ReadError(const std::filesystem::path& path, int err)
+{
+    return {ErrorCode::Io,
+            fmt::format("Could not read {}: {}", path.filename().string(), std::strerror(err))};
+}
+
+// Reads from `offset` into `out` until it is full or the file ends; shrinks `out` to what was there.
+int ReadInto(int fd, Bytes& out, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got =
+            ::pread(fd, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return 0;
+}
+
+}  // namespace
+
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -149,26 +181,43 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
         if (errno == ENOENT) {
             return Bytes{};
         }
-        return Error{ErrorCode::Io,
-                     fmt::format("Could not read {}: {}", path.filename().string(), std::strerror(errno))};
+        return ReadError(path, errno);
     }
-    Bytes content;
-    std::uint8_t buffer[65536];
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return ReadError(path, errno);
+    }
+    // One buffer of the file's size, filled in one go; a file that grows meanwhile is read to its end.
+    Bytes content(static_cast<std::size_t>(info.st_size));
+    if (const int err = ReadInto(fd.get(), content, 0); err != 0) {
+        return ReadError(path, err);
+    }
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Error{ErrorCode::Io, fmt::format("Could not read {}: {}", path.filename().string(),
-                                                    std::strerror(errno))};
+        Bytes more(65536);
+        if (const int err = ReadInto(fd.get(), more, static_cast<off_t>(content.size())); err != 0) {
+            return ReadError(path, err);
         }
-        if (got == 0) {
-            break;
+        if (more.empty()) {
+            return content;
         }
-        content.insert(content.end(), buffer, buffer + got);
+        content.insert(content.end(), more.begin(), more.end());
     }
-    return content;
+}
+
+Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) {
+            return Bytes{};
+        }
+        return ReadError(path, errno);
+    }
+    Bytes range(length);
+    if (const int err = ReadInto(fd.get(), range, static_cast<off_t>(offset)); err != 0) {
+        return ReadError(path, err);
+    }
+    return range;
 }
 
 Status EnsureFileExists(const std::filesystem::path& path)

@@ -21,6 +21,25 @@ Error WrongPath()
     return Error{ErrorCode::Io, kWrongPathMessage};
 }
 
+SettingsRecord DecodeSettings(const Bytes& file)
+{
+    Bytes record(file.begin(),
+                 file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), kSettingsRecordLength)));
+    record.resize(kSettingsRecordLength, 0);
+    return SettingsRecord::Decode(record.data());
+}
+
+// The record over the file's first bytes; whatever follows the record stays.
+Status WriteSettingsOver(const std::filesystem::path& path, const Bytes& old, const SettingsRecord& settings,
+                         const WriteFaults* faults)
+{
+    Bytes out = settings.Encode();
+    if (old.size() > kSettingsRecordLength) {
+        out.insert(out.end(), old.begin() + kSettingsRecordLength, old.end());
+    }
+    return WriteFileAtomically(path, out, faults);
+}
+
 }  // namespace
 
 CourseFile OpenCourseFile(const DataFolder& folder)
@@ -34,9 +53,7 @@ Result<SettingsRecord> ReadSettings(const DataFolder& folder)
     if (!bytes) {
         return bytes.error();
     }
-    Bytes record = *bytes;
-    record.resize(kSettingsRecordLength, 0);
-    return SettingsRecord::Decode(record.data());
+    return DecodeSettings(*bytes);
 }
 
 Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults)
@@ -46,11 +63,7 @@ Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, c
     if (!old) {
         return old.error();
     }
-    Bytes out = settings.Encode();
-    if (old->size() > kSettingsRecordLength) {
-        out.insert(out.end(), old->begin() + kSettingsRecordLength, old->end());
-    }
-    return WriteFileAtomically(path, out, faults);
+    return WriteSettingsOver(path, *old, settings, faults);
 }
 
 Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
@@ -65,11 +78,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     }
 
     OpenedDataFiles opened;
-    auto settings = ReadSettings(folder);
-    if (!settings) {
-        return WrongPath();
-    }
-    opened.settings = *settings;
+    opened.settings = DecodeSettings(*existing);
     opened.settingsCreated = existing->empty();
     if (opened.settingsCreated) {
         opened.settings.roundListWrap = 26;
@@ -82,7 +91,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
 
     if (writeBack) {
-        if (auto written = WriteSettings(folder, opened.settings); !written) {
+        if (auto written = WriteSettingsOver(settingsPath, *existing, opened.settings, nullptr); !written) {
             return WrongPath();
         }
         for (const auto name : {kCoursesFileName, kDescriptionFileName}) {

@@ -20,6 +20,7 @@ class QToolButton;
 namespace quorvel::gui {
 
 class HelpWindow;
+class PlayerFindBox;
 class ScoreGridWidget;
 class TipLine;
 
@@ -48,6 +49,7 @@ public:
     ScoreGridWidget* scoreGrid() const { return grid_; }
     HelpWindow* helpWindow() const;
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     TipLine* tipLine() const { return tipLine_; }
@@ -94,6 +96,7 @@ private:
     bool exiting_ = false;
 
     QListWidget* playerList_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/data/competition_file.h"
-#include "core/entry/countback.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
+#include "core/rules/countback.h"
 #include "golf_fixtures.h"
 #include "temp_folder.h"
 

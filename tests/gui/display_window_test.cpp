@@ -82,7 +82,7 @@ private slots:
         QVERIFY(table->columnWidth(2) > 5 * table->columnWidth(3));
         QVERIFY(table->columnWidth(3) > table->columnWidth(4));
         QCOMPARE(table->columnWidth(3), table->columnWidth(5));
-        QVERIFY(QFontInfo(table->font()).fixedPitch());
+        QCOMPARE(QFontInfo(table->font()).family(), u"DejaVu Sans Mono"_s);  // the one the program carries
         QCOMPARE(window->exitButton()->text(), u"E&xit"_s);
     }
 
@@ -192,15 +192,19 @@ private slots:
         QCOMPARE(ClippedControls(window), QStringList());
         QTableWidget* table = window->table();
         const QFontMetrics metrics(table->font());
+        QString shown;
         for (int row = 0; row < table->rowCount(); ++row) {
             QVERIFY(table->rowHeight(row) >= metrics.height());
             for (int column = 0; column < kGridColumns; ++column) {
                 if (const QTableWidgetItem* item = table->item(row, column); item != nullptr) {
                     QVERIFY2(metrics.horizontalAdvance(item->text()) + 6 <= table->columnWidth(column),
                              qPrintable(item->text()));
+                    shown += item->text();
                 }
             }
         }
+        QVERIFY(!shown.trimmed().isEmpty());
+        QCOMPARE(CharactersOfAnotherWidth(table->font(), shown), QString());  // the columns line up
         if (fontFactor == 1.0) {
             SaveScreenshot(window, u"display_window"_s);
         }

@@ -2,8 +2,8 @@
 
 #include "core/common/box_text.h"
 #include "core/data/competition_file.h"
-#include "core/entry/countback.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/countback.h"
+#include "core/rules/update_handicap.h"
 
 namespace quorvel {
 

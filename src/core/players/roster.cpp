@@ -8,8 +8,8 @@
 #include "core/common/cp1252.h"
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
-#include "core/players/handicap_rules.h"
-#include "core/players/rerank.h"
+#include "core/rules/handicap_rules.h"
+#include "core/rules/rerank.h"
 
 namespace quorvel {
 

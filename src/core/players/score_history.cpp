@@ -8,11 +8,11 @@
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
-#include "core/entry/ranker.h"
 #include "core/entry/save_score.h"
-#include "core/players/game_history.h"
-#include "core/players/handicap_rules.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/game_history.h"
+#include "core/rules/handicap_rules.h"
+#include "core/rules/ranker.h"
+#include "core/rules/update_handicap.h"
 
 namespace quorvel {
 

@@ -24,10 +24,10 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/display_panel.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
 #include "gui/common/player_find_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/twips.h"
@@ -89,7 +89,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
 
     playerList_ = new QListWidget(body);
     playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(FixedPitchFont(playerList_));
+    playerList_->setFont(ReportFont(playerList_));
     // The record number at the end of each line stays scrolled out of view.
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);

@@ -14,9 +14,9 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/message_box.h"
 #include "gui/common/player_find_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -41,7 +41,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 {
     setObjectName(u"playerRosterWindow"_s);
     setWindowTitle(u"Add/Edit Player"_s);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     playerList_ = new QListWidget(this);
     playerList_->setObjectName(u"playerList"_s);

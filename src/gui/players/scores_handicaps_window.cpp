@@ -21,9 +21,9 @@
 #include "gui/common/command_button.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/entry_box.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/message_box.h"
 #include "gui/common/player_find_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -59,7 +59,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"scoresHandicapsWindow"_s);
     setWindowTitle(u"Display/Edit Scores and Handicaps"_s);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);

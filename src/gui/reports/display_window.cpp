@@ -10,7 +10,7 @@
 
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
-#include "gui/common/fixed_font.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/twips.h"
 
@@ -23,7 +23,7 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     setObjectName(u"displayWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(u"gridPanel"_s);

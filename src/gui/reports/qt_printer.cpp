@@ -1,11 +1,11 @@
 #include "gui/reports/qt_printer.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
 
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/work_progress.h"
 
@@ -15,8 +15,7 @@ namespace quorvel::gui {
 
 QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent), printer_(QPrinter::HighResolution)
 {
-    font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font_.setPointSize(kFontPoints);
+    font_ = ReportFont(kFontPoints);
 }
 
 QtPrinter::~QtPrinter()

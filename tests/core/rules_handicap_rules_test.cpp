@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {

@@ -1,10 +1,10 @@
-#include "core/players/update_handicap.h"
+#include "core/rules/update_handicap.h"
 
 #include <algorithm>
 
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
-#include "core/players/game_history.h"
+#include "core/rules/game_history.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 
 namespace quorvel {
 

@@ -22,7 +22,7 @@ PlayerFindBox::PlayerFindBox(QListWidget* list, const QString& objectName, QWidg
     setVisible(false);
 
     list_->setUniformItemSizes(true);
-    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     connect(this, &QLineEdit::textChanged, this, &PlayerFindBox::Apply);
 }
 
@@ -70,7 +70,7 @@ void PlayerFindBox::GoToFirstFound()
 
 bool PlayerFindBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_ && event->type() == QEvent::Resize) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) {
         Refresh();
     }
     return QLineEdit::eventFilter(watched, event);

@@ -10,7 +10,7 @@
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "core/rules/game_history.h"
-#include "core/rules/handicap_rules.h"
+#include "core/rules/handicap_rule_set.h"
 #include "core/rules/ranker.h"
 #include "core/rules/update_handicap.h"
 
@@ -99,7 +99,8 @@ HistoryView SortedHistoryRows(const PlayerRecord& player)
     return view;
 }
 
-Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course)
+Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course,
+                   const HandicapRuleSet& rules)
 {
     if (!ValidSlot(slot)) {
         return refused(kNoGameOnRowMessage);
@@ -110,7 +111,7 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
     auto game = GameAt(player, slot);
     game.score = ToInt16(score);
     game.putts = ToInt16(putts);
-    game.differential = Differential(score, course.rating[kTotal], course.slope[kTotal]);
+    game.differential = rules.CorrectedDifferential(player, score, course);
     SetGameAt(player, slot, game);
     return success();
 }
@@ -142,9 +143,9 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
         return refused(kNoGameOnRowMessage);
     }
     const bool correction = !TrimBlanks(scoreText).empty();
-    const Status changed =
-        correction ? CorrectGame(*player, row.slot, TextInteger(scoreText), TextInteger(puttsText), course)
-                   : RemoveGame(*player, row.slot);
+    const Status changed = correction ? CorrectGame(*player, row.slot, TextInteger(scoreText),
+                                                    TextInteger(puttsText), course, RuleSetOf(settings))
+                                      : RemoveGame(*player, row.slot);
     if (!changed) {
         return changed.error();
     }

@@ -16,17 +16,9 @@ enum class HandicapUpdate {
 // 18 when holes 9 and 18 both have a score, else 9 (a round typed only as a total counts as nine).
 int HoleCount(const PlayerRecord& player);
 
-// Strokes above the per-hole maximum on the current round, with the player's course handicap and
-// per-hole maximum code as they stand.
-int ExcessStrokes(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount);
-
-// The round's score for the handicap: the gross total (rounded) less the excess strokes.
-int AdjustedScore(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount);
-
-// Adds the current round to the history (AddRound) and recomputes the handicap index (from five stored
-// games on; until then it stays as typed), the course handicap on the course's total slope (never below
-// -3) and the per-hole maximum code. The record is changed in memory only; the caller writes it.
-// Without a round being added, the 18-hole rows of the per-hole maximum table apply.
+// Adds the current round to the history (AddRound) and recomputes the handicap index, the course
+// handicap and what goes with it, under the rules the settings choose. The record is changed in memory
+// only; the caller writes it. Without a round being added, the 18-hole figures apply.
 void UpdateHandicap(PlayerRecord& player, HandicapUpdate mode, const CourseRecord& course,
                     const SettingsRecord& settings, const CalendarDate& today);
 

@@ -119,7 +119,7 @@ public:
     }
 
     OpenedDataFiles Opened() const { return OpenDataFiles(folder_).value(); }
-    FolderLock Lock() const { return std::move(FolderLock::Acquire(path()).value()); }
+    FolderLock Lock() const { return std::move(FolderLock::Acquire(path(), LockHolder::Desktop).value()); }
 
 private:
     TempFolder temp_;

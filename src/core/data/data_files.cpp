@@ -4,6 +4,7 @@
 
 #include "core/common/cp1252.h"
 #include "core/data/atomic_file.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -30,14 +31,13 @@ SettingsRecord DecodeSettings(const Bytes& file)
 }
 
 // The record over the file's first bytes; whatever follows the record stays.
-Status WriteSettingsOver(const std::filesystem::path& path, const Bytes& old, const SettingsRecord& settings,
-                         const WriteFaults* faults)
+Bytes SettingsBytesOver(const Bytes& old, const SettingsRecord& settings)
 {
     Bytes out = settings.Encode();
     if (old.size() > kSettingsRecordLength) {
         out.insert(out.end(), old.begin() + kSettingsRecordLength, old.end());
     }
-    return WriteFileAtomically(path, out, faults);
+    return out;
 }
 
 }  // namespace
@@ -56,25 +56,33 @@ Result<SettingsRecord> ReadSettings(const DataFolder& folder)
     return DecodeSettings(*bytes);
 }
 
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults)
+Result<Bytes> SettingsFileBytes(const DataFolder& folder, const SettingsRecord& settings)
 {
-    const auto path = folder.Resolve(kSettingsFileName);
-    auto old = ReadWholeFile(path);
+    auto old = ReadWholeFile(folder.Resolve(kSettingsFileName));
     if (!old) {
         return old.error();
     }
-    return WriteSettingsOver(path, *old, settings, faults);
+    return SettingsBytesOver(*old, settings);
+}
+
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
+{
+    auto bytes = SettingsFileBytes(folder, settings);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return WriteFileAtomically(folder.Resolve(kSettingsFileName), *bytes);
 }
 
 Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
 {
-    if (auto prepared = writeBack ? folder.Prepare() : Status(success()); !prepared) {
+    if (auto prepared = writeBack ? folder.Prepare() : folder.Exists(); !prepared) {
         return WrongPath();
     }
     const auto settingsPath = folder.Resolve(kSettingsFileName);
     auto existing = ReadWholeFile(settingsPath);
     if (!existing) {
-        return WrongPath();
+        return existing.error();
     }
 
     OpenedDataFiles opened;
@@ -91,14 +99,17 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
 
     if (writeBack) {
-        if (auto written = WriteSettingsOver(settingsPath, *existing, opened.settings, nullptr); !written) {
-            return WrongPath();
-        }
+        FileChange change;
+        change.Put(settingsPath, SettingsBytesOver(*existing, opened.settings));
         for (const auto name : {kCoursesFileName, kDescriptionFileName}) {
-            if (auto created = EnsureFileExists(folder.Resolve(name)); !created) {
-                return WrongPath();
+            const auto path = folder.Resolve(name);
+            if (std::error_code ec; !std::filesystem::exists(path, ec)) {
+                change.Put(path, {});
             }
         }
+        // What cannot be written now is applied again at the next start; the commands that change
+        // files report the folder's state when they write.
+        (void)change.Commit(folder.root());
     }
     opened.courseCount = OpenCourseFile(folder).Count();
     return opened;

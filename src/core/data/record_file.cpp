@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/data/file_change.h"
+
 namespace quorvel {
 
 namespace fs = std::filesystem;
@@ -36,7 +38,7 @@ Result<Bytes> RecordFile::Load() const
 
 Status RecordFile::Save(std::span<const std::uint8_t> bytes) const
 {
-    return WriteFileAtomically(path_, bytes, faults_);
+    return WriteFileAtomically(path_, bytes);
 }
 
 Result<Bytes> RecordFile::Read(int n) const
@@ -92,14 +94,14 @@ Status RecordFile::Delete(int n, std::string_view backupName) const
     if (n < 1 || static_cast<std::size_t>(n) > bytes->size() / recordLength_) {
         return NoRecord(n);
     }
-    const fs::path backup = path_.parent_path() / std::string(backupName);
-    if (auto saved = WriteFileAtomically(backup, *bytes, faults_); !saved) {
-        return saved;
-    }
+    Bytes shortened = *bytes;
     const auto first =
-        bytes->begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
-    bytes->erase(first, first + static_cast<std::ptrdiff_t>(recordLength_));
-    return Save(*bytes);
+        shortened.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
+    shortened.erase(first, first + static_cast<std::ptrdiff_t>(recordLength_));
+    FileChange change;
+    change.Put(path_.parent_path() / std::string(backupName), std::move(bytes.value()));
+    change.Put(path_, std::move(shortened));
+    return change.Commit(path_.parent_path());
 }
 
 }  // namespace quorvel

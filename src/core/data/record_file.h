@@ -37,19 +37,15 @@ public:
     Status Write(int n, std::span<const std::uint8_t> record) const;
     Status Append(std::span<const std::uint8_t> record) const;
 
-    // Removes record n: the old file is first kept as `backupName` beside it, then the file is
+    // Removes record n: in one change the old file is kept as `backupName` beside it and the file is
     // rewritten without the record, so each later record takes a number one lower.
     Status Delete(int n, std::string_view backupName) const;
-
-    // Tests make a step of the next writes fail.
-    void SetFaults(const WriteFaults* faults) { faults_ = faults; }
 
 private:
     Error NoRecord(int n) const;
 
     std::filesystem::path path_;
     std::size_t recordLength_;
-    const WriteFaults* faults_ = nullptr;
 };
 
 // The same, in terms of a record type with Decode/Encode and a length constant.
@@ -98,7 +94,10 @@ public:
     }
 
     // Every record encoded into one buffer, written once.
-    Status WriteAll(const All& all) const
+    Status WriteAll(const All& all) const { return file_.Save(*Serialize(all)); }
+
+    // The bytes WriteAll would write, for a change of several files.
+    Result<Bytes> Serialize(const All& all) const
     {
         Bytes out(all.records.size() * Length + all.trailing.size());
         for (std::size_t i = 0; i < all.records.size(); ++i) {
@@ -106,7 +105,7 @@ public:
         }
         std::copy(all.trailing.begin(), all.trailing.end(),
                   out.begin() + static_cast<std::ptrdiff_t>(all.records.size() * Length));
-        return file_.Save(out);
+        return out;
     }
 
 private:

@@ -55,7 +55,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
                                const SettingsRecord& settings, int compCourseNo)
 {
     if (!NameAccepted(entry.name)) {
-        return Error{ErrorCode::InvalidInput, kNameRefusedMessage};
+        return Error{ErrorCode::InvalidInput, kNameRefusedMessage, Reason::NameRefused};
     }
     const auto file = OpenCompetitionFile(folder, compFileName);
     const int count = file.Count();
@@ -78,7 +78,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
         return player;
     }
     if (selectedPlayer < 1 || selectedPlayer > count) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     auto player = file.Read(selectedPlayer);
     if (!player) {
@@ -100,7 +100,7 @@ Status DeletePlayer(const DataFolder& folder, std::string_view compFileName, int
 {
     const auto file = OpenCompetitionFile(folder, compFileName);
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     return file.Delete(playerNumber, kScoresBackupName);
 }

@@ -103,7 +103,7 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
                    const HandicapRuleSet& rules)
 {
     if (!ValidSlot(slot)) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     if (course.slope[kTotal] == 0) {
         return refused(kEnterCourseFirstMessage);
@@ -119,7 +119,7 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
 Status RemoveGame(PlayerRecord& player, int slot)
 {
     if (!ValidSlot(slot)) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     RemoveGameAt(player, slot);
     player.gamesPlayed = ToInt16(std::max(player.gamesPlayed - 1, 0));
@@ -132,7 +132,7 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
 {
     const auto file = OpenCompetitionFile(folder, compFileName);
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     auto player = file.Read(playerNumber);
     if (!player) {
@@ -140,7 +140,7 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
     }
     // The row names its game; a row that shows none (or a game no longer there) changes nothing.
     if (!ValidSlot(row.slot) || player->histScore[static_cast<std::size_t>(row.slot)] <= 0) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     const bool correction = !TrimBlanks(scoreText).empty();
     const Status changed = correction ? CorrectGame(*player, row.slot, TextInteger(scoreText),

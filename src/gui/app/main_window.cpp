@@ -318,6 +318,10 @@ void MainWindow::Open()
 
 void MainWindow::RefreshPanels()
 {
+    // Reports, the season update and the settings window write the settings file: keep the copy current.
+    if (auto settings = ReadSettings(folder_); settings) {
+        state_.settingsRec = settings.value();
+    }
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
@@ -406,8 +410,10 @@ void MainWindow::SelectPlayer(QListWidgetItem* item)
 
 void MainWindow::SaveScore()
 {
+    // A round loaded from the player's record and changed in the grid is a correction of that round.
+    const RoundEntry kind = state_.playerRec.grossScore > 0 ? RoundEntry::Correction : RoundEntry::New;
     auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
-                                    state_.settingsRec, state_.courseRec, today_);
+                                    state_.settingsRec, state_.courseRec, today_, kind);
     if (!saved) {
         Inform(this, QString::fromStdString(saved.error().message), kAttention);
         return;

@@ -284,7 +284,7 @@ bool CompetitionFileWindow::ContinueWithNew(const QString& typed)
 {
     auto created = CreateCompetitionFile(folder_, ToRecordText(typed));
     if (!created) {
-        if (created.error().message == kFilenameInUseMessage) {
+        if (created.error().reason == Reason::FilenameInUse) {
             Inform(this, QString::fromLatin1(kFilenameInUseMessage), kAttention);
             newName_->clear();
             newName_->setFocus();

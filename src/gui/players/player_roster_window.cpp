@@ -189,10 +189,10 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
     auto saved = addrecord(mode, folder_, state_.compFileName, selected, entry, state_.courseRec,
                            state_.settingsRec, state_.compCourseNo);
     if (!saved) {
-        const std::string& message = saved.error().message;
+        const Error& error = saved.error();
         // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.
-        if (message != kNameRefusedMessage && message != kSelectPlayerMessage) {
-            Inform(this, FromRecordText(message), kAttention);
+        if (error.reason != Reason::NameRefused && error.reason != Reason::SelectPlayer) {
+            Inform(this, FromRecordText(error.message), kAttention);
         }
         return false;
     }

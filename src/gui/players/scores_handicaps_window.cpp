@@ -255,7 +255,7 @@ void ScoresHandicapsWindow::EditGame()
     auto edited = quorvel::EditGame(folder_, state_.compFileName, player_, row, ToRecordText(score_->text()),
                                     ToRecordText(putts_->text()), state_.courseRec, state_.settingsRec);
     if (!edited) {
-        if (edited.error().message == kNoGameOnRowMessage) {
+        if (edited.error().reason == Reason::NoGameOnRow) {
             Beep();
         } else {
             Inform(this, FromRecordText(edited.error().message), kAttention);

@@ -464,7 +464,7 @@ void CourseSettingsWindow::Save()
     auto saved = SaveCourseSetting(folder_, state_.settingsRec.maxCourses, typed, entry_, lastLoaded_);
     if (!saved) {
         Inform(this, FromRecordText(saved.error().message), kAttention);
-        if (saved.error().message == kMaximumCoursesMessage) {
+        if (saved.error().reason == Reason::MaximumCourses) {
             Beep();
         }
         return;

@@ -71,6 +71,7 @@ public:
 
     void SaveScore();
     void ClearScore();
+    void ShowError(const Error& error);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -186,8 +186,8 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
     const PlayerEntry entry{ToRecordText(name_->text()), ToRecordText(index_->text()),
                             group_->currentIndex() + 1, inPlay_->currentIndex() == 0};
     const int selected = mode == RosterMode::Add ? 0 : selected_;
-    auto saved = addrecord(mode, folder_, state_.compFileName, selected, entry, state_.courseRec,
-                           state_.settingsRec, state_.compCourseNo);
+    auto saved = AddOrEditPlayer(mode, folder_, state_.compFileName, selected, entry, state_.courseRec,
+                                 state_.settingsRec, state_.compCourseNo);
     if (!saved) {
         const Error& error = saved.error();
         // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.

@@ -20,6 +20,7 @@ class QToolButton;
 namespace quorvel::gui {
 
 class HelpWindow;
+class ListHighlight;
 class PlayerFindBox;
 class ScoreGridWidget;
 class TipLine;
@@ -85,9 +86,10 @@ private:
     bool NeedsCompetition();
     bool HasPlayers();
     void FillPlayerList();
+    void PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous);
     void SelectPlayer(QListWidgetItem* item);
     void ClearPlayerPanels();
-    bool AskToSave(const QString& question);
+    bool KeepUnsavedEntry();
     void RefreshPanels();
 
     DataFolder folder_;
@@ -97,6 +99,7 @@ private:
     bool exiting_ = false;
 
     QListWidget* playerList_ = nullptr;
+    ListHighlight* highlight_ = nullptr;
     PlayerFindBox* findBox_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;

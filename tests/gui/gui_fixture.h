@@ -41,7 +41,12 @@ inline HoleArray RanksOverEighteen()
 
 class LeagueFolder {
 public:
-    LeagueFolder() : folder_(temp_.path()) { (void)OpenDataFiles(folder_); }
+    // A new folder, under USGA rules as the window tests expect (a new folder would start with WHS).
+    LeagueFolder() : folder_(temp_.path())
+    {
+        (void)OpenDataFiles(folder_);
+        ChangeSettings([](SettingsRecord& settings) { settings.usgaRules = HandicapRules::Usga; });
+    }
 
     const DataFolder& folder() const { return folder_; }
     const std::filesystem::path& path() const { return temp_.path(); }

@@ -28,6 +28,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -109,7 +110,12 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     right->addSpacing(Twips(this, 105));
     right->addWidget(BuildPanels());
     right->addStretch();
-    layout->addWidget(playerList_, 0, 0, 2, 1);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, body);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    layout->addLayout(listColumn, 0, 0, 2, 1);
     layout->addLayout(right, 0, 1);
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
@@ -379,12 +385,16 @@ void MainWindow::FillPlayerList()
         return;
     }
     if (auto lines = quorvel::FillPlayerList(file); lines) {
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(lines->size()));
         for (const auto& line : lines.value()) {
-            playerList_->addItem(FromRecordText(line));
+            items << FromRecordText(line);
         }
+        playerList_->addItems(items);
     } else {
         ShowError(lines.error());
     }
+    findBox_->Refresh();
 }
 
 void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)

@@ -53,6 +53,12 @@ std::string ReadText(const std::uint8_t* at, std::size_t width);
 // Left-aligned, space padded; a longer value is cut to the width.
 void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
 
+// A one-letter yes/no field holds "Y" or "N"; the records read it through a bool and write it here.
+inline std::string FlagText(bool yes)
+{
+    return yes ? "Y" : "N";
+}
+
 // Field walk: each record type provides
 //     template <class Rec, class Visitor> static void VisitFields(Rec& record, Visitor&& visit);
 // calling visit(name, offset, member, textWidth) for every named field in offset order; textWidth is

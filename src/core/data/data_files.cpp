@@ -82,8 +82,8 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settingsCreated = existing->empty();
     if (opened.settingsCreated) {
         opened.settings.roundListWrap = 26;
-        opened.settings.calcHandicaps = "Y";
-        opened.settings.allowStats = "Y";
+        opened.settings.SetHandicapsCalculated(true);
+        opened.settings.SetStatsAllowed(true);
         opened.settings.usgaRules = "Y";
     }
     ApplyTipsRule(opened.settings);

@@ -150,7 +150,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setTabOrder(saveButton_, clearButton_);
 
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 MainWindow::~MainWindow() = default;
@@ -191,8 +191,8 @@ void MainWindow::BuildMenus()
     add(u"&About"_s, u"aboutAction"_s, &MainWindow::OpenAbout);
 
     menu(u"&Backup"_s, u"backupMenu"_s);
-    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup("S"); });
-    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup("R"); });
+    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup(BackupMode::Save); });
+    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup(BackupMode::Restore); });
 
     // "&Help" and "E&xit" are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(u"&Help"_s);
@@ -243,7 +243,7 @@ QWidget* MainWindow::BuildToolbar()
     connect(toolbar_[3], &QToolButton::clicked, this, &MainWindow::OpenCourseSettings);
     connect(toolbar_[4], &QToolButton::clicked, this, &MainWindow::OpenSettings);
     connect(toolbar_[5], &QToolButton::clicked, this, &MainWindow::OpenHelpContents);
-    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup("S"); });
+    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup(BackupMode::Save); });
     return bar;
 }
 
@@ -318,7 +318,7 @@ void MainWindow::RefreshPanels()
     }
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
-    scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
+    scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;
     if (state_.compCourseNo > 0) {
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
@@ -327,7 +327,7 @@ void MainWindow::RefreshPanels()
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
-    grid_->SetStatsVisible(state_.settingsRec.allowStats != "N");
+    grid_->SetStatsVisible(state_.settingsRec.StatsAllowed());
 }
 
 void MainWindow::Activate()
@@ -543,7 +543,7 @@ void MainWindow::OpenSettings()
     window.exec();
     // The tips and the statistics boxes follow the settings just saved.
     tipLine_->Stop();
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     Activate();
 }
 
@@ -560,7 +560,7 @@ void MainWindow::OpenCourseSettings()
     Activate();
 }
 
-void MainWindow::OpenBackup(const std::string& mode)
+void MainWindow::OpenBackup(BackupMode mode)
 {
     state_.backupMode = mode;
     BackupWindow window(folder_, state_, this);

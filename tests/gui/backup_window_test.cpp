@@ -353,9 +353,9 @@ private slots:
 
     void looksFinished()
     {
-        {
+        for (BackupMode mode : {BackupMode::Save, BackupMode::Restore}) {
             LargerFont larger(1.6);
-            OpenWindow(BackupMode::Save);
+            OpenWindow(mode);
             ChooseOtherFolder(place_->path() / "backup");
             QCOMPARE(ClippedControls(window_.get()), QStringList());
         }

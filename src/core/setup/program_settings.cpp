@@ -45,7 +45,7 @@ Result<std::int16_t> RosterLimitNumber(const std::string& text)
 SettingsForm ShowSettingsForm(const SettingsRecord& settings)
 {
     SettingsForm form;
-    form.rcgaRules = settings.usgaRules == "N";
+    form.rules = settings.usgaRules;
     form.calcHandicaps = settings.HandicapsCalculated();
     form.showTips = settings.TipsShown();
     form.allowStats = settings.StatsAllowed();
@@ -83,7 +83,7 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
     out.SetStatsAllowed(form.allowStats);
     out.SetTipsShown(form.showTips);
     out.SetHandicapsCalculated(form.calcHandicaps);
-    out.usgaRules = form.rcgaRules ? "N" : "Y";
+    out.usgaRules = form.rules;
     for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
         const auto& text = form.pointAllowance[i];
         auto value = BoxNumber(text, RoundHalfEven(TextValue(text)), "A point allowance");

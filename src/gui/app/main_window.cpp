@@ -23,9 +23,12 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/disk_warnings_watch.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/icons.h"
+#include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -74,6 +77,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setWindowIcon(ProgramIcon(u"logo"_s));
     state_.settingsRec = opened.settings;
     state_.courseCount = opened.courseCount;
+    new DiskWarningsWatch(this);
 
     BuildMenus();
 
@@ -93,7 +97,11 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);
     playerList_->setMinimumSize(Twips(this, 3495, 1860));
-    connect(playerList_, &QListWidget::itemClicked, this, &MainWindow::SelectPlayer);
+    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
+    // the highlighted player is the one loaded.
+    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
+        PlayerHighlighted(current, previous);
+    });
 
     grid_ = new ScoreGridWidget(state_, body);
 
@@ -102,7 +110,12 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     right->addSpacing(Twips(this, 105));
     right->addWidget(BuildPanels());
     right->addStretch();
-    layout->addWidget(playerList_, 0, 0, 2, 1);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, body);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    layout->addLayout(listColumn, 0, 0, 2, 1);
     layout->addLayout(right, 0, 1);
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
@@ -324,6 +337,8 @@ void MainWindow::RefreshPanels()
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
             courseName = FromRecordText(state_.courseRec.courseName).trimmed();
+        } else {
+            ShowError(course.error());
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
@@ -355,6 +370,7 @@ void MainWindow::ClearPlayerPanels()
 
 void MainWindow::FillPlayerList()
 {
+    highlight_->Set(nullptr);
     playerList_->clear();
     state_.currentPlayer = 0;  // no player is selected until one is clicked
     if (state_.compFileName.empty()) {
@@ -367,27 +383,47 @@ void MainWindow::FillPlayerList()
         return;
     }
     if (auto lines = quorvel::FillPlayerList(file); lines) {
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(lines->size()));
         for (const auto& line : lines.value()) {
-            playerList_->addItem(FromRecordText(line));
+            items << FromRecordText(line);
         }
+        playerList_->addItems(items);
+    } else {
+        ShowError(lines.error());
+    }
+    findBox_->Refresh();
+}
+
+void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    // An unsaved entry that is not saved keeps its player, and the highlight goes back to him.
+    if (KeepUnsavedEntry()) {
+        highlight_->Set(previous);
+        return;
+    }
+    SelectPlayer(current);
+    // Moving through the list by keys goes on from the list; a click goes to hole 1.
+    if (highlight_->byKey()) {
+        playerList_->setFocus();
     }
 }
 
 void MainWindow::SelectPlayer(QListWidgetItem* item)
 {
-    const bool selected = item != nullptr && item->isSelected();
-    AskToSave(u"Save Before Clearing?)"_s);
     grid_->ClearRound();
     ClearPlayerPanels();
     ClearPlayerRecord(state_.playerRec);
     state_.currentPlayer = 0;
-    if (!selected) {
+    if (item == nullptr) {
         return;
     }
+    highlight_->Set(item);
     item->setSelected(true);
     const int number = PlayerNumberFromLine(item->text().toStdString());
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
     if (!player) {
+        ShowError(player.error());
         return;
     }
     state_.playerRec = player.value();
@@ -405,7 +441,7 @@ void MainWindow::SaveScore()
     auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
                                     state_.settingsRec, state_.courseRec, today_, kind);
     if (!saved) {
-        Inform(this, QString::fromStdString(saved.error().message), kAttention);
+        ShowError(saved.error());
         return;
     }
     switch (saved->kind) {
@@ -424,14 +460,22 @@ void MainWindow::SaveScore()
         if (state_.compCourseNo > 0) {
             state_.courseRec = reopened->course;
         }
+    } else {
+        ShowError(reopened.error());
     }
     // The round is stored; the grid is emptied for the next player, and no player is selected.
     EraseCurrentRound(state_.playerRec);
     state_.currentPlayer = 0;
     grid_->ClearRound();
     ClearPlayerPanels();
-    playerList_->clearSelection();
+    highlight_->Set(nullptr);
     playerList_->setFocus();
+}
+
+void MainWindow::ShowError(const Error& error)
+{
+    // The messages name files and folders, which are UTF-8 here.
+    Inform(this, QString::fromStdString(error.message), kAttention);
 }
 
 void MainWindow::ClearScore()
@@ -444,6 +488,8 @@ void MainWindow::ClearScore()
     // With no player selected there is no record to write: only the boxes are emptied.
     if (auto cleared = quorvel::ClearScore(folder_, state_.compFileName, state_.currentPlayer); cleared) {
         state_.playerRec = cleared.value();
+    } else if (cleared.error().reason != Reason::SelectPlayer) {
+        ShowError(cleared.error());
     }
     grid_->SetDirty(false);
 }
@@ -530,6 +576,9 @@ void MainWindow::OpenStatisticsChart()
         const auto file = OpenCompetitionFile(folder_, state_.compFileName);
         if (auto player = file.Read(state_.currentPlayer); player) {
             state_.playerRec = player.value();
+        } else {
+            ShowError(player.error());
+            return;
         }
         ChartWindow window(state_.playerRec, this);
         window.exec();
@@ -583,16 +632,17 @@ void MainWindow::OpenHelpContents()
     help_->ShowContents();
 }
 
-bool MainWindow::AskToSave(const QString& question)
+bool MainWindow::KeepUnsavedEntry()
 {
     if (!grid_->dirty()) {
         return false;
     }
-    if (AskYesNo(this, question, kAttention)) {
+    if (AskYesNo(this, u"Save Before Clearing?)"_s, kAttention)) {
         SaveScore();
-        return true;
+        // A refused save (a nine without a score) leaves the entry, and its player, in place.
+        return grid_->dirty();
     }
-    return false;
+    return true;
 }
 
 void MainWindow::ExitProgram()
@@ -600,9 +650,20 @@ void MainWindow::ExitProgram()
     if (exiting_) {
         return;
     }
+    if (grid_->dirty()) {
+        switch (ShowMessage(this, u"Save Before Exiting Program?"_s, kAttention, MessageIcon::Question,
+                            MessageButtons::YesNoCancel)) {
+            case MessageAnswer::Cancel:
+                return;
+            case MessageAnswer::Yes:
+                SaveScore();
+                break;
+            default:
+                break;
+        }
+    }
     exiting_ = true;
-    AskToSave(u"Save Before Exiting Program?"_s);
-    // Whatever the answer and however the save went, the program ends.
+    // Whatever the save came to, the program ends.
     if (help_ != nullptr) {
         help_->close();
     }
@@ -613,6 +674,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!exiting_) {
         ExitProgram();
+        if (!exiting_) {  // Cancel: the program goes on
+            event->ignore();
+            return;
+        }
     }
     tipLine_->Stop();
     event->accept();

@@ -20,6 +20,8 @@ class QToolButton;
 namespace quorvel::gui {
 
 class HelpWindow;
+class ListHighlight;
+class PlayerFindBox;
 class ScoreGridWidget;
 class TipLine;
 
@@ -48,6 +50,7 @@ public:
     ScoreGridWidget* scoreGrid() const { return grid_; }
     HelpWindow* helpWindow() const;
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     TipLine* tipLine() const { return tipLine_; }
@@ -69,6 +72,7 @@ public:
 
     void SaveScore();
     void ClearScore();
+    void ShowError(const Error& error);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,9 +86,10 @@ private:
     bool NeedsCompetition();
     bool HasPlayers();
     void FillPlayerList();
+    void PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous);
     void SelectPlayer(QListWidgetItem* item);
     void ClearPlayerPanels();
-    bool AskToSave(const QString& question);
+    bool KeepUnsavedEntry();
     void RefreshPanels();
 
     DataFolder folder_;
@@ -94,6 +99,8 @@ private:
     bool exiting_ = false;
 
     QListWidget* playerList_ = nullptr;
+    ListHighlight* highlight_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -333,6 +333,8 @@ void MainWindow::RefreshPanels()
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;
+    // Without a setting the competition has no pars, ranks or slope to score against.
+    state_.courseRec = CourseRecord{};
     if (state_.compCourseNo > 0) {
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
@@ -603,10 +605,15 @@ void MainWindow::OpenCourseSettings()
         BusyPointer busy;
         window = std::make_unique<CourseSettingsWindow>(folder_, state_, this);
     }
+    const int courseNo = state_.compCourseNo;
     window->exec();
     state_.courseCount = OpenCourseFile(folder_).Count();
     window.reset();
     Activate();
+    if (courseNo > 0 && state_.compCourseNo == 0) {
+        Inform(this, u"The competition's course setting was deleted. Attach another in Select File."_s,
+               kAttention);
+    }
 }
 
 void MainWindow::OpenBackup(BackupMode mode)

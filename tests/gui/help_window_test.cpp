@@ -44,6 +44,23 @@ private slots:
         QCOMPARE(help.browser()->source(), QUrl(u"qrc:/help/index.html"_s));
     }
 
+    // The page of the handicap rules names its source and works an example of each rule.
+    void theRuleSetPageGivesTheSourceAndExamples()
+    {
+        HelpWindow help;
+        help.browser()->setSource(QUrl(u"qrc:/help/handicap_rules.html"_s));
+        const QString text = help.browser()->toPlainText();
+        QVERIFY(text.contains(u"Rules of Handicapping"_s));
+        for (const QString& rule : {u"Rule 3.1"_s, u"Rule 5.1"_s, u"Rule 5.1b"_s, u"Rule 5.2"_s,
+                                    u"Rule 5.8"_s, u"Rule 5.9"_s, u"Rule 6.1"_s}) {
+            QVERIFY2(text.contains(rule), qPrintable(rule));
+        }
+        for (const QString& example :
+             {u"so 19.0"_s, u"14.8"_s, u"37.4"_s, u"12.5"_s, u"10.6"_s, u"so 31"_s}) {
+            QVERIFY2(text.contains(example), qPrintable(example));
+        }
+    }
+
     // Every page the contents leads to, and every page those lead to, links only to pages and style
     // sheets compiled into the program.
     void noPageHasABrokenLink()

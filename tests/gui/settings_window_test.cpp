@@ -154,6 +154,25 @@ private slots:
         QVERIFY(messages_->asked().isEmpty());
     }
 
+    void theHandicapRulesAreOneOfThreeChoicesWithATipEach()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) {
+            s.usgaRules = HandicapRules::Whs;
+            s.showTips = "Y";
+        });
+        OpenWindow();
+        QVERIFY(window_->rulesButton(HandicapRules::Whs)->isChecked());
+        QVERIFY(!window_->rulesButton(HandicapRules::Usga)->isChecked());
+        QVERIFY(!window_->rulesButton(HandicapRules::Rcga)->isChecked());
+        QCursor::setPos(window_->rulesButton(HandicapRules::Whs)->mapToGlobal(QPoint(6, 4)));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->tipLine()->text().contains(u"World Handicap System"_s), 2000);
+        ClickMark(window_->rulesButton(HandicapRules::Usga));
+        QVERIFY(!window_->rulesButton(HandicapRules::Whs)->isChecked());
+        Click(window_->exitButton());
+        QCOMPARE(Stored().usgaRules, HandicapRules::Usga);
+        QCOMPARE(ReadBytes(league_->path() / "Settings.qvl")[349], std::uint8_t{'Y'});
+    }
+
     void aRosterLimitOutsideItsRangeIsRefused()
     {
         league_->ChangeSettings([](SettingsRecord& s) { s.maxPlayers = 40; });

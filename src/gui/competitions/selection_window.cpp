@@ -258,9 +258,7 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         delete displayWindow_.data();
     }
     if (!run) {
-        ShowMessage(this, FromRecordText(run.error().message),
-                    u" Error Number  "_s + QString::number(static_cast<int>(run.error().code)),
-                    MessageIcon::Exclamation);
+        ShowMessage(this, FromRecordText(run.error().message), kAttention, MessageIcon::Exclamation);
         return;
     }
     state_.playerCount = run->playerCount;

@@ -9,6 +9,9 @@
 #include "core/data/data_folder.h"
 #include "gui/common/shared_state.h"
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -55,6 +58,10 @@ public:
     void reject() override;
 
 private:
+    QGridLayout* BuildChoiceRows();
+    QGroupBox* BuildOutputChoice();
+    QHBoxLayout* BuildButtons();
+    void StartFromTheFirstChoice();
     // One spin arrow on a row: `by` is 1 forward, -1 back.
     void StepCompetition(int by);
     void StepSort(int by);

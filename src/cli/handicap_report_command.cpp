@@ -4,6 +4,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "cli/report_files.h"
 #include "core/common/cp1252.h"
 #include "core/players/handicap_report.h"
 #include "core/reports/text_printer.h"
@@ -14,6 +15,7 @@ namespace {
 struct HandicapReportOptions {
     std::string file;
     int player = 0;
+    ReportFiles files;  // --pdf only
 };
 
 void RunHandicapReport(CliContext& context, const HandicapReportOptions& options)
@@ -28,6 +30,17 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     const std::vector<PlayerRecord>& players = *loaded;
     if (!players.empty() && (options.player < 1 || options.player > static_cast<int>(players.size()))) {
         context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
+        return;
+    }
+    if (!options.files.pdf.empty()) {
+        const std::string title = options.file + "  " + ShownName(players[static_cast<std::size_t>(options.player - 1)]);
+        SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
+            const auto end = PrintHandicapReport(players, options.player, printer, context.today);
+            if (end == HandicapReportEnd::Beep) {
+                context.Refuse("Player " + std::to_string(options.player) + " has no stored games");
+            }
+            return end == HandicapReportEnd::Printed;
+        });
         return;
     }
     TextPrinter printer;
@@ -52,9 +65,11 @@ const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context)
     auto options = std::make_shared<HandicapReportOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
+    command->add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")->type_name("FILE");
     command->footer(
         "Output: the pages as printed, a form feed line at each page break. A player without a stored game "
-        "exits 1.");
+        "exits 1.\n--pdf FILE: the pages as a PDF file instead (US Letter, DejaVu Sans Mono 12 pt); its full "
+        "path is printed.");
     command->callback([&context, options] { RunHandicapReport(context, *options); });
 });
 

@@ -33,7 +33,8 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
         return;
     }
     if (!options.files.pdf.empty()) {
-        const std::string title = options.file + "  " + ShownName(players[static_cast<std::size_t>(options.player - 1)]);
+        const std::string title =
+            options.file + "  " + ShownName(players[static_cast<std::size_t>(options.player - 1)]);
         SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
             const auto end = PrintHandicapReport(players, options.player, printer, context.today);
             if (end == HandicapReportEnd::Beep) {
@@ -65,7 +66,8 @@ const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context)
     auto options = std::make_shared<HandicapReportOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
-    command->add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")->type_name("FILE");
+    command->add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")
+        ->type_name("FILE");
     command->footer(
         "Output: the pages as printed, a form feed line at each page break. A player without a stored game "
         "exits 1.\n--pdf FILE: the pages as a PDF file instead (US Letter, DejaVu Sans Mono 12 pt); its full "

@@ -7,8 +7,8 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/report_files.h"
-#include "core/players/handicap_list.h"
 #include "core/common/rounding.h"
+#include "core/players/handicap_list.h"
 
 namespace quorvel::cli {
 namespace {
@@ -19,8 +19,8 @@ struct PlayersOptions {
 };
 
 // The handicap list saved as the options ask: the course handicaps are on the attached setting.
-void SaveHandicapList(CliContext& context, const CommandTarget& target, const std::vector<PlayerRecord>& players,
-                      const ReportFiles& files)
+void SaveHandicapList(CliContext& context, const CommandTarget& target,
+                      const std::vector<PlayerRecord>& players, const ReportFiles& files)
 {
     CourseRecord course;
     if (!players.empty()) {
@@ -66,7 +66,8 @@ void RunPlayers(CliContext& context, const PlayersOptions& options)
 const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {
     auto* command = program.add_subcommand("players", "List the players of a competition");
     auto options = std::make_shared<PlayersOptions>();
-    command->add_option("COMP", options->file, "Competition file (LEAGUE.REC; .REC may be left off)")->required();
+    command->add_option("COMP", options->file, "Competition file (LEAGUE.REC; .REC may be left off)")
+        ->required();
     AddReportFileOptions(command, options->files);
     command->footer(
         "One line per player: number, name, group, in play, handicap index, course handicap, per-hole\n"

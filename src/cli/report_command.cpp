@@ -7,8 +7,8 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
-#include "core/common/cp1252.h"
 #include "cli/report_files.h"
+#include "core/common/cp1252.h"
 #include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
 #include "core/reports/grid_csv.h"
@@ -81,15 +81,16 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     selection.compType = kCompetitions.at(options.competition);
     selection.groupMethod = kGroups.at(options.group);
     selection.sortBasis = kBases.at(options.basis);
-    selection.output = options.grid || options.csv || !options.files.html.empty() ? OutputMode::Display
-                                                                                   : OutputMode::Print;
+    selection.output =
+        options.grid || options.csv || !options.files.html.empty() ? OutputMode::Display : OutputMode::Print;
     const std::string competition = CompetitionArgument(context.data(), options.file);
     if (!options.files.pdf.empty()) {
-        const std::string title = competition + "  " + std::string(SortBasisCaption(selection.sortBasis)) + " " +
-                                  std::string(CompTypeCaption(selection.compType)) + " " +
+        const std::string title = competition + "  " + std::string(SortBasisCaption(selection.sortBasis)) +
+                                  " " + std::string(CompTypeCaption(selection.compType)) + " " +
                                   std::string(GroupMethodCaption(selection.groupMethod));
         SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
-            auto run = RunReport(context.data(), competition, selection, context.today, {.printer = &printer});
+            auto run =
+                RunReport(context.data(), competition, selection, context.today, {.printer = &printer});
             if (!run) {
                 context.Refuse(run.error());
             }
@@ -129,9 +130,10 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
         ->check(CLI::IsMember(Keys(kBases)));
     auto* print = command->add_flag("--print", options->print, "The printed pages as text (the default)");
     auto* grid = command->add_flag("--grid", options->grid, "The display grid as JSON");
-    auto* csv = command->add_option("--csv", options->files.csv, "The display grid as CSV (to FILE when given)")
-                    ->expected(0, 1)
-                    ->type_name("[FILE]");
+    auto* csv =
+        command->add_option("--csv", options->files.csv, "The display grid as CSV (to FILE when given)")
+            ->expected(0, 1)
+            ->type_name("[FILE]");
     auto saves = AddReportFileOptions(command, options->files, false);
     saves.push_back(csv);
     for (auto* save : saves) {

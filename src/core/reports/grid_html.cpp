@@ -30,12 +30,23 @@ std::string HtmlEscaped(std::string_view utf8)
     std::string escaped;
     for (const char c : utf8) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\'': escaped += "&#39;"; break;
-            default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -44,11 +55,12 @@ std::string HtmlEscaped(std::string_view utf8)
 std::string GridHtmlPage(const DisplayGrid& grid, const CalendarDate& date)
 {
     const std::string caption = HtmlEscaped(TrimmedCell(grid.caption()));
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                       caption + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" +
-                       caption + "</h1>\n<p class=\"date\">" + FormatTitleDate(date) +
-                       "</p>\n<div class=\"scroll\">\n<table>\n<thead>\n<tr>";
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+        caption + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + caption +
+        "</h1>\n<p class=\"date\">" + FormatTitleDate(date) +
+        "</p>\n<div class=\"scroll\">\n<table>\n<thead>\n<tr>";
     for (int column = 0; column < kGridColumns; ++column) {
         page += Cell("th", grid.Cell(0, column));
     }

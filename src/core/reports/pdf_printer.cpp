@@ -18,8 +18,8 @@ struct EmbeddedFace {
 
 const EmbeddedFace& Face(bool bold)
 {
-    static const EmbeddedFace regular{ReportFontRegularBytes(),
-                                      ReadTrueTypeFace(ReportFontRegularBytes()).value_or(TrueTypeFace{}), 80};
+    static const EmbeddedFace regular{
+        ReportFontRegularBytes(), ReadTrueTypeFace(ReportFontRegularBytes()).value_or(TrueTypeFace{}), 80};
     static const EmbeddedFace heavy{ReportFontBoldBytes(),
                                     ReadTrueTypeFace(ReportFontBoldBytes()).value_or(TrueTypeFace{}), 140};
     return bold ? heavy : regular;
@@ -110,9 +110,10 @@ int AddFont(PdfFile& file, const EmbeddedFace& embedded)
     for (int code = 32; code <= 255; ++code) {
         widths += fmt::format("{}{:.2f}", code == 32 ? "" : " ", Thousandths(face, face.advanceWidth));
     }
-    return file.Add(fmt::format("<< /Type /Font /Subtype /TrueType /BaseFont /{} /FirstChar 32 /LastChar 255 "
-                                "/Widths [{}] /Encoding /WinAnsiEncoding /FontDescriptor {} 0 R >>",
-                                face.postScriptName, widths, descriptor));
+    return file.Add(
+        fmt::format("<< /Type /Font /Subtype /TrueType /BaseFont /{} /FirstChar 32 /LastChar 255 "
+                    "/Widths [{}] /Encoding /WinAnsiEncoding /FontDescriptor {} 0 R >>",
+                    face.postScriptName, widths, descriptor));
 }
 
 }  // namespace

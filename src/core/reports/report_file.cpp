@@ -12,9 +12,12 @@ namespace quorvel {
 std::string_view ReportFileExtension(ReportFileKind kind)
 {
     switch (kind) {
-        case ReportFileKind::Pdf: return "pdf";
-        case ReportFileKind::Csv: return "csv";
-        case ReportFileKind::Html: return "html";
+        case ReportFileKind::Pdf:
+            return "pdf";
+        case ReportFileKind::Csv:
+            return "csv";
+        case ReportFileKind::Html:
+            return "html";
     }
     return {};
 }

@@ -18,7 +18,7 @@ struct TrueTypeFace {
     int unitsPerEm = 0;
     int xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // the box every glyph fits in
     int ascender = 0;
-    int descender = 0;  // below the baseline: negative
+    int descender = 0;     // below the baseline: negative
     int advanceWidth = 0;  // of every glyph, the face being fixed-pitch
 };
 

@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 [ -n "$formatter" ] || { echo "clang-format is not installed; format check skipped" >&2; exit 0; }
 version=$("$formatter" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
-files=$(git ls-files '*.cpp' '*.h')
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  files=$(git ls-files '*.cpp' '*.h')
+else
+  files=$(find src tests benchmarks samples \( -name '*.cpp' -o -name '*.h' \) -not -path '*/build/*')
+fi
 mapfile -t unformatted < <(echo "$files" | xargs "$formatter" --dry-run 2>&1 |
   sed -n 's/^\(.*\):[0-9]*:[0-9]*: \(warning\|error\): code should be clang-formatted.*/\1/p' | sort -u)
 [ ${#unformatted[@]} -eq 0 ] && exit 0

@@ -31,10 +31,21 @@ void Report(const char* done, int number, const PlayerRecord& p)
                              p.inPlay);
 }
 
+// A group number the roster window offers under the settings' roster limit.
+bool GroupOffered(CliContext& context, const PlayerOptions& o)
+{
+    const int limit = GroupLimit(context.opened.settings.RosterLimit());
+    if (o.group && *o.group > limit) {
+        context.Refuse(fmt::format("The group must be a number from 1 to {}", limit));
+        return false;
+    }
+    return true;
+}
+
 void RunAdd(CliContext& context, const PlayerOptions& o)
 {
     const auto target = OpenCommandTarget(context, Access::Write, o.competition, std::nullopt, o.course);
-    if (!target) {
+    if (!target || !GroupOffered(context, o)) {
         return;
     }
     const auto* competition = &target->competition;
@@ -54,7 +65,7 @@ void RunAdd(CliContext& context, const PlayerOptions& o)
 void RunEdit(CliContext& context, const PlayerOptions& o)
 {
     const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number, kAttachedCourse);
-    if (!target) {
+    if (!target || !GroupOffered(context, o)) {
         return;
     }
     const auto* competition = &target->competition;
@@ -89,8 +100,11 @@ void RunDelete(CliContext& context, const PlayerOptions& o)
 
 void AddValueOptions(CLI::App* command, PlayerOptions& o)
 {
-    command->add_option("--group", o.group, "Group number 1..4 (players of a 2-, 3- or 4-some share it)")
-        ->check(CLI::Range(1, 4));
+    command
+        ->add_option("--group", o.group,
+                     "Group number: 1..4, or up to half the roster limit when it is above 12 (players "
+                     "of a 2-, 3- or 4-some share it)")
+        ->check(CLI::Range(1, kMostMaxPlayers));
     command->add_option("--in-play", o.inPlay, "Y: the player takes part in competitions, N: not")
         ->check(CLI::IsMember({"Y", "N"}));
 }
@@ -100,7 +114,8 @@ const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
     command->require_subcommand(1);
     auto o = std::make_shared<PlayerOptions>();
 
-    auto* add = command->add_subcommand("add", "Add a player (at most 12 per competition)");
+    auto* add = command->add_subcommand(
+        "add", "Add a player (at most 12 per competition unless the maxPlayers setting says otherwise)");
     add->add_option("COMP", o->competition, "Competition file")->required();
     add->add_option("NAME", o->name, "Name of the player (stored in upper case)")->required();
     add->add_option("--index", o->index, "Handicap index, e.g. 12.5")

@@ -30,7 +30,8 @@ void PrintSettings(const SettingsRecord& settings)
               << "hiddenHoles=" << Joined(settings.hiddenHoles) << '\n'
               << "pointAllowance=" << Joined(settings.pointAllowance)
               << "  (double bogey, bogey, par, birdie, eagle, double eagle)\n"
-              << "roundListWrap=" << settings.roundListWrap << '\n';
+              << "roundListWrap=" << settings.roundListWrap << '\n'
+              << "maxPlayers=" << settings.RosterLimit() << "      (the most players a competition holds)\n";
 }
 
 Status SetFlag(const std::string& value, bool& box, bool checkedMeans)
@@ -92,6 +93,10 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
         form.hcpMultiplier = value;
         return success();
     }
+    if (field == "maxPlayers") {
+        form.maxPlayers = value;
+        return success();
+    }
     if (field == "roundListWrap") {
         const auto number = ParseWholeNumbers(value);
         if (!number || number->size() != 1 || (*number)[0] < 0 || (*number)[0] > 32767) {
@@ -103,7 +108,7 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
     return Error{ErrorCode::InvalidInput,
                  "No setting " + field +
                      " (usgaRules, calcHandicaps, showTips, allowStats, hcpMultiplier, "
-                     "hiddenHoles, pointAllowance, roundListWrap)"};
+                     "hiddenHoles, pointAllowance, roundListWrap, maxPlayers)"};
 }
 
 void RunSettings(CliContext& context, const std::vector<std::string>& assignments, bool randomHidden)
@@ -145,7 +150,8 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
                       "Draw three hidden holes of the front nine and three of the back nine, and save them");
     command->footer(
         "Fields: usgaRules, calcHandicaps, showTips, allowStats (Y or N); hcpMultiplier (a number);\n"
-        "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number).\n"
+        "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number);\n"
+        "maxPlayers (the most players a competition holds, 2..32767; 12 unless changed).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
         "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");
     command->callback(

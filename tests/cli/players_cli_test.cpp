@@ -190,16 +190,27 @@ TEST_F(PlayersCli, EditAndDeletePlayers)
     EXPECT_EQ(Cli({"player", "delete", "LEAGUE.REC", "2"}).exitCode, 1);
 }
 
-TEST_F(PlayersCli, ThirteenthPlayerIsRefused)
+TEST_F(PlayersCli, PlayerBeyondTheMaxPlayersSettingIsRefused)
 {
     AddPlayers();
-    for (int i = 3; i <= kMaxPlayers; ++i) {
+    for (int i = 3; i <= kDefaultMaxPlayers; ++i) {
         ASSERT_EQ(Cli({"player", "add", "LEAGUE.REC", "P" + std::to_string(i), "--index", "8"}).exitCode, 0);
     }
-    const auto run = Cli({"player", "add", "LEAGUE.REC", "LATE", "--index", "8"});
+    auto run = Cli({"player", "add", "LEAGUE.REC", "LATE", "--index", "8"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Maximum Players Reached"), std::string::npos);
-    EXPECT_EQ(file.Count(), kMaxPlayers);
+    EXPECT_EQ(file.Count(), kDefaultMaxPlayers);
+
+    ASSERT_EQ(Cli({"settings", "maxPlayers=14"}).exitCode, 0);
+    run = Cli({"player", "add", "LEAGUE.REC", "LATE", "--index", "8", "--group", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Player(13).group, 7);
+    run = Cli({"player", "add", "LEAGUE.REC", "LATER", "--index", "8", "--group", "8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("from 1 to 7"), std::string::npos) << run.err;
+    ASSERT_EQ(Cli({"player", "add", "LEAGUE.REC", "LATER", "--index", "8"}).exitCode, 0);
+    EXPECT_EQ(Cli({"player", "add", "LEAGUE.REC", "LAST", "--index", "8"}).exitCode, 1);
+    EXPECT_EQ(file.Count(), 14);
 }
 
 }  // namespace

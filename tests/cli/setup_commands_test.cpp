@@ -106,12 +106,12 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
     ASSERT_EQ(shown.exitCode, 0);
     for (const char* field :
          {"usgaRules=Y", "calcHandicaps=Y", "showTips=Y", "allowStats=Y", "hcpMultiplier=0",
-          "hiddenHoles=0,0,0,0,0,0", "pointAllowance=0,0,0,0,0,0", "roundListWrap=26"}) {
+          "hiddenHoles=0,0,0,0,0,0", "pointAllowance=0,0,0,0,0,0", "roundListWrap=26", "maxPlayers=12"}) {
         EXPECT_NE(shown.out.find(field), std::string::npos) << field;
     }
 
     auto set = Run({"settings", "usgaRules=N", "showTips=n", "hcpMultiplier=2.5",
-                    "hiddenHoles=2,5,8,11,14,17", "roundListWrap=13"});
+                    "hiddenHoles=2,5,8,11,14,17", "roundListWrap=13", "maxPlayers=300"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     auto settings = ReadSettings(DataFolder(temp.path()));
     ASSERT_TRUE(settings);
@@ -122,14 +122,17 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
     EXPECT_EQ(settings->pointAllowance,
               (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));  // the window's defaults
     EXPECT_EQ(settings->roundListWrap, 13);
+    EXPECT_EQ(settings->maxPlayers, 300);
     EXPECT_EQ(settings->calcHandicaps, "Y");
 
     for (const char* bad :
-         {"usgaRules=maybe", "hiddenHoles=1,2,3", "nosuch=1", "hcpMultiplier=abc", "usgaRules"}) {
+         {"usgaRules=maybe", "hiddenHoles=1,2,3", "nosuch=1", "hcpMultiplier=abc", "usgaRules",
+          "maxPlayers=1", "maxPlayers=32768", "maxPlayers=12.5", "maxPlayers=ten"}) {
         auto refused = Run({"settings", bad});
         EXPECT_EQ(refused.exitCode, 1) << bad;
     }
     EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->usgaRules, "N");
+    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->maxPlayers, 300);
 }
 
 TEST_F(SetupCommandsTest, RandomHiddenDrawsAndSavesASoundSelection)

@@ -67,6 +67,23 @@ TEST(OpenDataFiles, TipsBecomeYesUnlessNo)
     }
 }
 
+TEST(OpenDataFiles, RosterLimitBecomesTwelveOnlyOutsideItsRange)
+{
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 12}, {1, 12},    {-5, 12},
+                                                           {2, 2},  {300, 300}, {32767, 32767}};
+    for (const auto& [stored, expected] : cases) {
+        TempFolder folder;
+        Bytes settings = ReadBytes(TestData("known-values-settings.qvl"));
+        layout::WriteScalar<std::int16_t>(settings.data() + 333, stored);
+        WriteBytes(folder / "Settings.qvl", settings);
+
+        auto opened = OpenDataFiles(DataFolder(folder.path()));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->settings.maxPlayers, expected) << stored;
+        EXPECT_EQ(ShortAt(ReadBytes(folder / "Settings.qvl"), 333), expected) << stored;
+    }
+}
+
 TEST(OpenDataFiles, CountsCourseSettingsAndIgnoresAPartialOne)
 {
     TempFolder folder;

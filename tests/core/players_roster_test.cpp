@@ -54,16 +54,34 @@ TEST_F(RosterTest, AddWithoutIndexLeavesHandicapAndLimitAtZero)
     EXPECT_EQ(file.Read(1)->escLimit, 0);
 }
 
-TEST_F(RosterTest, ThirteenthPlayerIsRefused)
+TEST_F(RosterTest, PlayerBeyondTheRosterLimitIsRefused)
 {
-    for (int i = 0; i < kMaxPlayers; ++i) {
-        ASSERT_TRUE(Add("PLAYER " + std::to_string(i), "10").ok());
+    // 0 is a settings file that never had a limit: the usual 12 holds.
+    for (const auto& [stored, limit] : {std::pair{0, 12}, {12, 12}, {2, 2}, {15, 15}}) {
+        std::filesystem::remove(file.raw().path());
+        settings.maxPlayers = static_cast<std::int16_t>(stored);
+        for (int i = 0; i < limit; ++i) {
+            ASSERT_TRUE(Add("PLAYER " + std::to_string(i), "10").ok()) << "limit " << limit;
+        }
+        const auto before = test::ReadBytes(file.raw().path());
+        const auto late = Add("LATE", "10");
+        ASSERT_FALSE(late.ok()) << "limit " << limit;
+        EXPECT_EQ(late.error().message, "Maximum Players Reached");
+        EXPECT_EQ(test::ReadBytes(file.raw().path()), before);
     }
-    const auto before = test::ReadBytes(file.raw().path());
-    const auto thirteenth = Add("LATE", "10");
-    ASSERT_FALSE(thirteenth.ok());
-    EXPECT_EQ(thirteenth.error().message, "Maximum Players Reached");
-    EXPECT_EQ(test::ReadBytes(file.raw().path()), before);
+}
+
+TEST_F(RosterTest, GroupNumbersFollowTheRosterLimit)
+{
+    const std::pair<int, int> cases[] = {{2, 4}, {12, 4}, {13, 7}, {300, 150}, {32767, 16384}};
+    for (const auto& [limit, groups] : cases) {
+        EXPECT_EQ(GroupLimit(limit), groups) << limit;
+    }
+    settings.maxPlayers = 300;
+    ASSERT_TRUE(Add("ANN", "10", 75).ok());
+    ASSERT_TRUE(Add("BOB", "10", 151).ok());
+    EXPECT_EQ(file.Read(1)->group, 75);
+    EXPECT_EQ(file.Read(2)->group, 150);  // a group beyond the list takes its last number
 }
 
 TEST_F(RosterTest, NamesThatDoNotSortAfterOneAreRefused)

@@ -66,6 +66,7 @@ TEST(SettingsFormTest, SavesTheBoxesAsTheRecordHoldsThem)
     form.pointAllowance = {"2.5", "3.5", "", "7", "8", "9"};  // rounded, halves to even
     form.hiddenHoles = {"3", "6", "9", "12", "40", "12"};     // stored as typed, not checked
     form.hcpMultiplier = "2.75";
+    form.maxPlayers = "40";
     auto saved = ApplySettingsForm(Stored(), form);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->usgaRules, "N");
@@ -75,6 +76,24 @@ TEST(SettingsFormTest, SavesTheBoxesAsTheRecordHoldsThem)
     EXPECT_EQ(saved->pointAllowance, (std::array<std::int16_t, 6>{2, 4, 0, 7, 8, 9}));
     EXPECT_EQ(saved->hiddenHoles, (std::array<std::int16_t, 6>{3, 6, 9, 12, 40, 12}));
     EXPECT_FLOAT_EQ(saved->hcpMultiplier, 2.75f);
+    EXPECT_EQ(saved->maxPlayers, 40);
+}
+
+TEST(SettingsFormTest, RosterLimitShowsAsInForceAndSavesOnlyInItsRange)
+{
+    SettingsRecord settings = Stored();
+    EXPECT_EQ(ShowSettingsForm(settings).maxPlayers, "12");  // never set
+    settings.maxPlayers = 300;
+    EXPECT_EQ(ShowSettingsForm(settings).maxPlayers, "300");
+
+    const std::pair<std::string, int> cases[] = {{"2", 2}, {"32767", 32767}, {"075", 75},
+                                                 {"1", 0}, {"32768", 0},     {"", 0}};
+    for (const auto& [typed, stored] : cases) {
+        SettingsForm form = ShowSettingsForm(settings);
+        form.maxPlayers = typed;
+        auto saved = ApplySettingsForm(settings, form);
+        EXPECT_EQ(saved ? saved->maxPlayers : 0, stored) << typed;
+    }
 }
 
 TEST(SettingsFormTest, RefusesNumbersTooLargeForTheRecord)

@@ -156,6 +156,27 @@ private slots:
         QVERIFY(!Listed().contains(u"LATE LOU"_s));
     }
 
+    void theRosterLimitOfTheSettingsHolds()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.maxPlayers = 14; });
+        for (int i = 4; i <= 13; ++i) {
+            league_->AddPlayer(kLeague, "PLAYER " + std::to_string(i), 1, 0);
+        }
+        OpenWindow();
+        QCOMPARE(window_->groupList()->count(), 7);
+        QCOMPARE(window_->groupList()->itemText(6), u" 7"_s);
+        TypeIntoEmptied(window_->nameBox(), u"late lou"_s);
+        window_->groupList()->setCurrentIndex(6);
+        Click(window_->addButton());
+        QVERIFY(messages_->asked().isEmpty());
+        QCOMPARE(Stored().size(), 14);
+        QCOMPARE(OpenCompetitionFile(league_->folder(), kLeague).Read(14)->group, 7);
+        TypeIntoEmptied(window_->nameBox(), u"later len"_s);
+        Click(window_->addButton());
+        QCOMPARE(messages_->texts(), QStringList{u"Maximum Players Reached"_s});
+        QCOMPARE(Stored().size(), 14);
+    }
+
     void selectingAPlayerShowsHisEntry()
     {
         league_->AddPlayer(kLeague, "EVE EAGLE", 4, 20);

@@ -121,6 +121,8 @@ private slots:
         ClickMark(window_->rcgaBox());
         ClickMark(window_->handicapBox());
         ClickMark(window_->statisticsBox());
+        QCOMPARE(window_->maxPlayersBox()->text(), u"12"_s);
+        TypeOver(window_->maxPlayersBox(), u"3x00"_s);  // digits only
         ChooseTab(1);
         QCOMPARE(Focused(window_.get()), window_->allowanceBox(0));
         TypeKeys(window_.get(), u"x0"_s);  // digits only
@@ -145,8 +147,24 @@ private slots:
         QCOMPARE(stored.hiddenHoles, (std::array<std::int16_t, 6>{3, 3, 22, 10, 0, 18}));
         QCOMPARE(stored.hcpMultiplier, 2.75F);
         QCOMPARE(stored.titleCodes[3], 77);
+        QCOMPARE(stored.maxPlayers, 300);
         QCOMPARE(state_.settingsRec.Encode(), stored.Encode());
         QVERIFY(messages_->asked().isEmpty());
+    }
+
+    void aRosterLimitOutsideItsRangeIsRefused()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.maxPlayers = 40; });
+        OpenWindow();
+        QCOMPARE(window_->maxPlayersBox()->text(), u"40"_s);
+        TypeOver(window_->maxPlayersBox(), u"1"_s);
+        ClickMark(window_->rcgaBox());
+        Click(window_->exitButton());
+        QCOMPARE(
+            messages_->texts(),
+            QStringList{u"The maximum number of players must be a whole number from 2 to 32767, not 1"_s});
+        QCOMPARE(Stored().maxPlayers, 40);
+        QCOMPARE(Stored().usgaRules, state_.settingsRec.usgaRules);
     }
 
     void everyWayOfLeavingSaves_data()

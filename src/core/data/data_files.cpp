@@ -78,7 +78,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
         opened.settings.usgaRules = "Y";
     }
     ApplyTipsRule(opened.settings);
-    opened.settings.SetFixedValue();
+    opened.settings.ApplyRosterLimitRule();
     opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
 
     if (writeBack) {

@@ -9,7 +9,6 @@
 namespace quorvel {
 
 inline constexpr std::size_t kPlayerRecordLength = 1346;
-inline constexpr int kMaxPlayers = 12;
 inline constexpr int kHoles = 18;
 inline constexpr int kHistoryGames = 20;
 inline constexpr int kSeasonSlots = 26;

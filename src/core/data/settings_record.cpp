@@ -19,9 +19,4 @@ Bytes SettingsRecord::Encode() const
     return layout::EncodeAll(*this);
 }
 
-void SettingsRecord::SetFixedValue()
-{
-    layout::WriteScalar<std::int16_t>(raw.data() + 333, 12);
-}
-
 }  // namespace quorvel

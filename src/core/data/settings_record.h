@@ -11,6 +11,11 @@ namespace quorvel {
 
 inline constexpr std::size_t kSettingsRecordLength = 356;
 
+// How many players a competition may hold: the organiser's choice, 12 unless changed.
+inline constexpr int kDefaultMaxPlayers = 12;
+inline constexpr int kFewestMaxPlayers = 2;
+inline constexpr int kMostMaxPlayers = 32767;  // the most records the file format numbers
+
 // The program and competition settings: the single record of the settings file.
 struct SettingsRecord {
     std::string allowStats;  // flag: "N" hides the statistics boxes
@@ -24,6 +29,7 @@ struct SettingsRecord {
     std::string showTips;       // flag
     std::string calcHandicaps;  // flag
     std::int16_t seasonRoundCount = 0;
+    std::int16_t maxPlayers = 0;  // the most players a competition takes (2..32,767)
     std::int16_t maxCourses = 0;
     std::int16_t roundListWrap = 0;
     std::string usgaRules;  // flag: "Y" USGA, "N" RCGA
@@ -35,8 +41,10 @@ struct SettingsRecord {
     static SettingsRecord Decode(const std::uint8_t* bytes);  // kSettingsRecordLength bytes
     Bytes Encode() const;
 
-    // The unnamed value at offset 333, written as 12 whenever the file is opened.
-    void SetFixedValue();
+    // The roster limit in force: maxPlayers, or 12 where it is outside 2..32,767 (0 in a new file).
+    int RosterLimit() const { return maxPlayers < kFewestMaxPlayers ? kDefaultMaxPlayers : maxPlayers; }
+    // Opening the file stores that limit, so only a value outside the range changes.
+    void ApplyRosterLimitRule() { maxPlayers = static_cast<std::int16_t>(RosterLimit()); }
 
     template <class Rec, class Visitor>
     static void VisitFields(Rec& r, Visitor&& v)
@@ -52,6 +60,7 @@ struct SettingsRecord {
         v("showTips", 315, r.showTips, 1);
         v("calcHandicaps", 316, r.calcHandicaps, 1);
         v("seasonRoundCount", 325, r.seasonRoundCount, 0);
+        v("maxPlayers", 333, r.maxPlayers, 0);
         v("maxCourses", 339, r.maxCourses, 0);
         v("roundListWrap", 341, r.roundListWrap, 0);
         v("usgaRules", 349, r.usgaRules, 1);

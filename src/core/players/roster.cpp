@@ -17,16 +17,21 @@ namespace {
 
 constexpr std::size_t kPlayerNameWidth = 27;
 
-void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course)
+void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course, int groupLimit)
 {
     player.name = RosterName(entry.name);
     player.handicapIndex = static_cast<float>(TextValue(entry.index));
     player.courseHandicap = TypedIndexCourseHandicap(player.handicapIndex, course.slope[kTotal]);
-    player.group = ToInt16(std::clamp(entry.group, 1, 4));
+    player.group = ToInt16(std::clamp(entry.group, 1, groupLimit));
     player.inPlay = entry.inPlay ? "Y" : "N";
 }
 
 }  // namespace
+
+int GroupLimit(int rosterLimit)
+{
+    return rosterLimit <= kDefaultMaxPlayers ? kFewestGroupChoices : (rosterLimit + 1) / 2;
+}
 
 std::string RosterName(std::string_view typed)
 {
@@ -54,15 +59,16 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
     const auto file = OpenCompetitionFile(folder, compFileName);
     const int count = file.Count();
     const HandicapRules rules = RulesOf(settings);
+    const int groupLimit = GroupLimit(settings.RosterLimit());
     if (mode == RosterMode::Add) {
         PlayerRecord player;
         ClearPlayerRecord(player);
-        ApplyEntry(player, entry, course);
+        ApplyEntry(player, entry, course, groupLimit);
         player.courseNo = ToInt16(compCourseNo);
         if (player.handicapIndex != 0.0F) {
             getesc(player, player.courseHandicap, rules);
         }
-        if (count + 1 > kMaxPlayers) {
+        if (count + 1 > settings.RosterLimit()) {
             return refused(kMaxPlayersMessage);
         }
         if (auto written = file.Append(player); !written) {
@@ -78,7 +84,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
         return player.error();
     }
     const std::int16_t oldHandicap = player->courseHandicap;
-    ApplyEntry(*player, entry, course);
+    ApplyEntry(*player, entry, course, groupLimit);
     if (player->courseHandicap != oldHandicap) {
         getesc(*player, player->courseHandicap, rules);
         rerank(*player, course);

@@ -20,9 +20,14 @@ inline constexpr const char* kNameRefusedMessage = "Enter the Name of Player";
 struct PlayerEntry {
     std::string name;   // "&Name of Player"
     std::string index;  // "&HcIndex", as typed
-    int group = 1;      // 1..4
+    int group = 1;      // 1..GroupLimit
     bool inPlay = true;
 };
+
+// The group numbers a roster offers: 1..4 for a competition of up to 12 players, and enough for a
+// field of 2-somes beyond that (150 for 300 players).
+inline constexpr int kFewestGroupChoices = 4;
+int GroupLimit(int rosterLimit);
 
 // The name as stored: trimmed, letters in upper case, at most 27 characters.
 std::string RosterName(std::string_view typed);
@@ -37,7 +42,8 @@ enum class RosterMode { Add, Edit };  // "A", "E"
 
 // Add: a new record with the typed name, index, group and in-play flag, its course handicap from the
 // index on the course's total slope (and, with an index, its per-hole maximum code), attached to course
-// setting `compCourseNo`; a thirteenth player is refused with "Maximum Players Reached".
+// setting `compCourseNo`; a player beyond the settings' roster limit is refused with "Maximum Players
+// Reached".
 // Edit: player `selectedPlayer` takes the typed values; when his course handicap changes, his current
 // round's net scores and his per-hole maximum code follow. Refused with "Select a Player" when none is
 // selected. Both refuse a name that does not sort after "1". Returns the record as written.

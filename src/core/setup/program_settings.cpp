@@ -33,6 +33,18 @@ Result<std::int16_t> BoxNumber(const std::string& text, long value, const char* 
     return static_cast<std::int16_t>(value);
 }
 
+Result<std::int16_t> RosterLimitNumber(const std::string& text)
+{
+    const double typed = TextValue(text);
+    if (!std::isfinite(typed) || typed != std::trunc(typed) || typed < kFewestMaxPlayers ||
+        typed > kMostMaxPlayers) {
+        return Error{ErrorCode::InvalidInput,
+                     fmt::format("The maximum number of players must be a whole number from {} to {}, not {}",
+                                 kFewestMaxPlayers, kMostMaxPlayers, text)};
+    }
+    return static_cast<std::int16_t>(typed);
+}
+
 }  // namespace
 
 SettingsForm ShowSettingsForm(const SettingsRecord& settings)
@@ -58,6 +70,7 @@ SettingsForm ShowSettingsForm(const SettingsRecord& settings)
     if (settings.hcpMultiplier != 0) {
         form.hcpMultiplier = SingleText(settings.hcpMultiplier);
     }
+    form.maxPlayers = PlainNumber(settings.RosterLimit());
     return form;
 }
 
@@ -99,6 +112,11 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
         return Error{ErrorCode::InvalidInput, "The handicap multiplier must be a number such as 2.5"};
     }
     out.hcpMultiplier = static_cast<float>(multiplier);
+    auto limit = RosterLimitNumber(form.maxPlayers);
+    if (!limit) {
+        return limit.error();
+    }
+    out.maxPlayers = *limit;
     return out;
 }
 

@@ -60,7 +60,9 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 
     group_ = new QComboBox(this);
     group_->setObjectName(u"groupList"_s);
-    group_->addItems({u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s});
+    for (int group = 1; group <= GroupLimit(state_.settingsRec.RosterLimit()); ++group) {
+        group_->addItem(u" %1"_s.arg(group));
+    }
     auto* groupLabel = new QLabel(u"&Group"_s, this);
     groupLabel->setBuddy(group_);
 
@@ -114,7 +116,8 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     LayOutAboveTipLine(this, body, tipLine_);
 
     tipLine_->AddTip(playerList_, u" Player listing. Click name to select for editing"_s);
-    tipLine_->AddTip(name_, u" Enter/edit a player's name. Maximum entries, 12"_s);
+    tipLine_->AddTip(
+        name_, u" Enter/edit a player's name. Maximum entries, %1"_s.arg(state_.settingsRec.RosterLimit()));
     tipLine_->AddTip(index_, u" Enter handicap index. "_s);
     tipLine_->AddTip(group_, u" Create 2,3,4-somes by selecting the same number for players in a group "_s);
     tipLine_->AddTip(inPlay_, u" Determines if player is included in a competition"_s);
@@ -160,7 +163,7 @@ void PlayerRosterWindow::PlayerClicked(QListWidgetItem* item)
     index_->setText(QString::fromStdString(IndexText(player->handicapIndex)));
     inPlay_->setCurrentIndex(player->inPlay == "Y" ? 0 : 1);
     // The player's own group is shown, so that an edit keeps it unless another is picked.
-    if (player->group >= 1 && player->group <= 4) {
+    if (player->group >= 1 && player->group <= group_->count()) {
         group_->setCurrentIndex(player->group - 1);
     }
     selected_ = number;
@@ -203,7 +206,7 @@ void PlayerRosterWindow::AddPlayer()
         return;
     }
     selected_ = 0;
-    // A refused thirteenth player is not listed: the list shows only players the file holds.
+    // A player refused at the roster limit is not listed: the list shows only players the file holds.
     SaveEntry(RosterMode::Add);
     EmptyBoxes();
     addPressed_ = true;

@@ -93,6 +93,16 @@ QWidget* SettingsWindow::BuildGeneralTab()
     handicaps_ = add(u" Calculate Player Handicaps"_s, u"handicapBox"_s);
     tips_ = add(u" Show Help Tips on Lower Screen"_s, u"tipsBox"_s);
     statistics_ = add(u" Allow Statistics Entry"_s, u"statisticsBox"_s);
+
+    maxPlayers_ = NumberBox(page, u"maxPlayersBox"_s, 5, KeyMode::Digits);
+    auto* maxPlayersLabel = new QLabel(u"Maximum &Players"_s, page);
+    maxPlayersLabel->setBuddy(maxPlayers_);
+    auto* maxPlayersRow = new QHBoxLayout;
+    maxPlayersRow->setSpacing(Twips(this, 120));
+    maxPlayersRow->addWidget(maxPlayers_);
+    maxPlayersRow->addWidget(maxPlayersLabel);
+    maxPlayersRow->addStretch();
+    column->addLayout(maxPlayersRow);
     column->addStretch();
     return page;
 }
@@ -186,6 +196,7 @@ void SettingsWindow::BuildTips()
     tipLine_->AddTip(allowanceFrame_, u" Allocates points for pars, birds, etc. on holes played."_s);
     tipLine_->AddTip(multiplier_, u" Multiplies 3/6 hole handicaps to 9 or 18. Usual range - 2.5 to 3"_s);
     tipLine_->AddTip(random_, u" Randomly selects handicap holes"_s);
+    tipLine_->AddTip(maxPlayers_, u" The most players a competition file holds, 2 to 32767"_s);
     for (QLineEdit* box : hidden_) {
         tipLine_->AddTip(box, u" Holes selected for handicapping. See [Help]for Hidden Hole rules"_s);
     }
@@ -203,6 +214,7 @@ void SettingsWindow::ShowForm(const SettingsForm& form)
         hidden_[i]->setText(BoxText(form.hiddenHoles[i]));
     }
     multiplier_->setText(BoxText(form.hcpMultiplier));
+    maxPlayers_->setText(BoxText(form.maxPlayers));
 }
 
 SettingsForm SettingsWindow::Form() const
@@ -217,6 +229,7 @@ SettingsForm SettingsWindow::Form() const
         form.hiddenHoles[i] = TextOf(hidden_[i]);
     }
     form.hcpMultiplier = TextOf(multiplier_);
+    form.maxPlayers = TextOf(maxPlayers_);
     return form;
 }
 

@@ -19,9 +19,9 @@ namespace quorvel::gui {
 
 class TipLine;
 
-// "Program and Competition Settings": the handicap rules and switches, the Quota Points allowances,
-// the hidden holes and the handicap multiplier. Every way of leaving the window saves what it shows
-// into the program's settings.
+// "Program and Competition Settings": the handicap rules and switches, the roster limit, the Quota Points
+// allowances, the hidden holes and the handicap multiplier. Every way of leaving the window saves what it
+// shows into the program's settings.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ public:
     QLineEdit* allowanceBox(int index) const { return allowance_[static_cast<std::size_t>(index)]; }
     QLineEdit* hiddenHoleBox(int index) const { return hidden_[static_cast<std::size_t>(index)]; }
     QLineEdit* multiplierBox() const { return multiplier_; }
+    QLineEdit* maxPlayersBox() const { return maxPlayers_; }
     QGroupBox* allowanceFrame() const { return allowanceFrame_; }
     QGroupBox* hiddenHoleFrame() const { return hiddenFrame_; }
     QPushButton* randomButton() const { return random_; }
@@ -71,6 +72,7 @@ private:
     std::array<QLineEdit*, 6> allowance_{};
     std::array<QLineEdit*, 6> hidden_{};
     QLineEdit* multiplier_ = nullptr;
+    QLineEdit* maxPlayers_ = nullptr;
     QGroupBox* allowanceFrame_ = nullptr;
     QGroupBox* hiddenFrame_ = nullptr;
     QPushButton* random_ = nullptr;

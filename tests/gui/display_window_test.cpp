@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "core/competitions/report_runner.h"
@@ -32,8 +32,7 @@ private:
 
     static QString Cell(const DisplayWindow* window, int row, int column)
     {
-        const QTableWidgetItem* item = window->table()->item(row - 1, column);
-        return item == nullptr ? QString() : item->text();
+        return window->table()->model()->index(row - 1, column).data().toString();
     }
 
 private slots:
@@ -61,7 +60,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, rows);
         DisplayWindow* window = OpenWindow(players);
-        QCOMPARE(window->table()->rowCount() + 1, rows);
+        QCOMPARE(window->table()->model()->rowCount() + 1, rows);
         for (int row = 1; row < rows; ++row) {
             for (int column = 0; column < kGridColumns; ++column) {
                 QCOMPARE(Cell(window, row, column), QString());
@@ -74,11 +73,11 @@ private slots:
         DisplayWindow* window = OpenWindow(2);
         QStringList headings;
         for (int column = 0; column < kGridColumns; ++column) {
-            headings << window->table()->horizontalHeaderItem(column)->text();
+            headings << window->table()->model()->headerData(column, Qt::Horizontal).toString();
         }
         QCOMPARE(headings, (QStringList{u"GR"_s, u"NT"_s, u"PLAYER"_s, u"GR"_s, u"HC"_s, u"NT"_s}));
         // The player column is the wide one; the figure columns keep their planned proportions.
-        QTableWidget* table = window->table();
+        QTableView* table = window->table();
         QVERIFY(table->columnWidth(2) > 5 * table->columnWidth(3));
         QVERIFY(table->columnWidth(3) > table->columnWidth(4));
         QCOMPARE(table->columnWidth(3), table->columnWidth(5));
@@ -98,7 +97,8 @@ private slots:
         QCOMPARE(Cell(window, 1, kNetPosition), u"1"_s);
         QCOMPARE(Cell(window, 1, kPlayerColumn), u" JOSÉ PAR"_s);
         QCOMPARE(Cell(window, 1, kNetColumn), u"68"_s);
-        QCOMPARE(window->table()->item(0, kNetColumn)->textAlignment() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(window->table()->model()->index(0, kNetColumn).data(Qt::TextAlignmentRole).toInt() &
+                     Qt::AlignHorizontal_Mask,
                  int(Qt::AlignLeft));
     }
 
@@ -126,7 +126,7 @@ private slots:
             RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()});
         QVERIFY(run.ok());
         window->ShowReport();
-        QCOMPARE(window->table()->rowCount(), window->grid().RowCount() - 1);
+        QCOMPARE(window->table()->model()->rowCount(), window->grid().RowCount() - 1);
         QVERIFY(window->grid().LastUsedRow() > 0);
         QCOMPARE(Cell(window, window->grid().LastUsedRow(), kPlayerColumn),
                  QString::fromLatin1(window->grid().Cell(window->grid().LastUsedRow(), kPlayerColumn)));
@@ -137,9 +137,9 @@ private slots:
         DisplayWindow* window = OpenWindow(2);
         window->grid().SetCell(1, kPlayerColumn, " ANN PAR");
         window->ShowReport();
-        QTableWidget* table = window->table();
+        QTableView* table = window->table();
         table->setFocus();
-        table->setCurrentCell(0, kPlayerColumn);
+        table->setCurrentIndex(table->model()->index(0, kPlayerColumn));
         QTest::keyClicks(table, u"XYZ"_s);
         QTest::keyClick(table, Qt::Key_F2);
         QTest::keyClicks(table, u"Q"_s);
@@ -190,15 +190,13 @@ private slots:
                 .ok());
         window->ShowReport();
         QCOMPARE(ClippedControls(window), QStringList());
-        QTableWidget* table = window->table();
+        QTableView* table = window->table();
         const QFontMetrics metrics(table->font());
-        for (int row = 0; row < table->rowCount(); ++row) {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
             QVERIFY(table->rowHeight(row) >= metrics.height());
             for (int column = 0; column < kGridColumns; ++column) {
-                if (const QTableWidgetItem* item = table->item(row, column); item != nullptr) {
-                    QVERIFY2(metrics.horizontalAdvance(item->text()) + 6 <= table->columnWidth(column),
-                             qPrintable(item->text()));
-                }
+                const QString text = table->model()->index(row, column).data().toString();
+                QVERIFY2(metrics.horizontalAdvance(text) + 6 <= table->columnWidth(column), qPrintable(text));
             }
         }
         if (fontFactor == 1.0) {

@@ -30,7 +30,7 @@ private:
     PlayerRosterWindow* OpenWindow()
     {
         LoadCompetition(kLeague);
-        return ShowWindow();
+        return ShowWindow(CalendarDate{2026, 12, 22});
     }
 
     void ClickPlayer(int row)

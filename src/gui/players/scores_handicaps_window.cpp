@@ -116,6 +116,14 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     connect(edit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::EditGame);
     connect(sort_, &QPushButton::clicked, this, &ScoresHandicapsWindow::SortGames);
     connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);
+    preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 975, 495);
+    save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 975, 495);
+    connect(preview_, &QPushButton::clicked, this, [this] { PreviewReport(this, Savable()); });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        if (const QString path = SaveReportAs(this, Savable()); !path.isEmpty()) {
+            tipLine_->setText(SavedReportTip(path));
+        }
+    });
     connect(exit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::reject);
 
     auto* boxRow = new QHBoxLayout;
@@ -140,7 +148,9 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     buttons->addWidget(edit_, 0, 0);
     buttons->addWidget(sort_, 0, 1);
     buttons->addWidget(print_, 1, 0);
-    buttons->addWidget(exit_, 1, 1);
+    buttons->addWidget(preview_, 1, 1);
+    buttons->addWidget(save_, 2, 0);
+    buttons->addWidget(exit_, 2, 1);
 
     auto* right = new QVBoxLayout;
     right->addLayout(boxes);
@@ -308,6 +318,24 @@ void ScoresHandicapsWindow::PrintReport()
     if (end == HandicapReportEnd::Beep) {
         Beep();
     }
+}
+
+SavableReport ScoresHandicapsWindow::Savable()
+{
+    SavableReport report{state_.compFileName, "handicap-report-" + std::to_string(player_), today_, {}, {}};
+    report.print = [this](Printer& printer) {
+        auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+        if (!players) {
+            Inform(this, FromRecordText(players.error().message), kAttention);
+            return false;
+        }
+        const auto end = PrintHandicapReport(players->records, player_, printer, today_);
+        if (end == HandicapReportEnd::Beep) {
+            Beep();
+        }
+        return end == HandicapReportEnd::Printed;
+    };
+    return report;
 }
 
 void ScoresHandicapsWindow::reject()

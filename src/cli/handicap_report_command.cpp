@@ -34,7 +34,7 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     }
     if (!options.files.pdf.empty()) {
         const std::string title =
-            options.file + "  " + ShownName(players[static_cast<std::size_t>(options.player - 1)]);
+            HandicapReportTitle(CompetitionArgument(context.data(), options.file), options.player);
         SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
             const auto end = PrintHandicapReport(players, options.player, printer, context.today);
             if (end == HandicapReportEnd::Beep) {

@@ -32,7 +32,7 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target,
     }
     SaveGridFiles(context, files, HandicapListGrid(players, course));
     if (!files.pdf.empty() && context.exitCode == 0) {
-        SavePdf(context, files.pdf, target.competition.name + "  Handicap List",
+        SavePdf(context, files.pdf, HandicapListTitle(target.competition.name),
                 [&](Printer& printer) { return PrintHandicapList(players, course, printer, context.today); });
     }
 }

@@ -2,14 +2,18 @@
 
 #include "gui/reports/display_window.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 #include "core/competitions/report_runner.h"
+#include "gui/common/save_file_dialog.h"
+#include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
+#include "saved_files.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -166,6 +170,141 @@ private slots:
         QTRY_VERIFY(window_.isNull());  // the window and its grid are discarded
         QVERIFY(opener_->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), opener_.get());
+    }
+
+    void opensBesideItsOpenerAndGrowsWithTheWindow()
+    {
+        opener_->setGeometry(10, 10, 200, 150);
+        DisplayWindow* window = OpenWindow(2);
+        QVERIFY(window->frameGeometry().left() > opener_->frameGeometry().right());
+        QCOMPARE(window->frameGeometry().top(), opener_->frameGeometry().top());
+        // Twelve rows under the headings at first, as planned; more as the window grows.
+        QTableView* table = window->table();
+        const int rows = table->viewport()->height() / table->rowHeight(0);
+        QCOMPARE(rows, 12);
+        const QSize start = table->size();
+        window->resize(window->size() + QSize(200, 150));
+        QTRY_COMPARE(table->size(), start + QSize(200, 150));
+        QVERIFY(table->columnWidth(kPlayerColumn) > 150);
+        window->showMaximized();
+        QTRY_VERIFY(table->height() > start.height() + 150);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+
+    void copyTakesTheSelectedRowsOrEveryRow()
+    {
+        DisplayWindow* window = OpenWindow(3);
+        const char* rows[][kGridColumns] = {
+            {" 1", "", " ANN PAR", "72", "0", "72"},
+            {" 2", "", " BOB \xC9TE", "75", "3", "72"},
+            {" 3", "", " CY DEE", "80", "8", "72"},
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < kGridColumns; ++column) {
+                window->grid().SetCell(row + 1, column, rows[row][column]);
+            }
+        }
+        window->ShowReport();
+        QTableView* table = window->table();
+        const auto clickRow = [table](int row, Qt::KeyboardModifiers keys) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, keys,
+                              table->visualRect(table->model()->index(row, kPlayerColumn)).center());
+        };
+        clickRow(0, {});
+        clickRow(2, Qt::ControlModifier);
+        Click(window->copyButton());
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"1\t\tANN PAR\t72\t0\t72\n3\t\tCY DEE\t80\t8\t72\n"_s);
+        table->clearSelection();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"GR\tNT\tPLAYER\tGR\tHC\tNT\n1\t\tANN PAR\t72\t0\t72\n2\t\tBOB ÉTE\t75\t3\t72\n"
+                 u"3\t\tCY DEE\t80\t8\t72\n"_s);
+    }
+
+    void saveAsWritesTheFormChosenAndSaysWhere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("PDF") << int(ReportFileKind::Pdf);
+        QTest::newRow("CSV") << int(ReportFileKind::Csv);
+        QTest::newRow("web page") << int(ReportFileKind::Html);
+    }
+
+    void saveAsWritesTheFormChosenAndSaysWhere()
+    {
+        QFETCH(int, kind);
+        LeagueFolder league;
+        league.CopyDemoLeague();
+        DisplayWindow* window = OpenWindow(OpenCompetitionFile(league.folder(), "THURSDAY.REC").Count());
+        ReportSelection selection{CompType::Callaway, GroupMethod::Individual, SortBasis::Net,
+                                  OutputMode::Display};
+        QVERIFY(
+            RunReport(league.folder(), "THURSDAY.REC", selection, {2026, 12, 22}, {.grid = &window->grid()}));
+        window->ShowReport();
+        int printed = 0;
+        window->SetSavable({"THURSDAY.REC",
+                            "callaway-net",
+                            {2026, 12, 22},
+                            "title",
+                            [&](Printer& printer) {
+                                ++printed;
+                                auto print = selection;
+                                print.output = OutputMode::Print;
+                                return RunReport(league.folder(), "THURSDAY.REC", print, {2026, 12, 22},
+                                                 {.printer = &printer})
+                                    .ok();
+                            },
+                            {}});
+        ScriptedReportFiles files;
+        const QString folder = QString::fromStdString(league.path().string());
+        files.Answer(folder + u"/first"_s, ReportFileKind(kind));
+        files.Answer(u"second"_s, ReportFileKind(kind));
+        Click(window->saveButton());
+        Click(window->saveButton());
+
+        QCOMPARE(files.offeredNames().value(0), u"THURSDAY-callaway-net-2026-12-22.pdf"_s);
+        QCOMPARE(files.offeredKinds().value(0),
+                 (QList<ReportFileKind>{ReportFileKind::Pdf, ReportFileKind::Csv, ReportFileKind::Html}));
+        QCOMPARE(files.offeredFolders().value(1), folder);  // the folder of the last file saved
+        const QString extension = kind == int(ReportFileKind::Pdf)   ? u".pdf"_s
+                                  : kind == int(ReportFileKind::Csv) ? u".csv"_s
+                                                                     : u".html"_s;
+        const QString second = folder + u"/second"_s + extension;
+        QCOMPARE(window->tipLine()->text(), u" Saved in "_s + second);
+        const auto path = std::filesystem::path(second.toStdString());
+        const auto bytes = ReadBytes(path);
+        const std::string content(bytes.begin(), bytes.end());
+        QCOMPARE(ReadBytes(folder.toStdString() + "/first" + extension.toStdString()), bytes);
+        switch (ReportFileKind(kind)) {
+            case ReportFileKind::Pdf: {
+                QCOMPARE(printed, 2);
+                const auto pdf = ReadPdf(path);
+                QCOMPARE(pdf.pages, 1);
+                QVERIFY(!pdf.pageTexts.empty() &&
+                        pdf.pageTexts[0].find("PRIYA NATARAJAN") != std::string::npos);
+                break;
+            }
+            case ReportFileKind::Csv: {
+                const auto csv = ParseCsv(std::string_view(content).substr(3));
+                QVERIFY(csv.ok);
+                QVERIFY(Table(csv.records.begin() + 1, csv.records.end()) == ShownRows(window->grid()));
+                break;
+            }
+            case ReportFileKind::Html:
+                QVERIFY(ParseHtml(content).rows == ShownRows(window->grid()));
+                break;
+        }
+    }
+
+    void aCancelledSaveWritesNothing()
+    {
+        DisplayWindow* window = OpenWindow(2);
+        ScriptedReportFiles files;
+        Click(window->saveButton());
+        QCOMPARE(files.offeredKinds().value(0),
+                 (QList<ReportFileKind>{ReportFileKind::Csv, ReportFileKind::Html}));
+        QCOMPARE(window->tipLine()->text(), QString());
+        QVERIFY(!window->previewButton()->isEnabled());  // no printed form given
     }
 
     void looksFinished_data()

@@ -52,4 +52,12 @@ inline std::string ReportFileWhat(const ReportSelection& selection)
     return what + "-" + std::string(KeyOf(kSortBasisKeys, selection.sortBasis));
 }
 
+// The title a saved PDF file carries: "THURSDAY.REC  Net Callaway Individual".
+inline std::string ReportDocumentTitle(std::string_view competitionFile, const ReportSelection& selection)
+{
+    return std::string(competitionFile) + "  " + std::string(SortBasisCaption(selection.sortBasis)) + " " +
+           std::string(CompTypeCaption(selection.compType)) + " " +
+           std::string(GroupMethodCaption(selection.groupMethod));
+}
+
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/date.h"
@@ -15,6 +17,12 @@ namespace quorvel {
 // handicap index, his course handicap on the competition's course setting and the games he has played.
 inline constexpr std::array<const char*, kGridColumns> kHandicapListHeadings = {"NO", "GR", "PLAYER",
                                                                                 "HI", "HC", "GMS"};
+
+// The title a saved PDF file of the list carries: "THURSDAY.REC  Handicap List".
+inline std::string HandicapListTitle(std::string_view competitionFile)
+{
+    return std::string(competitionFile) + "  Handicap List";
+}
 
 // The list in a display grid: the headings above in row 0, one row per player, and the caption
 // "Handicap List" with the course setting's name.

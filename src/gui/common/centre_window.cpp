@@ -1,10 +1,9 @@
 #include "gui/common/centre_window.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace quorvel::gui {
 
@@ -36,7 +35,8 @@ void PlaceBeside(QWidget* window, const QWidget* anchor)
         x = beside.left() - size.width();
     }
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    const int y =
+        std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     window->move(x, y);
 }
 

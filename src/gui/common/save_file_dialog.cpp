@@ -16,9 +16,12 @@ QString lastFolder;
 QString Filter(ReportFileKind kind)
 {
     switch (kind) {
-        case ReportFileKind::Pdf: return u"PDF document (*.pdf)"_s;
-        case ReportFileKind::Csv: return u"Spreadsheet, CSV (*.csv)"_s;
-        case ReportFileKind::Html: return u"Web page (*.html)"_s;
+        case ReportFileKind::Pdf:
+            return u"PDF document (*.pdf)"_s;
+        case ReportFileKind::Csv:
+            return u"Spreadsheet, CSV (*.csv)"_s;
+        case ReportFileKind::Html:
+            return u"Web page (*.html)"_s;
     }
     return {};
 }
@@ -71,8 +74,8 @@ std::optional<ReportFileChoice> ChooseReportFile(QWidget* parent, const QString&
             selected = Filter(kind);
         }
     }
-    const QString path = QFileDialog::getSaveFileName(parent, u"Save As"_s, QDir(folder).filePath(suggestedName),
-                                                      filters.join(u";;"_s), &selected);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, u"Save As"_s, QDir(folder).filePath(suggestedName), filters.join(u";;"_s), &selected);
     if (path.isEmpty()) {
         return std::nullopt;
     }

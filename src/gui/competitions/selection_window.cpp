@@ -230,7 +230,12 @@ ReportSelection SelectionWindow::CurrentSelection() const
 
 SavableReport SelectionWindow::Savable(const ReportSelection& selection)
 {
-    SavableReport report{state_.compFileName, ReportFileWhat(selection), today_, {}, {}};
+    SavableReport report{state_.compFileName,
+                         ReportFileWhat(selection),
+                         today_,
+                         ReportDocumentTitle(state_.compFileName, selection),
+                         {},
+                         {}};
     const std::string competition = state_.compFileName;
     ReportSelection printed = selection;
     printed.output = OutputMode::Print;
@@ -256,7 +261,8 @@ SavableReport SelectionWindow::Savable(const ReportSelection& selection)
 
 void SelectionWindow::ShowRunError(const Error& error)
 {
-    ShowMessage(this, FromRecordText(error.message), u" Error Number  "_s + QString::number(static_cast<int>(error.code)),
+    ShowMessage(this, FromRecordText(error.message),
+                u" Error Number  "_s + QString::number(static_cast<int>(error.code)),
                 MessageIcon::Exclamation);
 }
 

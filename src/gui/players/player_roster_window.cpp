@@ -11,13 +11,13 @@
 
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
+#include "core/players/handicap_list.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
 #include "gui/common/fixed_font.h"
 #include "gui/common/message_box.h"
 #include "gui/common/text.h"
-#include "core/players/handicap_list.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
@@ -37,8 +37,8 @@ bool NameTyped(const QLineEdit* box)
 
 }  // namespace
 
-PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& state, const CalendarDate& today,
-                                       QWidget* parent)
+PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& state,
+                                       const CalendarDate& today, QWidget* parent)
     : QDialog(parent), folder_(folder), state_(state), today_(today)
 {
     setObjectName(u"playerRosterWindow"_s);
@@ -297,7 +297,10 @@ void PlayerRosterWindow::ShowHandicapList()
         handicapList_ = new DisplayWindow(static_cast<int>(players.size()), this);
     }
     handicapList_->grid() = HandicapListGrid(players, course);
-    handicapList_->SetSavable({state_.compFileName, "handicap-list", today_,
+    handicapList_->SetSavable({state_.compFileName,
+                               "handicap-list",
+                               today_,
+                               HandicapListTitle(state_.compFileName),
                                [players, course, today = today_](Printer& printer) {
                                    return PrintHandicapList(players, course, printer, today);
                                },

@@ -322,7 +322,12 @@ void ScoresHandicapsWindow::PrintReport()
 
 SavableReport ScoresHandicapsWindow::Savable()
 {
-    SavableReport report{state_.compFileName, "handicap-report-" + std::to_string(player_), today_, {}, {}};
+    SavableReport report{state_.compFileName,
+                         "handicap-report-" + std::to_string(player_),
+                         today_,
+                         HandicapReportTitle(state_.compFileName, player_),
+                         {},
+                         {}};
     report.print = [this](Printer& printer) {
         auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
         if (!players) {

@@ -2,12 +2,11 @@
 
 #include <QDialog>
 
-#include "gui/reports/report_saving.h"
-
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
 #include "core/data/shared_state.h"
 #include "core/players/score_history.h"
+#include "gui/reports/report_saving.h"
 
 class QComboBox;
 class QLabel;

@@ -25,9 +25,12 @@ QVariant DisplayGridModel::data(const QModelIndex& index, int role) const
         return {};
     }
     switch (role) {
-        case Qt::DisplayRole: return FromRecordText(grid_.Cell(index.row() + 1, index.column()));
-        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-        default: return {};
+        case Qt::DisplayRole:
+            return FromRecordText(grid_.Cell(index.row() + 1, index.column()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
     }
 }
 

@@ -69,15 +69,16 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     }
     // A wider window gives the room to the names.
     table_->horizontalHeader()->setSectionResizeMode(kPlayerColumn, QHeaderView::Stretch);
-    table_->horizontalHeader()->setMinimumSectionSize(metrics.horizontalAdvance(u"000"_s));
-    const int rowHeight = std::max(Twips(this, kGridRowTwips), metrics.height() + 2);
+    // The header never makes a row lower than its own minimum, whatever is asked.
+    const int rowHeight = std::max(
+        {Twips(this, kGridRowTwips), metrics.height() + 2, table_->verticalHeader()->minimumSectionSize()});
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->horizontalHeader()->setFixedHeight(
-        std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4));
+    const int headerHeight = std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4);
+    table_->horizontalHeader()->setFixedHeight(headerHeight);
     const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize defaultTable(width + scrollBar + 2 * table_->frameWidth(),
-                             table_->horizontalHeader()->height() + 12 * rowHeight + 2 * table_->frameWidth());
+                             headerHeight + 12 * rowHeight + 2 * table_->frameWidth());
     table_->setFixedSize(defaultTable);
 
     auto* panelLayout = new QVBoxLayout(panel);
@@ -113,12 +114,13 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
 
+    savable_.grid = [this] { return std::optional<DisplayGrid>(grid_); };
     ShowReport();
     // The size the layout asks for with the grid at its planned size is where the window starts;
     // from there the grid follows the window.
     adjustSize();
     const QSize start = size();
-    table_->setMinimumSize(defaultTable.width() / 2, table_->horizontalHeader()->height() + 3 * rowHeight);
+    table_->setMinimumSize(defaultTable.width() / 2, headerHeight + 3 * rowHeight);
     table_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(start);
     if (parent != nullptr) {

@@ -13,7 +13,9 @@ using namespace Qt::StringLiterals;
 namespace quorvel::gui {
 
 QtPrinter::QtPrinter(QWidget* dialogParent)
-    : dialogParent_(dialogParent), ownPrinter_(std::in_place, QPrinter::HighResolution), printer_(*ownPrinter_)
+    : dialogParent_(dialogParent),
+      ownPrinter_(std::in_place, QPrinter::HighResolution),
+      printer_(*ownPrinter_)
 {
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font_.setPointSize(kFontPoints);

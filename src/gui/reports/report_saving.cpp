@@ -23,7 +23,7 @@ namespace {
 std::optional<std::string> Content(QWidget* parent, const SavableReport& report, ReportFileKind kind)
 {
     if (kind == ReportFileKind::Pdf) {
-        PdfPrinter printer(report.competitionFile + "  " + report.what);
+        PdfPrinter printer(report.title);
         if (!report.print(printer)) {
             return std::nullopt;
         }
@@ -66,7 +66,8 @@ QString SaveReportAs(QWidget* parent, const SavableReport& report)
     }
     const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(choice->path));
     if (auto saved = SaveReportFile(path.toStdString(), *content); !saved) {
-        ShowMessage(parent, QString::fromStdString(saved.error().message), kAttention, MessageIcon::Exclamation);
+        ShowMessage(parent, QString::fromStdString(saved.error().message), kAttention,
+                    MessageIcon::Exclamation);
         return {};
     }
     RememberReportFolder(path);

@@ -19,6 +19,7 @@ struct SavableReport {
     std::string competitionFile;  // "THURSDAY.REC"
     std::string what;             // "callaway-net"
     CalendarDate today;
+    std::string title;  // of a PDF file: "THURSDAY.REC  Net Callaway Individual"
     // Runs the report on the printer given; false when it could not run (the reason was shown).
     std::function<bool(Printer&)> print;
     // The report's display grid; none when it could not run.

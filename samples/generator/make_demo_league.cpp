@@ -16,7 +16,7 @@
 #include "core/data/data_folder.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/update_handicap.h"
 #include "core/setup/course_settings.h"
 
 namespace {

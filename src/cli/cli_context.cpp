@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "core/data/file_change.h"
 
 namespace quorvel::cli {
 
@@ -41,31 +42,62 @@ bool CliContext::Open(bool writes)
     }
 
     folder.emplace(dataDir.empty() ? DataFolder::DefaultLocation() : std::filesystem::path(dataDir));
-    bool canWrite = true;
-    if (auto prepared = folder->Prepare(); !prepared) {
-        if (writes) {
-            Refuse(kWrongPathMessage);
-            return false;
-        }
-        canWrite = false;
-    } else {
-        auto acquired = FolderLock::Acquire(folder->root());
-        if (acquired) {
-            lock.emplace(std::move(acquired.value()));
-        } else if (writes) {
-            Refuse(acquired.error());
-            return false;
-        } else {
-            canWrite = false;  // another copy holds the folder: read without touching anything
-        }
+    // A reading command creates nothing, not even the folder.
+    if (auto usable = writes ? folder->Prepare() : folder->Exists(); !usable) {
+        Refuse(kWrongPathMessage);
+        return false;
     }
-    auto openedFiles = OpenDataFiles(*folder, canWrite);
+    if (!TakeLock(writes)) {
+        return false;
+    }
+    auto openedFiles = OpenDataFiles(*folder, writes);
     if (!openedFiles) {
         Refuse(openedFiles.error());
         return false;
     }
     opened = std::move(openedFiles.value());
     return true;
+}
+
+bool CliContext::TakeLock(bool writes)
+{
+    const auto holder = writes ? LockHolder::Writer : LockHolder::Reader;
+    auto acquired = FolderLock::Acquire(folder->root(), holder);
+    if (!acquired) {
+        // While the desktop program is open, reading commands read the files as last saved.
+        if (writes || acquired.error().reason != Reason::AlreadyActivated) {
+            Refuse(acquired.error());
+            return false;
+        }
+        return true;
+    }
+    lock.emplace(std::move(acquired.value()));
+    if (!HasInterruptedChange(folder->root())) {
+        return true;
+    }
+    // Finishing a change that a crash interrupted needs the folder alone, even for a reader.
+    if (!writes) {
+        lock.reset();
+        if (auto alone = FolderLock::Acquire(folder->root(), LockHolder::Writer)) {
+            FinishInterruptedChange();
+        }
+        auto shared = FolderLock::Acquire(folder->root(), LockHolder::Reader);
+        if (!shared) {
+            Refuse(shared.error());
+            return false;
+        }
+        lock.emplace(std::move(shared.value()));
+        return true;
+    }
+    FinishInterruptedChange();
+    return true;
+}
+
+void CliContext::FinishInterruptedChange()
+{
+    if (auto told = RecoverInterruptedChange(folder->root())) {
+        std::cerr << *told << '\n';
+    }
 }
 
 void CliContext::Refuse(const std::string& message)

@@ -23,8 +23,9 @@ struct CliContext {
     CalendarDate today;
 
     // Opens the data folder as the start-up does. A command that changes files passes `writes`: it
-    // takes the folder's lock and refuses while the desktop program (or another writer) holds it.
-    // Returns false after reporting the refusal (exitCode is then 1).
+    // holds the folder alone and refuses while the desktop program holds it; a reading command shares
+    // it with other readers and writes nothing. Either first finishes a change that a crash
+    // interrupted. Returns false after reporting the refusal (exitCode is then 1).
     bool Open(bool writes);
 
     // Prints the message on stderr and sets exit status 1.
@@ -35,6 +36,10 @@ struct CliContext {
     bool Check(const Status& status);
 
     const DataFolder& data() const { return *folder; }
+
+private:
+    bool TakeLock(bool writes);
+    void FinishInterruptedChange();
 };
 
 }  // namespace quorvel::cli

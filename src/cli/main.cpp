@@ -6,6 +6,7 @@
 
 #include "cli/command_registry.h"
 #include "core/data/atomic_file.h"
+#include "core/data/disk_warnings.h"
 
 int main(int argc, char** argv)
 {
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         const int status = program.exit(error);
         return status == 0 ? 0 : 2;
+    }
+    // A change already made stays made (exit status 0) even when the disk complained after it.
+    for (const auto& warning : quorvel::TakeDiskWarnings()) {
+        std::cerr << "Warning: " << warning << '\n';
     }
     return context.exitCode;
 }

@@ -22,6 +22,7 @@ struct RoundOptions {
     std::optional<std::string> holes;
     std::optional<std::string> total;
     std::array<std::optional<std::string>, kStatisticBoxes> statistics;
+    bool correct = false;
 };
 
 // Types the hole values into the grid and leaves each box, as the cursor runs through them.
@@ -48,6 +49,10 @@ void RunRound(CliContext& context, const RoundOptions& o)
     const auto* competition = &target->competition;
     const auto* player = &target->player;
     const auto* course = &target->course;
+    if (o.correct && player->grossScore <= 0) {
+        context.Refuse("No round to correct");
+        return;
+    }
     ScoreGrid grid(*course, player->courseHandicap);
     if (o.holes) {
         const auto holes = SplitCommaList(*o.holes);
@@ -75,8 +80,9 @@ void RunRound(CliContext& context, const RoundOptions& o)
             grid.LeaveStatistic(box);
         }
     }
-    const auto saved = SaveScore(context.data(), competition->name, o.number, grid.values(),
-                                 context.opened.settings, *course, context.today);
+    const auto saved =
+        SaveScore(context.data(), competition->name, o.number, grid.values(), context.opened.settings,
+                  *course, context.today, o.correct ? RoundEntry::Correction : RoundEntry::New);
     if (!saved) {
         context.Refuse(saved.error());
         return;
@@ -112,6 +118,9 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     auto* total = command->add_option("--total", o->total, "Only the total (0..200)")
                       ->check(TypedAs(KeyMode::Digits, "a total"));
     holes->excludes(total);
+    command->add_flag("--correct", o->correct,
+                      "Correct the player's stored round: it replaces the game that round made in the "
+                      "history, and the game is not counted again");
     const std::array<const char*, kStatisticBoxes> names{"--fh", "--ss", "--gr", "--pt"};
     const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
                                                         "Putts"};

@@ -71,6 +71,8 @@ TEST(CliDump, KindFollowsTheNameUnlessGiven)
     EXPECT_EQ(RunCli(folder.path(), {"dump", "copy.bin"}).exitCode, 1);
     EXPECT_EQ(RunCli(folder.path(), {"dump", "copy.bin", "--kind", "courses"}).exitCode, 0);
 
+    EXPECT_EQ(RunCli(folder.path(), {"dump", "settings.qvl"}).exitCode, 1) << "a reader creates nothing";
+    ASSERT_EQ(RunCli(folder.path(), {"settings", "showTips=Y"}).exitCode, 0);
     const auto settings = RunCli(folder.path(), {"dump", "settings.qvl"});
     ASSERT_EQ(settings.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(settings.out)["records"][0]["maxCourses"], 300);
@@ -93,14 +95,16 @@ TEST(CliDump, RefusesNamesOutsideTheDataFolderAndMissingFiles)
 TEST(CliFrame, FullDiskAtFirstStartIsReportedAndLeavesNoPartialFile)
 {
     TempFolder folder;
-    const auto run = RunCli(folder.path(), {"dump", "Settings.qvl"}, "ulimit -f 0;");
+    const auto run = RunCli(folder.path(), {"settings", "showTips=Y"}, "ulimit -f 0;");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Wrong Path! Enter New Path in Default Settings"), std::string::npos);
+    EXPECT_EQ(run.err, "No space left to save Settings.qvl\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "Settings.qvl") &&
                  std::filesystem::file_size(folder / "Settings.qvl") != 0);
 }
 
-TEST(CliFrame, FullDiskKeepsTheOldSettingsFile)
+// On a full disk the change is refused with its cause and the old file stays; reading still works,
+// since it writes nothing (not even the start-up's settings fix-ups).
+TEST(CliFrame, FullDiskKeepsTheOldSettingsFileAndReadingWorks)
 {
     TempFolder folder;
     auto settings = ReadBytes(TestData("known-values-settings.qvl"));
@@ -108,10 +112,16 @@ TEST(CliFrame, FullDiskKeepsTheOldSettingsFile)
     settings.resize(settings.size() + 1200, 0x33);  // larger than the 1 KiB limit below
     WriteBytes(folder / "Settings.qvl", settings);
 
-    const auto run = RunCli(folder.path(), {"dump", "Settings.qvl"}, "ulimit -f 1;");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(kWrongPathMessage), std::string::npos);
+    const auto change = RunCli(folder.path(), {"settings", "roundListWrap=5"}, "ulimit -f 1;");
+    EXPECT_EQ(change.exitCode, 1);
+    EXPECT_EQ(change.err, "No space left to save Settings.qvl\n");
     EXPECT_EQ(ReadBytes(folder / "Settings.qvl"), settings);
+
+    for (const auto& reader : std::vector<std::vector<std::string>>{{"dump", "Settings.qvl"}, {"settings"}}) {
+        const auto read = RunCli(folder.path(), reader, "ulimit -f 1;");
+        EXPECT_EQ(read.exitCode, 0) << read.err;
+        EXPECT_EQ(ReadBytes(folder / "Settings.qvl"), settings);
+    }
 }
 
 TEST(CliFrame, ReadsWithoutWritingWhileAnotherCopyHoldsTheFolder)
@@ -120,7 +130,7 @@ TEST(CliFrame, ReadsWithoutWritingWhileAnotherCopyHoldsTheFolder)
     auto settings = ReadBytes(TestData("known-values-settings.qvl"));
     settings[315] = 'y';
     WriteBytes(folder / "Settings.qvl", settings);
-    auto lock = FolderLock::Acquire(folder.path());
+    auto lock = FolderLock::Acquire(folder.path(), LockHolder::Desktop);
     ASSERT_TRUE(lock);
 
     const auto run = RunCli(folder.path(), {"dump", "Settings.qvl"});

@@ -143,6 +143,25 @@ TEST_F(PlayersCli, TotalOnlyRoundAndClear)
     EXPECT_EQ(Player(1).histScore[0], 85);
 }
 
+TEST_F(PlayersCli, CorrectedRoundReplacesItsGame)
+{
+    AddPlayers();
+    EXPECT_NE(Cli({"round", "LEAGUE.REC", "1", "--total", "85", "--correct"}).err.find("No round to correct"),
+              std::string::npos);
+    ASSERT_EQ(Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--total", "85"}).exitCode, 0);
+    const auto run = Cli({"--today", "2026-12-23", "round", "LEAGUE.REC", "1", "--total", "83", "--correct"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Player(1).grossScore, 83.0);
+    EXPECT_EQ(Player(1).histScore[0], 83);
+    EXPECT_EQ(Player(1).histDate[0], "12-22-26");
+    EXPECT_EQ(Player(1).histScore[1], 0);
+    EXPECT_EQ(Player(1).gamesPlayed, 1);
+    // Without --correct the round is another game, as before.
+    ASSERT_EQ(Cli({"round", "LEAGUE.REC", "1", "--total", "84"}).exitCode, 0);
+    EXPECT_EQ(Player(1).histScore[1], 83);
+    EXPECT_EQ(Player(1).gamesPlayed, 2);
+}
+
 TEST_F(PlayersCli, HistoryShowsCorrectsAndRemovesGames)
 {
     AddPlayers();

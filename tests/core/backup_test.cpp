@@ -189,13 +189,15 @@ TEST_F(BackupTest, AFolderThatCannotBeWrittenEndsWithFileNetworked)
     EXPECT_FALSE(outcome.complete());
 }
 
-TEST_F(BackupTest, SaveOfAMissingCompetitionIsNoSuccess)
+// The three copies are one change: without the competition, no copy is made.
+TEST_F(BackupTest, SaveOfAMissingCompetitionIsNoSuccessAndCopiesNothing)
 {
     BackupRequest request = Request(BackupMode::Save, backup.path());
     request.compFileName = "GONE.REC";
     Answers answers;
     const BackupOutcome outcome = RunBackup(folder, request, answers.ask());
-    EXPECT_EQ(outcome.copied.size(), 2U);
+    EXPECT_TRUE(outcome.copied.empty());
+    EXPECT_TRUE(fs::is_empty(backup.path()));
     ASSERT_TRUE(outcome.error);
     EXPECT_NE(outcome.error->message.find("GONE.REC"), std::string::npos);
     EXPECT_FALSE(outcome.complete());
@@ -320,7 +322,7 @@ TEST_F(RestoreTest, RestoreFromAMissingFolderOrAbsentMediumChangesNothing)
     EXPECT_EQ(DataFiles(), before);
 }
 
-TEST_F(RestoreTest, ARestoreThatEndsHalfWayPutsBackWhatItReplaced)
+TEST_F(RestoreTest, ARestoreThatCannotReplaceTheLastFileReplacesNone)
 {
     const auto competition = ReadBytes(data / "LEAGUE.REC");
     const auto courses = ReadBytes(data / "Courses.qvl");
@@ -331,8 +333,8 @@ TEST_F(RestoreTest, ARestoreThatEndsHalfWayPutsBackWhatItReplaced)
     const BackupOutcome outcome =
         RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
     ASSERT_TRUE(outcome.error);
-    EXPECT_NE(outcome.error->message.find("put back as they were"), std::string::npos)
-        << outcome.error->message;
+    EXPECT_EQ(outcome.error->message,
+              "Settings.qvl is not a file: it cannot be saved. Nothing was restored.");
     EXPECT_TRUE(outcome.copied.empty());
     EXPECT_FALSE(outcome.complete());
     EXPECT_EQ(ReadBytes(data / "LEAGUE.REC"), competition);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/data/folder_lock.h"
 #include "temp_folder.h"
 
@@ -196,14 +199,52 @@ TEST(FolderLock, SecondCopyIsRefusedUntilTheFirstEnds)
 {
     TempFolder folder;
     {
-        auto first = FolderLock::Acquire(folder.path());
+        auto first = FolderLock::Acquire(folder.path(), LockHolder::Desktop);
         ASSERT_TRUE(first);
-        auto second = FolderLock::Acquire(folder.path());
+        auto second = FolderLock::Acquire(folder.path(), LockHolder::Desktop);
         ASSERT_FALSE(second);
         EXPECT_EQ(second.error().code, ErrorCode::Locked);
         EXPECT_EQ(second.error().message, "Program Already Activated!");
     }
-    EXPECT_TRUE(FolderLock::Acquire(folder.path()));
+    EXPECT_TRUE(FolderLock::Acquire(folder.path(), LockHolder::Desktop));
+}
+
+TEST(FolderLock, ReadersShareAndAWriterWaitsForThemBeforeRefusing)
+{
+    using std::chrono::milliseconds;
+    TempFolder folder;
+    auto reader = FolderLock::Acquire(folder.path(), LockHolder::Reader, milliseconds(0));
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(FolderLock::Acquire(folder.path(), LockHolder::Reader, milliseconds(0))) << "readers share";
+    auto refused = FolderLock::Acquire(folder.path(), LockHolder::Writer, milliseconds(0));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().reason, Reason::Busy) << "a reader is no second copy of the program";
+
+    // A reader that ends while the writer waits lets it in.
+    std::thread ending([held = std::move(reader.value())]() mutable {
+        std::this_thread::sleep_for(milliseconds(100));
+        [[maybe_unused]] const FolderLock released = std::move(held);
+    });
+    auto writer = FolderLock::Acquire(folder.path(), LockHolder::Writer, milliseconds(10000));
+    ending.join();
+    ASSERT_TRUE(writer) << writer.error().message;
+    auto reading = FolderLock::Acquire(folder.path(), LockHolder::Reader, milliseconds(0));
+    ASSERT_FALSE(reading);
+    EXPECT_EQ(reading.error().reason, Reason::Busy);
+}
+
+TEST(FolderLock, TheDesktopProgramIsRefusedAtOnceWithItsMessage)
+{
+    TempFolder folder;
+    auto desktop = FolderLock::Acquire(folder.path(), LockHolder::Desktop);
+    ASSERT_TRUE(desktop);
+    for (const auto holder : {LockHolder::Reader, LockHolder::Writer, LockHolder::Desktop}) {
+        // However long the wait, the desktop program stays: the answer comes at once.
+        auto second = FolderLock::Acquire(folder.path(), holder, std::chrono::hours(1));
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.error().reason, Reason::AlreadyActivated);
+        EXPECT_EQ(second.error().message, "Program Already Activated!");
+    }
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "core/common/rounding.h"
 #include "core/data/competition_file.h"
-#include "core/entry/countback.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
+#include "core/rules/countback.h"
 #include "golf_fixtures.h"
 #include "temp_folder.h"
 
@@ -170,6 +171,31 @@ TEST(EnterRound, TotalOnlyHasNoCountbackAndNoHoles)
     EXPECT_EQ(outcome.record.grossScore, 85.0);
     EXPECT_EQ(outcome.record.netScore, 73.0);
     EXPECT_EQ(outcome.record.holeScore, HoleArray{});
+}
+
+TEST(EnterRound, ACorrectionReplacesTheGameTheRoundMade)
+{
+    const auto course = test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113);
+    auto player = test::MakePlayer("ANN");
+    player.histScore[0] = 80;  // last week's game
+    player.histDate[0] = "12-15-26";
+    const auto first =
+        EnterRound(player, Typed(course, 0, Nines(5, 5)), test::MakeSettings(), course, kToday);
+    ASSERT_EQ(first.kind, SaveOutcome::Kind::Saved);
+    const CalendarDate nextDay{2026, 12, 23};
+    for (const bool handicaps : {true, false}) {
+        const auto settings = test::MakeSettings(true, handicaps);
+        const auto corrected = EnterRound(first.record, Typed(course, 0, With(Nines(5, 5), {{18, 4}})),
+                                          settings, course, nextDay, RoundEntry::Correction);
+        ASSERT_EQ(corrected.kind, SaveOutcome::Kind::Saved);
+        const auto& r = corrected.record;
+        EXPECT_EQ(r.gamesPlayed, 1);
+        EXPECT_EQ(r.histScore[0], handicaps ? 89 : 90);
+        EXPECT_EQ(r.histDate[0], "12-22-26");  // the day the round was played
+        EXPECT_EQ(r.histScore[1], 80);
+        EXPECT_EQ(r.histScore[2], 0);
+        EXPECT_EQ(RoundHalfEven(r.grossScore), 89L);
+    }
 }
 
 class SaveScoreFiles : public ::testing::Test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/data/competition_file.h"
-#include "core/entry/countback.h"
-#include "core/players/rerank.h"
 #include "core/players/roster.h"
+#include "core/rules/countback.h"
+#include "core/rules/rerank.h"
 #include "golf_fixtures.h"
 #include "temp_folder.h"
 

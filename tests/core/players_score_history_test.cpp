@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/data/competition_file.h"
-#include "core/players/game_history.h"
 #include "core/players/score_history.h"
+#include "core/rules/game_history.h"
 #include "golf_fixtures.h"
 #include "temp_folder.h"
 

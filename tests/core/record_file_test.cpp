@@ -9,7 +9,9 @@
 
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
+#include "core/data/disk_warnings.h"
 #include "temp_folder.h"
+#include "write_hook.h"
 
 namespace quorvel {
 namespace {
@@ -93,13 +95,14 @@ TEST(RecordFile, TypedFileReadsAndWritesPlayers)
     EXPECT_EQ(file.Read(1)->name, "SAM");
 }
 
+// Failures and kills at each step of one file's write; changes of several files are tested with
+// FileChange.
 class FailedWrite : public ::testing::TestWithParam<WriteStep> {};
 
 std::string StepName(const ::testing::TestParamInfo<WriteStep>& info)
 {
-    static constexpr std::array<const char*, 6> kNames = {"CreateTemp", "Write",  "Sync",
-                                                          "Close",      "Rename", "SyncFolder"};
-    return kNames[static_cast<std::size_t>(info.param)];
+    static constexpr std::array<const char*, 5> kNames = {"CreateTemp", "Write", "Sync", "Close", "Rename"};
+    return kNames[static_cast<std::size_t>(info.param) > 3 ? 4 : static_cast<std::size_t>(info.param)];
 }
 
 TEST_P(FailedWrite, LeavesTheOldContentAndReportsTheFailure)
@@ -108,36 +111,41 @@ TEST_P(FailedWrite, LeavesTheOldContentAndReportsTheFailure)
     const Bytes old = Concat({Record(1), Record(2)});
     WriteBytes(folder / "A.REC", old);
     RecordFile file(folder / "A.REC", kLength);
-    WriteFaults faults;
-    faults.failAt = GetParam();
-    faults.shortWriteBytes = 5;
-    file.SetFaults(&faults);
+    const test::WriteHookFault fault(GetParam(), test::WriteHookFault::Action::Fail);
 
     const Status written = file.Write(2, Record(9));
-    if (GetParam() == WriteStep::SyncFolder) {
-        // The new file is in place; only its durability could not be confirmed, and that is reported.
-        EXPECT_FALSE(written.ok());
-        EXPECT_EQ(ReadBytes(folder / "A.REC"), Concat({Record(1), Record(9)}));
-    } else {
-        ASSERT_FALSE(written.ok());
-        EXPECT_EQ(written.error().code, ErrorCode::Io);
-        EXPECT_NE(written.error().message.find("A.REC"), std::string::npos);
-        EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
-        EXPECT_FALSE(file.Delete(1, "scores.bak").ok());
-        EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
-    }
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, ErrorCode::Io);
+    EXPECT_EQ(written.error().reason, Reason::DiskError);
+    EXPECT_NE(written.error().message.find("A.REC"), std::string::npos);
+    EXPECT_EQ(ReadBytes(folder / "A.REC"), old);
     // No temporary files are left behind.
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         ++entries;
     }
-    EXPECT_LE(entries, 2);
+    EXPECT_EQ(entries, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, FailedWrite,
                          ::testing::Values(WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
-                                           WriteStep::Close, WriteStep::Rename, WriteStep::SyncFolder),
+                                           WriteStep::Close, WriteStep::Rename),
                          StepName);
+
+TEST(FailedWrite, AFolderThatCannotBeFlushedAfterTheRenameIsAWarningNotAFailure)
+{
+    TempFolder folder;
+    WriteBytes(folder / "A.REC", Record(1));
+    const RecordFile file(folder / "A.REC", kLength);
+    (void)TakeDiskWarnings();
+    const test::WriteHookFault fault(WriteStep::SyncFolder, test::WriteHookFault::Action::Fail);
+
+    ASSERT_TRUE(file.Write(1, Record(9)));
+    EXPECT_EQ(ReadBytes(folder / "A.REC"), Record(9));
+    const auto warnings = TakeDiskWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "A.REC was saved, but the disk reported an error: Input/output error");
+}
 
 TEST(KilledWrite, LeavesTheOldContent)
 {
@@ -149,12 +157,8 @@ TEST(KilledWrite, LeavesTheOldContent)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            RecordFile file(folder / "A.REC", kLength);
-            WriteFaults faults;
-            faults.failAt = step;
-            faults.dieAt = true;
-            faults.shortWriteBytes = 13;
-            file.SetFaults(&faults);
+            const RecordFile file(folder / "A.REC", kLength);
+            const test::WriteHookFault fault(step, test::WriteHookFault::Action::Kill);
             (void)file.Write(1, Record(7));
             ::_exit(0);
         }
@@ -181,7 +185,8 @@ TEST(AtomicFile, ReportsAFolderThatDoesNotExist)
     TempFolder folder;
     const Status written = WriteFileAtomically(folder / "missing" / "x", Bytes{1});
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, ErrorCode::Io);
+    EXPECT_EQ(written.error().reason, Reason::PathNotFound);
+    EXPECT_EQ(written.error().message, "Wrong Path! Enter New Path in Default Settings");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "temp_folder.h"
+#include "write_hook.h"
 
 namespace quorvel {
 namespace {
@@ -279,38 +280,58 @@ TEST_F(SeasonFiles, ClearingTheSeasonResetsTheStoredCount)
     EXPECT_EQ(ReadSettings(folder)->seasonRoundCount, 0);
 }
 
-struct SettingsFault {
+struct SeasonFault {
     const char* name;
     SeasonBoxes boxes;  // an update or a clearing of the season: both write the settings
     std::vector<bool> answers;
     WriteStep failAt;
+    const char* file;   // the file whose step fails
+    const char* named;  // the file the message names
 };
 
-class SeasonSettingsWriteFails : public SeasonFiles, public ::testing::WithParamInterface<SettingsFault> {};
+class SeasonWriteFails : public SeasonFiles, public ::testing::WithParamInterface<SeasonFault> {};
 
-// The competition is written first; when the settings cannot take the new round count the competition
-// goes back to what it was, so that the next update does not store into the same slot twice.
-TEST_P(SeasonSettingsWriteFails, PutsTheCompetitionBackAndReportsTheFailure)
+// The competition and the round count change together, so that the next update never stores into the
+// same slot twice: a failure at any step of either file leaves both as they were.
+TEST_P(SeasonWriteFails, LeavesBothFilesAsTheyWereAndNamesTheFile)
 {
     const auto players = Bytes("LEAGUE.REC");
     const auto settings = Bytes("Settings.qvl");
-    WriteFaults faults;
-    faults.failAt = GetParam().failAt;
-    const auto result = RunSeasonAction(folder, "LEAGUE.REC", GetParam().boxes, GetParam().answers, &faults);
+    const test::WriteHookFault fault(GetParam().failAt, test::WriteHookFault::Action::Fail, GetParam().file);
+    const auto result = RunSeasonAction(folder, "LEAGUE.REC", GetParam().boxes, GetParam().answers);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, ErrorCode::Io);
-    EXPECT_TRUE(result.error().message.starts_with("Could not save Settings.qvl")) << result.error().message;
+    EXPECT_NE(result.error().message.find(GetParam().named), std::string::npos) << result.error().message;
     EXPECT_EQ(Bytes("LEAGUE.REC"), players);
     EXPECT_EQ(Bytes("Settings.qvl"), settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SeasonSettingsWriteFails,
-    ::testing::Values(
-        SettingsFault{"UpdateCreateTemp", {true, true, false}, {true, true}, WriteStep::CreateTemp},
-        SettingsFault{"UpdateWrite", {false, true, false}, {true}, WriteStep::Write},
-        SettingsFault{"ClearRename", {true, false, true}, {true, true}, WriteStep::Rename}),
-    [](const ::testing::TestParamInfo<SettingsFault>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SeasonWriteFails,
+                         ::testing::Values(SeasonFault{"UpdateSettingsCreateTemp",
+                                                       {true, true, false},
+                                                       {true, true},
+                                                       WriteStep::CreateTemp,
+                                                       "Settings.qvl",
+                                                       "Settings.qvl"},
+                                           SeasonFault{"UpdateCompetitionWrite",
+                                                       {false, true, false},
+                                                       {true},
+                                                       WriteStep::Write,
+                                                       "LEAGUE.REC",
+                                                       "LEAGUE.REC"},
+                                           SeasonFault{"ClearSettingsSync",
+                                                       {true, false, true},
+                                                       {true, true},
+                                                       WriteStep::Sync,
+                                                       "Settings.qvl",
+                                                       "Settings.qvl"},
+                                           SeasonFault{"UpdateIntent",
+                                                       {false, true, false},
+                                                       {true},
+                                                       WriteStep::WriteIntent,
+                                                       "intent",
+                                                       "LEAGUE.REC"}),
+                         [](const ::testing::TestParamInfo<SeasonFault>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace quorvel

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(table->columnWidth(2) > 5 * table->columnWidth(3));
         QVERIFY(table->columnWidth(3) > table->columnWidth(4));
         QCOMPARE(table->columnWidth(3), table->columnWidth(5));
-        QVERIFY(QFontInfo(table->font()).fixedPitch());
+        QCOMPARE(QFontInfo(table->font()).family(), u"DejaVu Sans Mono"_s);  // the one the program carries
         QCOMPARE(window->exitButton()->text(), u"E&xit"_s);
     }
 
@@ -331,13 +331,17 @@ private slots:
         QCOMPARE(ClippedControls(window), QStringList());
         QTableView* table = window->table();
         const QFontMetrics metrics(table->font());
+        QString shown;
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             QVERIFY(table->rowHeight(row) >= metrics.height());
             for (int column = 0; column < kGridColumns; ++column) {
                 const QString text = table->model()->index(row, column).data().toString();
                 QVERIFY2(metrics.horizontalAdvance(text) + 6 <= table->columnWidth(column), qPrintable(text));
+                shown += text;
             }
         }
+        QVERIFY(!shown.trimmed().isEmpty());
+        QCOMPARE(CharactersOfAnotherWidth(table->font(), shown), QString());  // the columns line up
         if (fontFactor == 1.0) {
             SaveScreenshot(window, u"display_window"_s);
         }

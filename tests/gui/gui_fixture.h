@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -93,7 +94,7 @@ public:
     }
 
     OpenedDataFiles Opened() const { return OpenDataFiles(folder_).value(); }
-    FolderLock Lock() const { return std::move(FolderLock::Acquire(path()).value()); }
+    FolderLock Lock() const { return std::move(FolderLock::Acquire(path(), LockHolder::Desktop).value()); }
 
 private:
     TempFolder temp_;
@@ -275,6 +276,21 @@ inline QStringList ClippedControls(QWidget* window)
         }
     }
     return clipped;
+}
+
+// The characters of `text` whose advance in `font` differs from that of a digit: none in a font where
+// the columns of a report line up.
+inline QString CharactersOfAnotherWidth(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    QString other;
+    for (const QChar character : text) {
+        if (metrics.horizontalAdvance(character) != digit && !other.contains(character)) {
+            other += character;
+        }
+    }
+    return other;
 }
 
 // A larger desktop font (as on a high-DPI screen or with large-print settings) while it lives.

@@ -241,6 +241,31 @@ private slots:
         QVERIFY(!grid()->dirty());
     }
 
+    void correctingASavedRoundReplacesItsGame()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"444444444"_s);
+        Click(window_->saveButton());
+        ClickPlayer(0);
+        QCOMPARE(hole(9)->text(), u"4"_s);
+        TypeOver(hole(9), u"5"_s);
+        Click(window_->saveButton());
+        const PlayerRecord ann = league_->Player(kLeague, 1);
+        QCOMPARE(RoundHalfEven(ann.grossScore), 37L);
+        QCOMPARE(ann.histScore[0], 37);
+        QCOMPARE(ann.histScore[1], 0);
+        QCOMPARE(ann.gamesPlayed, 1);
+        // After Clear the next round is a new one.
+        ClickPlayer(0);
+        ClickAnswering(window_->clearButton(), *messages_, {MessageAnswer::Yes});
+        hole(1)->setFocus();
+        TypeKeys(window_, u"555555555"_s);
+        Click(window_->saveButton());
+        QCOMPARE(league_->Player(kLeague, 1).histScore[1], 37);
+        QCOMPARE(league_->Player(kLeague, 1).gamesPlayed, 2);
+    }
+
     void saveWritesWhatTheRoundCommandWrites()
     {
         LeagueFolder twin;

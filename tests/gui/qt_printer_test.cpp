@@ -3,8 +3,6 @@
 
 #include "gui/reports/qt_printer.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QTest>
 
 #include "core/competitions/report_runner.h"
@@ -50,6 +48,25 @@ void PrintLines(Printer& printer, int lines)
         job.PrintChecked(PrintLine().At(2, std::to_string(line)).At(7, "PLAYER NAME"));
     }
     job.End();
+}
+
+// The names of the fonts a PDF file draws with, without the tag of the subset embedded, sorted.
+QStringList PdfFontNames(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromLatin1(file.readAll());
+    QStringList names;
+    for (const auto& match :
+         QRegularExpression(u"/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/\\[<>]+)"_s).globalMatch(text)) {
+        if (!names.contains(match.captured(1))) {
+            names << match.captured(1);
+        }
+    }
+    names.sort();
+    return names;
 }
 
 }  // namespace
@@ -118,17 +135,28 @@ private slots:
         QVERIFY(messages_->asked().isEmpty());
     }
 
-    void theFontIsFixedPitchAtTwelvePoints()
+    void thePrintedPageUsesTheBundledFont()
     {
-        QFont large = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        large.setPointSize(20);
-        dialogs_->UseFont(large);
+        QtPrinter printer;
+        PrintLines(printer, 3);
+        QCOMPARE(printer.font().pointSize(), QtPrinter::kFontPoints);
+        QCOMPARE(
+            CharactersOfAnotherWidth(printer.font(), u"  QUORVEL  Ver 2  TEST  12-22-2026 POS PLAYER---"_s),
+            QString());
+        // The heading is bold and the lines regular: both faces come with the program.
+        QCOMPARE(PdfFontNames(Pdf()), (QStringList{u"DejaVuSansMono"_s, u"DejaVuSansMono-Bold"_s}));
+    }
+
+    void theFontChosenInTheDialogPrintsAtTwelvePoints()
+    {
+        QFont chosen(u"Courier"_s);
+        chosen.setPointSize(20);
+        dialogs_->UseFont(chosen);
         QtPrinter printer;
         QVERIFY(printer.BeginDocument());
         printer.EndDocument();
         QCOMPARE(printer.font().pointSize(), QtPrinter::kFontPoints);
-        QCOMPARE(printer.font().family(), large.family());
-        QVERIFY(QFontInfo(printer.font()).fixedPitch());
+        QCOMPARE(printer.font().family(), chosen.family());
     }
 
     void aCancelledDialogPrintsNothing_data()

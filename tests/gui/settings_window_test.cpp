@@ -202,6 +202,31 @@ private slots:
         QCOMPARE(state_.settingsRec.showTips, std::string("N"));
     }
 
+    void leavingKeepsWhatOthersStoredMeanwhile()
+    {
+        // The main window's copy dates from start-up; a gross Standard listing has since stored the
+        // hole averages.
+        MainWindow main(league_->folder(), league_->Lock(), league_->Opened());
+        main.Open();
+        league_->ChangeSettings([](SettingsRecord& s) {
+            s.holeAverage[2] = 4.5F;
+            s.holeAverageCount = 8;
+        });
+        WhenModalOpens<SettingsWindow>(this, [](SettingsWindow* window) { Click(window->exitButton()); });
+        main.OpenSettings();
+        QCOMPARE(Stored().holeAverage[2], 4.5F);
+        QCOMPARE(Stored().holeAverageCount, 8);
+        QCOMPARE(main.state().settingsRec.holeAverageCount, 8);
+        // Stored while the window is open: its own fields change, the averages stay.
+        OpenWindow();
+        league_->ChangeSettings([](SettingsRecord& s) { s.holeAverageCount = 9; });
+        const std::string tips = Stored().showTips == "Y" ? "N" : "Y";
+        ClickMark(window_->tipsBox());
+        Click(window_->exitButton());
+        QCOMPARE(Stored().holeAverageCount, 9);
+        QCOMPARE(Stored().showTips, tips);
+    }
+
     void randomSelectionDrawsThreeHolesOfEachNine()
     {
         league_->ChangeSettings([](SettingsRecord& s) { s.hiddenHoles = {1, 2, 3, 10, 11, 12}; });

@@ -16,14 +16,38 @@ enum class ErrorCode {
     Locked,        // another copy of the program holds the data folder
 };
 
+// The particular cause beside the class: windows and commands that answer one cause differently
+// from another decide by it, never by the text.
+enum class Reason {
+    Unspecified,
+    // Files and folders
+    DiskFull,          // no space left on the disk (or the file-size limit)
+    ReadOnlyFolder,    // the folder (or its disk) cannot take new files
+    ReadOnlyFile,      // a data file without write permission
+    PermissionDenied,  // the system refused access
+    DiskError,         // the disk reported an input/output error
+    PathNotFound,      // the folder or a file is not there
+    NotACompetition,   // a file that is not a competition of the data folder
+    Busy,              // another command is using the data folder
+    AlreadyActivated,  // the desktop program has the data folder open
+    // Rules of the program a window answers in its own way
+    FilenameInUse,
+    NameRefused,
+    SelectPlayer,
+    NoGameOnRow,
+    MaximumCourses,
+    NoCompetitionFile,
+};
+
 struct Error {
     ErrorCode code = ErrorCode::Refused;
     std::string message;
+    Reason reason = Reason::Unspecified;
 };
 
-inline Error refused(std::string message)
+inline Error refused(std::string message, Reason reason = Reason::Unspecified)
 {
-    return {ErrorCode::Refused, std::move(message)};
+    return {ErrorCode::Refused, std::move(message), reason};
 }
 
 // Either a value or an Error. Operations that can fail return one of these; nothing throws across

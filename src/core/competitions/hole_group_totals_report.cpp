@@ -1,11 +1,11 @@
 #include "core/competitions/hole_group_totals_report.h"
 
 #include "core/competitions/hole_group_totals.h"
-#include "core/competitions/listing_text.h"
 #include "core/competitions/report_writer.h"
-#include "core/competitions/signed_number.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
+#include "core/reports/signed_number.h"
 
 namespace quorvel {
 namespace {

@@ -1,9 +1,9 @@
 #include "core/competitions/quota_reports.h"
 
 #include "core/competitions/group_totals.h"
-#include "core/competitions/listing_text.h"
 #include "core/competitions/quota_points.h"
 #include "core/competitions/report_writer.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
 

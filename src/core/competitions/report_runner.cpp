@@ -3,6 +3,7 @@
 #include "core/competitions/report_dispatch.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -65,15 +66,24 @@ Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view com
         return ran.error();
     }
     result.beeped = context.beeped;
+    // The records and the settings a report updates change together or not at all.
+    FileChange change;
     if (context.playersChanged) {
-        if (auto written = file.WriteAll(*all); !written) {
-            return written.error();
+        auto bytes = file.Serialize(*all);
+        if (!bytes) {
+            return bytes.error();
         }
+        change.Put(file.raw().path(), std::move(bytes.value()));
     }
     if (context.settingsChanged) {
-        if (auto written = WriteSettings(folder, *settings); !written) {
-            return written.error();
+        auto bytes = SettingsFileBytes(folder, *settings);
+        if (!bytes) {
+            return bytes.error();
         }
+        change.Put(folder.Resolve(kSettingsFileName), std::move(bytes.value()));
+    }
+    if (auto written = change.Commit(folder.root()); !written) {
+        return written.error();
     }
     return result;
 }

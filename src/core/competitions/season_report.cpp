@@ -2,9 +2,9 @@
 
 #include "core/competitions/callaway.h"
 #include "core/competitions/hidden_hole.h"
-#include "core/competitions/listing_text.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/season_ranking.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
 

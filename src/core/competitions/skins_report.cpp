@@ -1,8 +1,8 @@
 #include "core/competitions/skins_report.h"
 
-#include "core/competitions/listing_text.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/skins.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
 

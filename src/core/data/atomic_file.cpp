@@ -1,59 +1,37 @@
 #include "core/data/atomic_file.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <utility>
+
+#include "core/data/file_change.h"
+#include "core/data/file_errors.h"
+#include "core/data/file_steps.h"
 
 namespace quorvel {
+
 namespace {
 
-Error IoError(const std::filesystem::path& path, int err)
+WriteStepHook& Hook()
 {
-    return {ErrorCode::Io,
-            fmt::format("Could not save {}: {}", path.filename().string(), std::strerror(err))};
+    static WriteStepHook hook;
+    return hook;
 }
 
-// Applies an injected fault at `step`; returns the errno to report, or 0 to go on.
-int Injected(const WriteFaults* faults, WriteStep step)
+}  // namespace
+
+void SetWriteStepHook(WriteStepHook hook)
 {
-    if (faults == nullptr || faults->failAt != step) {
-        return 0;
-    }
-    if (faults->dieAt) {
-        std::raise(SIGKILL);
-    }
-    return EIO;
+    Hook() = std::move(hook);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
+int RunStep(WriteStep step, const std::filesystem::path& file)
+{
+    const auto& hook = Hook();
+    return hook ? hook(step, file) : 0;
+}
 
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 {
@@ -74,72 +52,11 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size)
     return 0;
 }
 
-}  // namespace
-
-Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                           const WriteFaults* faults)
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string tempName = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-
-    int err = Injected(faults, WriteStep::CreateTemp);
-    if (err != 0) {
-        return IoError(path, err);
-    }
-    FileDescriptor fd(::mkstemp(tempName.data()));
-    if (fd.get() < 0) {
-        return IoError(path, errno);
-    }
-    auto discardTemp = [&] { ::unlink(tempName.c_str()); };
-
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::fchmod(fd.get(), mode);
-
-    if (faults != nullptr && faults->failAt == WriteStep::Write) {
-        const std::size_t partial = std::min(faults->shortWriteBytes, bytes.size());
-        WriteAll(fd.get(), bytes.data(), partial);
-        if (faults->dieAt) {
-            std::raise(SIGKILL);
-        }
-        err = ENOSPC;
-    } else {
-        err = WriteAll(fd.get(), bytes.data(), bytes.size());
-    }
-    if (err == 0) {
-        err = Injected(faults, WriteStep::Sync);
-    }
-    if (err == 0 && ::fsync(fd.get()) != 0) {
-        err = errno;
-    }
-    if (err == 0) {
-        err = Injected(faults, WriteStep::Close);
-    }
-    if (err == 0 && ::close(fd.release()) != 0) {
-        err = errno;
-    }
-    if (err == 0) {
-        err = Injected(faults, WriteStep::Rename);
-    }
-    if (err == 0 && ::rename(tempName.c_str(), path.c_str()) != 0) {
-        err = errno;
-    }
-    if (err != 0) {
-        discardTemp();
-        return IoError(path, err);
-    }
-
-    // The new content is in place; flushing the folder makes the rename itself durable.
-    err = Injected(faults, WriteStep::SyncFolder);
-    if (err != 0) {
-        return IoError(path, err);
-    }
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL) {
-        return IoError(path, errno);
-    }
-    return success();
+    FileChange change;
+    change.Put(path, Bytes(bytes.begin(), bytes.end()));
+    return change.Commit(path.has_parent_path() ? path.parent_path() : ".");
 }
 
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
@@ -149,8 +66,7 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
         if (errno == ENOENT) {
             return Bytes{};
         }
-        return Error{ErrorCode::Io,
-                     fmt::format("Could not read {}: {}", path.filename().string(), std::strerror(errno))};
+        return ReadError(path, errno);
     }
     Bytes content;
     std::uint8_t buffer[65536];
@@ -160,8 +76,7 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
             if (errno == EINTR) {
                 continue;
             }
-            return Error{ErrorCode::Io, fmt::format("Could not read {}: {}", path.filename().string(),
-                                                    std::strerror(errno))};
+            return ReadError(path, errno);
         }
         if (got == 0) {
             break;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <span>
 
 #include "core/common/result.h"
@@ -10,20 +10,21 @@
 
 namespace quorvel {
 
-// The steps of replacing a file. Tests name one to make it fail there.
-enum class WriteStep { CreateTemp, Write, Sync, Close, Rename, SyncFolder };
+// The steps of replacing files, in the order they happen.
+enum class WriteStep { CreateTemp, Write, Sync, Close, WriteIntent, Rename, SyncFolder, RemoveIntent };
 
-struct WriteFaults {
-    std::optional<WriteStep> failAt;  // the step reports an I/O error
-    bool dieAt = false;               // the process is killed at that step instead
-    std::size_t shortWriteBytes = 0;  // with failAt == Write: how many bytes get written first
-};
+// Called before each step with the file it is about (the temp, the target or the intent file);
+// returns 0 to go on or an errno that the step then fails with. Tests use it to make a step fail or
+// to end the process there; the programs never set one.
+using WriteStepHook = std::function<int(WriteStep step, const std::filesystem::path& file)>;
+void SetWriteStepHook(WriteStepHook hook);
 
 // Replaces the file at `path` with `bytes` so that at every moment the file holds either its old or
 // its new content: a temporary file in the same folder is written, checked, flushed to disk and
-// renamed over the old one, then the folder is flushed. Any failure leaves the old file as it was.
-Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                           const WriteFaults* faults = nullptr);
+// renamed over the old one, then the folder is flushed. Any failure before the rename leaves the
+// old file as it was; once renamed the file is saved, and a folder that cannot be flushed after it is a
+// disk warning. Bytes equal to the file's are not written at all.
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // The whole content of a file; a missing file reads as empty.
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include "core/data/competition_file.h"
 #include "core/data/competition_files.h"
 #include "core/data/data_files.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -96,12 +97,15 @@ Result<Bytes> ReadPresent(const fs::path& path, std::optional<CopyProblem>& prob
     return bytes;
 }
 
-std::optional<CopyProblem> WriteCopy(const fs::path& target, const Bytes& bytes)
+// The copy goes into a folder that can take new files, or why not.
+std::optional<CopyProblem> CheckCopyTarget(const fs::path& target)
 {
-    if (auto problem = CheckWritableFolder(target.parent_path())) {
-        return problem;
-    }
-    if (auto written = WriteFileAtomically(target, bytes); !written) {
+    return CheckWritableFolder(target.parent_path());
+}
+
+std::optional<CopyProblem> CommitCopies(const FileChange& change, const fs::path& journalFolder)
+{
+    if (auto written = change.Commit(journalFolder); !written) {
         return CopyProblem{CopyFailure::Other, written.error().message};
     }
     return std::nullopt;
@@ -165,6 +169,10 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
         {std::string(kSettingsFileName), std::string(kSettingsCopyName)},
         {request.compFileName, request.compFileName},
     }};
+    // The copies are made in one change, so that the backup folder never holds a course file of one
+    // day beside a competition of another.
+    FileChange change;
+    std::vector<fs::path> copies;
     for (const auto& [source, copyName] : steps) {
         std::optional<CopyProblem> problem;
         if (!target) {
@@ -173,9 +181,10 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
             auto bytes = ReadPresent(folder.Resolve(source), problem);
             if (bytes) {
                 const fs::path copy = DataFolder(*target).Resolve(copyName);
-                problem = WriteCopy(copy, *bytes);
+                problem = CheckCopyTarget(copy);
                 if (!problem) {
-                    outcome.copied.push_back(copy);
+                    change.Put(copy, std::move(bytes.value()));
+                    copies.push_back(copy);
                 }
             } else if (problem && problem->failure != CopyFailure::PermissionDenied) {
                 problem->failure =
@@ -186,29 +195,11 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
             return;
         }
     }
-}
-
-// Undoes the replacements of a restore that ended before its last file.
-void PutBack(const std::vector<std::pair<fs::path, std::optional<Bytes>>>& previous, BackupOutcome& outcome)
-{
-    if (previous.empty()) {
+    if (auto problem = CommitCopies(change, folder.root())) {
+        HandleProblem(*problem, request.compFileName, ask, outcome);
         return;
     }
-    bool allBack = true;
-    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
-        std::error_code ec;
-        const bool back = it->second ? static_cast<bool>(WriteFileAtomically(it->first, *it->second))
-                                     : fs::remove(it->first, ec) && !ec;
-        allBack = allBack && back;
-    }
-    outcome.copied.clear();
-    const std::string note = allBack ? "The files already restored were put back as they were."
-                                     : "Some files already restored could not be put back.";
-    if (outcome.error) {
-        outcome.error->message += " " + note;
-    } else {
-        outcome.error = Error{ErrorCode::Io, note};
-    }
+    outcome.copied = std::move(copies);
 }
 
 void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask,
@@ -259,30 +250,18 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
     const std::array<fs::path, 3> targets = {folder.Resolve(request.compFileName),
                                              folder.Resolve(kCoursesFileName),
                                              folder.Resolve(kSettingsFileName)};
-    // What each replaced file held before (none: it did not exist), so that a restore that ends half
-    // way can put them back: the competition, courses and settings then still belong together.
-    std::vector<std::pair<fs::path, std::optional<Bytes>>> previous;
+    // The competition, the courses and the settings are replaced in one change, so that they still
+    // belong together after a failure or a crash at any point.
+    FileChange change;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        std::optional<Bytes> old;
-        if (std::error_code typeError; fs::is_regular_file(targets[i], typeError)) {
-            auto bytes = ReadWholeFile(targets[i]);
-            if (!bytes) {
-                outcome.error = bytes.error();
-                PutBack(previous, outcome);
-                return;
-            }
-            old = std::move(bytes.value());
-        }
-        if (auto problem = WriteCopy(targets[i], contents[i])) {
-            if (!HandleProblem(*problem, files[i].name, ask, outcome)) {
-                PutBack(previous, outcome);
-                return;
-            }
-        } else {
-            outcome.copied.push_back(targets[i]);
-            previous.emplace_back(targets[i], std::move(old));
-        }
+        change.Put(targets[i], std::move(contents[i]));
     }
+    if (auto problem = CommitCopies(change, folder.root())) {
+        problem->detail += ". Nothing was restored.";
+        HandleProblem(*problem, request.compFileName, ask, outcome);
+        return;
+    }
+    outcome.copied.assign(targets.begin(), targets.end());
 }
 
 }  // namespace
@@ -381,7 +360,7 @@ BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& typedRequ
             request.compFileName.substr(first, request.compFileName.find_last_not_of(' ') - first + 1);
     }
     if (request.compFileName < "1") {
-        outcome.error = refused(kNoCompetitionFileMessage);
+        outcome.error = refused(kNoCompetitionFileMessage, Reason::NoCompetitionFile);
         return outcome;
     }
     if (!ValidateBareName(request.compFileName)) {

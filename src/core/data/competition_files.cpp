@@ -92,7 +92,7 @@ Result<std::string> CreateCompetitionFile(const DataFolder& folder, std::string_
     // LEAGUE.REC instead of making a new competition.
     const std::string asTyped = ToUpperAscii(TrimBlanks(typed));
     if (CompetitionFileExists(folder, asTyped) || CompetitionFileExists(folder, *completed)) {
-        return refused(kFilenameInUseMessage);
+        return refused(kFilenameInUseMessage, Reason::FilenameInUse);
     }
     if (auto created = EnsureFileExists(folder.root() / *completed); !created) {
         return created.error();

@@ -4,6 +4,7 @@
 
 #include "core/common/cp1252.h"
 #include "core/data/atomic_file.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -39,10 +40,9 @@ Result<SettingsRecord> ReadSettings(const DataFolder& folder)
     return SettingsRecord::Decode(record.data());
 }
 
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, const WriteFaults* faults)
+Result<Bytes> SettingsFileBytes(const DataFolder& folder, const SettingsRecord& settings)
 {
-    const auto path = folder.Resolve(kSettingsFileName);
-    auto old = ReadWholeFile(path);
+    auto old = ReadWholeFile(folder.Resolve(kSettingsFileName));
     if (!old) {
         return old.error();
     }
@@ -50,24 +50,33 @@ Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings, c
     if (old->size() > kSettingsRecordLength) {
         out.insert(out.end(), old->begin() + kSettingsRecordLength, old->end());
     }
-    return WriteFileAtomically(path, out, faults);
+    return out;
+}
+
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
+{
+    auto bytes = SettingsFileBytes(folder, settings);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return WriteFileAtomically(folder.Resolve(kSettingsFileName), *bytes);
 }
 
 Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
 {
-    if (auto prepared = writeBack ? folder.Prepare() : Status(success()); !prepared) {
+    if (auto prepared = writeBack ? folder.Prepare() : folder.Exists(); !prepared) {
         return WrongPath();
     }
     const auto settingsPath = folder.Resolve(kSettingsFileName);
     auto existing = ReadWholeFile(settingsPath);
     if (!existing) {
-        return WrongPath();
+        return existing.error();
     }
 
     OpenedDataFiles opened;
     auto settings = ReadSettings(folder);
     if (!settings) {
-        return WrongPath();
+        return settings.error();
     }
     opened.settings = *settings;
     opened.settingsCreated = existing->empty();
@@ -82,14 +91,19 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
 
     if (writeBack) {
-        if (auto written = WriteSettings(folder, opened.settings); !written) {
-            return WrongPath();
+        FileChange change;
+        if (auto bytes = SettingsFileBytes(folder, opened.settings)) {
+            change.Put(settingsPath, std::move(bytes.value()));
         }
         for (const auto name : {kCoursesFileName, kDescriptionFileName}) {
-            if (auto created = EnsureFileExists(folder.Resolve(name)); !created) {
-                return WrongPath();
+            const auto path = folder.Resolve(name);
+            if (std::error_code ec; !std::filesystem::exists(path, ec)) {
+                change.Put(path, {});
             }
         }
+        // What cannot be written now is applied again at the next start; the commands that change
+        // files report the folder's state when they write.
+        (void)change.Commit(folder.root());
     }
     opened.courseCount = OpenCourseFile(folder).Count();
     return opened;

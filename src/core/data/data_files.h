@@ -21,9 +21,10 @@ CourseFile OpenCourseFile(const DataFolder& folder);
 // The settings file holds one record. A file shorter than a record reads as what is there padded with
 // zeros; bytes after the record are kept.
 Result<SettingsRecord> ReadSettings(const DataFolder& folder);
-// `faults` makes the write fail at a step (for tests).
-Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings,
-                     const WriteFaults* faults = nullptr);
+Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings);
+// The bytes WriteSettings would write (the record, then any bytes after it as they are), for a
+// change of several files.
+Result<Bytes> SettingsFileBytes(const DataFolder& folder, const SettingsRecord& settings);
 
 struct OpenedDataFiles {
     SettingsRecord settings;
@@ -33,10 +34,11 @@ struct OpenedDataFiles {
 
 // What the program does at start-up and after a restore: creates the settings, course and description
 // files when absent, applies the opening rules to the settings record (tips "Y" unless "N", the fixed values)
-// and writes it, and counts the course settings. A new settings file starts with USGA rules,
-// handicaps calculated, statistics shown and a season list of 26 rounds.
-// With `writeBack` false (a reader while another copy holds the folder) nothing is written.
-// A folder that cannot be used fails with "Wrong Path! Enter New Path in Default Settings".
+// and writes it when that changes a byte, and counts the course settings. A new settings file starts
+// with USGA rules, handicaps calculated, statistics shown and a season list of 26 rounds.
+// With `writeBack` false (a reading command) nothing is written. The opening rules apply at every
+// start, so a folder that cannot take them (read-only, full) still opens with them applied in memory.
+// A folder that is not there fails with "Wrong Path! Enter New Path in Default Settings".
 Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack = true);
 
 struct ReopenedFiles {

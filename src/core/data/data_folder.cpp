@@ -69,11 +69,19 @@ Status DataFolder::Prepare() const
                          "Cannot create the data folder " + root_.string() + ": " + ec.message()};
         }
     }
-    if (!fs::is_directory(root_, ec)) {
-        return Error{ErrorCode::Io, "The data folder " + root_.string() + " is not a folder"};
+    return Exists();
+}
+
+Status DataFolder::Exists() const
+{
+    std::error_code ec;
+    if (!fs::exists(root_, ec)) {
+        return Error{ErrorCode::NotFound, "The data folder " + root_.string() + " is not there",
+                     Reason::PathNotFound};
     }
-    if (::access(root_.c_str(), R_OK | W_OK | X_OK) != 0) {
-        return Error{ErrorCode::Io, "The data folder " + root_.string() + " cannot be written"};
+    if (!fs::is_directory(root_, ec)) {
+        return Error{ErrorCode::Io, "The data folder " + root_.string() + " is not a folder",
+                     Reason::PathNotFound};
     }
     return success();
 }

@@ -34,8 +34,10 @@ public:
     // Names of the regular files whose extension matches `extension` (".rec") in any case, sorted.
     std::vector<std::string> ListWithExtension(std::string_view extension) const;
 
-    // Creates the folder when missing; refuses when it is not a folder or cannot be written.
+    // Creates the folder when missing; refuses when it is not a folder.
     Status Prepare() const;
+    // Refuses when the folder is not there or is not a folder; creates nothing.
+    Status Exists() const;
 
 private:
     std::filesystem::path root_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/common/result.h"
@@ -7,13 +8,26 @@
 namespace quorvel {
 
 inline constexpr const char* kAlreadyActivatedMessage = "Program Already Activated!";
+inline constexpr const char* kFolderBusyMessage =
+    "Another command is using the data folder: try again in a moment";
 
-// One copy of the program per data folder. The lock is an flock on a file in the folder, which the
-// kernel releases when the process ends, however it ends.
+// Who holds the folder: commands that only read share it; a command that changes files and the
+// desktop program hold it alone.
+enum class LockHolder { Reader, Writer, Desktop };
+
+// How long a command waits for the others to finish before it gives up.
+inline constexpr std::chrono::milliseconds kLockWait{3000};
+
+// The lock of a data folder: an flock on a file in the folder, which the kernel releases when the
+// process ends, however it ends.
 class FolderLock {
 public:
-    // Refuses with "Program Already Activated!" (ErrorCode::Locked) while another process holds it.
-    static Result<FolderLock> Acquire(const std::filesystem::path& folder);
+    // Waits up to `wait` while other commands hold the folder. Refuses with "Program Already
+    // Activated!" (Reason::AlreadyActivated) at once while the desktop program holds it, and with
+    // kFolderBusyMessage (Reason::Busy) when the wait ends. A reader of a folder that cannot hold a
+    // lock file (read-only) gets a lock that holds nothing: nobody can change such a folder.
+    static Result<FolderLock> Acquire(const std::filesystem::path& folder, LockHolder holder,
+                                      std::chrono::milliseconds wait = kLockWait);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;

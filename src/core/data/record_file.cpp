@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/data/file_change.h"
+
 namespace quorvel {
 
 namespace fs = std::filesystem;
@@ -42,6 +44,15 @@ Result<RecordFileContent> RecordFile::Load() const
 
 Status RecordFile::Save(const RecordFileContent& content) const
 {
+    auto bytes = Serialize(content);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return WriteFileAtomically(path_, *bytes);
+}
+
+Result<Bytes> RecordFile::Serialize(const RecordFileContent& content) const
+{
     Bytes out;
     out.reserve(content.records.size() * recordLength_ + content.trailing.size());
     for (const auto& record : content.records) {
@@ -52,7 +63,7 @@ Status RecordFile::Save(const RecordFileContent& content) const
         out.insert(out.end(), record.begin(), record.end());
     }
     out.insert(out.end(), content.trailing.begin(), content.trailing.end());
-    return WriteFileAtomically(path_, out, faults_);
+    return out;
 }
 
 Result<Bytes> RecordFile::Read(int n) const
@@ -103,12 +114,15 @@ Status RecordFile::Delete(int n, std::string_view backupName) const
     if (n < 1 || static_cast<std::size_t>(n) > content->records.size()) {
         return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
     }
-    const fs::path backup = path_.parent_path() / std::string(backupName);
-    if (auto saved = WriteFileAtomically(backup, *old, faults_); !saved) {
-        return saved;
-    }
     content->records.erase(content->records.begin() + (n - 1));
-    return Save(*content);
+    auto shortened = Serialize(*content);
+    if (!shortened) {
+        return shortened.error();
+    }
+    FileChange change;
+    change.Put(path_.parent_path() / std::string(backupName), std::move(old.value()));
+    change.Put(path_, std::move(shortened.value()));
+    return change.Commit(path_.parent_path());
 }
 
 }  // namespace quorvel

@@ -31,6 +31,8 @@ public:
 
     Result<RecordFileContent> Load() const;
     Status Save(const RecordFileContent& content) const;
+    // The bytes Save would write, for a change of several files.
+    Result<Bytes> Serialize(const RecordFileContent& content) const;
 
     // Record n (1-based), which must be a whole record of the file.
     Result<Bytes> Read(int n) const;
@@ -40,17 +42,13 @@ public:
     Status Write(int n, const Bytes& record) const;
     Status Append(const Bytes& record) const;
 
-    // Removes record n: the old file is first kept as `backupName` beside it, then the file is
+    // Removes record n: in one change the old file is kept as `backupName` beside it and the file is
     // rewritten without the record, so each later record takes a number one lower.
     Status Delete(int n, std::string_view backupName) const;
-
-    // Tests make a step of the next writes fail.
-    void SetFaults(const WriteFaults* faults) { faults_ = faults; }
 
 private:
     std::filesystem::path path_;
     std::size_t recordLength_;
-    const WriteFaults* faults_ = nullptr;
 };
 
 // The same, in terms of a record type with Decode/Encode and a length constant.
@@ -98,13 +96,22 @@ public:
 
     Status WriteAll(const All& all) const
     {
+        auto bytes = Serialize(all);
+        if (!bytes) {
+            return bytes.error();
+        }
+        return WriteFileAtomically(file_.path(), *bytes);
+    }
+
+    Result<Bytes> Serialize(const All& all) const
+    {
         RecordFileContent content;
         content.records.reserve(all.records.size());
         for (const auto& record : all.records) {
             content.records.push_back(record.Encode());
         }
         content.trailing = all.trailing;
-        return file_.Save(content);
+        return file_.Serialize(content);
     }
 
 private:

@@ -32,7 +32,8 @@ struct SettingsRecord {
     std::int16_t maxPlayers = 0;  // the most players a competition takes (2..32,767)
     std::int16_t maxCourses = 0;
     std::int16_t roundListWrap = 0;
-    std::string usgaRules;  // flag: "Y" USGA, "N" RCGA
+    std::string usgaRules;  // "Y" USGA, "N" RCGA, "W" WHS
+    std::int8_t pcc = 0;    // the day's playing conditions calculation, -1..3 (WHS only)
 
     std::array<std::uint8_t, kSettingsRecordLength> raw{};
 
@@ -64,6 +65,7 @@ struct SettingsRecord {
         v("maxCourses", 339, r.maxCourses, 0);
         v("roundListWrap", 341, r.roundListWrap, 0);
         v("usgaRules", 349, r.usgaRules, 1);
+        v("pcc", 350, r.pcc, 0);
     }
 };
 

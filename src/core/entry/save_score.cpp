@@ -2,8 +2,9 @@
 
 #include "core/common/box_text.h"
 #include "core/data/competition_file.h"
-#include "core/entry/countback.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/countback.h"
+#include "core/rules/game_history.h"
+#include "core/rules/update_handicap.h"
 
 namespace quorvel {
 
@@ -28,7 +29,7 @@ int FirstEmptyHoleOfStartedNine(const HoleArray& holes)
 Result<PlayerRecord> ReadSelectedPlayer(const CompetitionFile& file, int playerNumber)
 {
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     return file.Read(playerNumber);
 }
@@ -36,7 +37,7 @@ Result<PlayerRecord> ReadSelectedPlayer(const CompetitionFile& file, int playerN
 }  // namespace
 
 SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const SettingsRecord& settings,
-                       const CourseRecord& course, const CalendarDate& today)
+                       const CourseRecord& course, const CalendarDate& today, RoundEntry kind)
 {
     SaveOutcome outcome;
     // A total of 0 is no round: saving it would put an empty game into the history.
@@ -65,10 +66,21 @@ SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const Sett
         player.netHoleScore[i] = holes[i] > 0 ? entry.netHoleWork[i] : std::int16_t{0};
     }
     retro(player);
+    const bool correction = kind == RoundEntry::Correction;
     if (settings.calcHandicaps == "Y") {
+        const bool replacesGame = correction && player.histScore[0] != 0;
+        const std::string playedOn = player.histDate[0];
+        if (replacesGame) {
+            RemoveGameAt(player, 0);
+        }
         UpdateHandicap(player, HandicapUpdate::AddRound, course, settings, today);
+        if (replacesGame) {
+            player.histDate[0] = playedOn;
+        }
     }
-    player.gamesPlayed = ToInt16(player.gamesPlayed + 1);
+    if (!correction) {
+        player.gamesPlayed = ToInt16(player.gamesPlayed + 1);
+    }
     outcome.kind = SaveOutcome::Kind::Saved;
     outcome.record = std::move(player);
     return outcome;
@@ -76,14 +88,14 @@ SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const Sett
 
 Result<SaveOutcome> SaveScore(const DataFolder& folder, std::string_view compFileName, int playerNumber,
                               const EntryValues& entry, const SettingsRecord& settings,
-                              const CourseRecord& course, const CalendarDate& today)
+                              const CourseRecord& course, const CalendarDate& today, RoundEntry kind)
 {
     const auto file = OpenCompetitionFile(folder, compFileName);
     auto player = ReadSelectedPlayer(file, playerNumber);
     if (!player) {
         return player.error();
     }
-    auto outcome = EnterRound(std::move(player.value()), entry, settings, course, today);
+    auto outcome = EnterRound(std::move(player.value()), entry, settings, course, today, kind);
     if (outcome.kind == SaveOutcome::Kind::Saved) {
         if (auto written = file.Write(playerNumber, outcome.record); !written) {
             return written.error();

@@ -27,18 +27,26 @@ struct SaveOutcome {
     PlayerRecord record;  // the player's record as saved
 };
 
+// A round typed for a player whose record holds no round yet, or a correction of the round that is
+// already in his record (loaded into the grid and changed there).
+enum class RoundEntry { New, Correction };
+
 // The round of the grid put into the player's record in memory: totals, statistics, hole scores and
 // their net scores, the count-back amounts, the handicap update when handicaps are calculated
 // (`calcHandicaps` "Y") and one more game played. A nine whose first hole has a score must be
 // complete; a round of the front nine only, the back nine only, both nines or only a total is taken.
+// A correction replaces the newest game of the history (the one the round made, which keeps its date)
+// instead of adding another, and the game is not counted again.
 SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const SettingsRecord& settings,
-                       const CourseRecord& course, const CalendarDate& today);
+                       const CourseRecord& course, const CalendarDate& today,
+                       RoundEntry kind = RoundEntry::New);
 
 // "Sa&ve": reads player `playerNumber` of the competition, enters the round and writes the record once.
 // Refused with "Select a Player" when no player (0) or no such player is selected.
 Result<SaveOutcome> SaveScore(const DataFolder& folder, std::string_view compFileName, int playerNumber,
                               const EntryValues& entry, const SettingsRecord& settings,
-                              const CourseRecord& course, const CalendarDate& today);
+                              const CourseRecord& course, const CalendarDate& today,
+                              RoundEntry kind = RoundEntry::New);
 
 // Zeroes the current round of the record in memory: hole and net hole scores, totals, statistics.
 void clrscore(PlayerRecord& player);

@@ -4,7 +4,7 @@
 
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
-#include "core/entry/ranker.h"
+#include "core/rules/ranker.h"
 
 namespace quorvel {
 

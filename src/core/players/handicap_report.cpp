@@ -1,10 +1,10 @@
 #include "core/players/handicap_report.h"
 
-#include "core/competitions/listing_text.h"
-#include "core/competitions/signed_number.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
+#include "core/reports/signed_number.h"
 
 namespace quorvel {
 namespace {

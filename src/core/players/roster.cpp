@@ -8,8 +8,8 @@
 #include "core/common/cp1252.h"
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
-#include "core/players/handicap_rules.h"
-#include "core/players/rerank.h"
+#include "core/rules/handicap_rule_set.h"
+#include "core/rules/rerank.h"
 
 namespace quorvel {
 
@@ -17,11 +17,12 @@ namespace {
 
 constexpr std::size_t kPlayerNameWidth = 27;
 
-void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course, int groupLimit)
+void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseRecord& course,
+                const HandicapRuleSet& rules, int groupLimit)
 {
     player.name = RosterName(entry.name);
     player.handicapIndex = static_cast<float>(TextValue(entry.index));
-    player.courseHandicap = TypedIndexCourseHandicap(player.handicapIndex, course.slope[kTotal]);
+    player.courseHandicap = rules.TypedIndexCourseHandicap(player.handicapIndex, course);
     player.group = ToInt16(std::clamp(entry.group, 1, groupLimit));
     player.inPlay = entry.inPlay ? "Y" : "N";
 }
@@ -54,19 +55,19 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
                                const SettingsRecord& settings, int compCourseNo)
 {
     if (!NameAccepted(entry.name)) {
-        return Error{ErrorCode::InvalidInput, kNameRefusedMessage};
+        return Error{ErrorCode::InvalidInput, kNameRefusedMessage, Reason::NameRefused};
     }
     const auto file = OpenCompetitionFile(folder, compFileName);
     const int count = file.Count();
-    const HandicapRules rules = RulesOf(settings);
+    const HandicapRuleSet& rules = RuleSetOf(settings);
     const int groupLimit = GroupLimit(settings.RosterLimit());
     if (mode == RosterMode::Add) {
         PlayerRecord player;
         ClearPlayerRecord(player);
-        ApplyEntry(player, entry, course, groupLimit);
+        ApplyEntry(player, entry, course, rules, groupLimit);
         player.courseNo = ToInt16(compCourseNo);
         if (player.handicapIndex != 0.0F) {
-            getesc(player, player.courseHandicap, rules);
+            rules.ApplyCourseHandicap(player, player.courseHandicap);
         }
         if (count + 1 > settings.RosterLimit()) {
             return refused(kMaxPlayersMessage);
@@ -77,16 +78,16 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
         return player;
     }
     if (selectedPlayer < 1 || selectedPlayer > count) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     auto player = file.Read(selectedPlayer);
     if (!player) {
         return player.error();
     }
     const std::int16_t oldHandicap = player->courseHandicap;
-    ApplyEntry(*player, entry, course, groupLimit);
+    ApplyEntry(*player, entry, course, rules, groupLimit);
     if (player->courseHandicap != oldHandicap) {
-        getesc(*player, player->courseHandicap, rules);
+        rules.ApplyCourseHandicap(*player, player->courseHandicap);
         rerank(*player, course);
     }
     if (auto written = file.Write(selectedPlayer, *player); !written) {
@@ -99,7 +100,7 @@ Status DeletePlayer(const DataFolder& folder, std::string_view compFileName, int
 {
     const auto file = OpenCompetitionFile(folder, compFileName);
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     return file.Delete(playerNumber, kScoresBackupName);
 }

@@ -8,11 +8,11 @@
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
-#include "core/entry/ranker.h"
 #include "core/entry/save_score.h"
-#include "core/players/game_history.h"
-#include "core/players/handicap_rules.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/game_history.h"
+#include "core/rules/handicap_rule_set.h"
+#include "core/rules/ranker.h"
+#include "core/rules/update_handicap.h"
 
 namespace quorvel {
 
@@ -99,10 +99,11 @@ HistoryView SortedHistoryRows(const PlayerRecord& player)
     return view;
 }
 
-Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course)
+Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course,
+                   const HandicapRuleSet& rules)
 {
     if (!ValidSlot(slot)) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     if (course.slope[kTotal] == 0) {
         return refused(kEnterCourseFirstMessage);
@@ -110,7 +111,7 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
     auto game = GameAt(player, slot);
     game.score = ToInt16(score);
     game.putts = ToInt16(putts);
-    game.differential = Differential(score, course.rating[kTotal], course.slope[kTotal]);
+    game.differential = rules.CorrectedDifferential(player, score, course);
     SetGameAt(player, slot, game);
     return success();
 }
@@ -118,7 +119,7 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
 Status RemoveGame(PlayerRecord& player, int slot)
 {
     if (!ValidSlot(slot)) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     RemoveGameAt(player, slot);
     player.gamesPlayed = ToInt16(std::max(player.gamesPlayed - 1, 0));
@@ -131,7 +132,7 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
 {
     const auto file = OpenCompetitionFile(folder, compFileName);
     if (playerNumber < 1 || playerNumber > file.Count()) {
-        return refused(kSelectPlayerMessage);
+        return refused(kSelectPlayerMessage, Reason::SelectPlayer);
     }
     auto player = file.Read(playerNumber);
     if (!player) {
@@ -139,12 +140,12 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
     }
     // The row names its game; a row that shows none (or a game no longer there) changes nothing.
     if (!ValidSlot(row.slot) || player->histScore[static_cast<std::size_t>(row.slot)] <= 0) {
-        return refused(kNoGameOnRowMessage);
+        return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
     const bool correction = !TrimBlanks(scoreText).empty();
-    const Status changed =
-        correction ? CorrectGame(*player, row.slot, TextInteger(scoreText), TextInteger(puttsText), course)
-                   : RemoveGame(*player, row.slot);
+    const Status changed = correction ? CorrectGame(*player, row.slot, TextInteger(scoreText),
+                                                    TextInteger(puttsText), course, RuleSetOf(settings))
+                                      : RemoveGame(*player, row.slot);
     if (!changed) {
         return changed.error();
     }

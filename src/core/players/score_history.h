@@ -10,6 +10,7 @@
 #include "core/data/data_folder.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel {
 
@@ -39,9 +40,10 @@ HistoryView HistoryRows(const PlayerRecord& player);
 HistoryView SortedHistoryRows(const PlayerRecord& player);
 
 // A corrected score (and putts) for the game in `slot`: its differential is worked out again on the
-// course's total rating and slope; the date stays. Refused with "Enter Course Hole Pars/Ratings First!"
+// course under the rules in force; the date stays. Refused with "Enter Course Hole Pars/Ratings First!"
 // when the course has no total slope.
-Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course);
+Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const CourseRecord& course,
+                   const HandicapRuleSet& rules);
 
 // Removes the game in `slot`: the older games move up, slot 19 is emptied, one game fewer played.
 Status RemoveGame(PlayerRecord& player, int slot);

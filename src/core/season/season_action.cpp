@@ -6,6 +6,7 @@
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -134,8 +135,7 @@ void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& setti
 }
 
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
-                                           const SeasonBoxes& boxes, const std::vector<bool>& answers,
-                                           const WriteFaults* settingsFaults)
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers)
 {
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();
@@ -159,21 +159,23 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
     if (!all) {
         return all.error();
     }
-    const auto before = all.value();
     SettingsRecord changed = settings.value();
     ApplySeasonAction(all->records, changed, result.step.boxes);
-    if (auto written = file.WriteAll(*all); !written) {
-        return written.error();
+    // The players and the count of stored rounds change together: with only one of them the next update
+    // would store into the same slot twice.
+    auto players = file.Serialize(*all);
+    if (!players) {
+        return players.error();
     }
-    if (result.step.boxes.updateMultipleRounds || result.step.boxes.clearMultipleRounds) {
-        if (auto written = WriteSettings(folder, changed, settingsFaults); !written) {
-            // Without the new count the next update would store into the same slot twice: put the
-            // competition back as it was.
-            if (auto restored = file.WriteAll(before); !restored) {
-                return Error{written.error().code, written.error().message + "; " + restored.error().message};
-            }
-            return written.error();
-        }
+    auto settingsBytes = SettingsFileBytes(folder, changed);
+    if (!settingsBytes) {
+        return settingsBytes.error();
+    }
+    FileChange change;
+    change.Put(file.raw().path(), std::move(players.value()));
+    change.Put(folder.Resolve(kSettingsFileName), std::move(settingsBytes.value()));
+    if (auto written = change.Commit(folder.root()); !written) {
+        return written.error();
     }
     result.playersChanged = static_cast<int>(all->records.size());
     result.seasonRoundCount = changed.seasonRoundCount;

@@ -59,10 +59,8 @@ struct SeasonActionResult {
 };
 
 // Decides and, for a Run step, reads the competition, applies the action and writes the competition and
-// then the settings file. A failed write leaves both files as they were before the action.
-// `settingsFaults` makes the settings write fail at a step (for tests).
+// the settings file as one change: a failure or a crash leaves both as they were before the action.
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
-                                           const SeasonBoxes& boxes, const std::vector<bool>& answers,
-                                           const WriteFaults* settingsFaults = nullptr);
+                                           const SeasonBoxes& boxes, const std::vector<bool>& answers);
 
 }  // namespace quorvel

@@ -180,7 +180,7 @@ Result<int> AddCourseSetting(const DataFolder& folder, int maxCourses, std::stri
     const CourseFile file = OpenCourseFile(folder);
     const int number = file.Count() + 1;
     if (number > maxCourses) {
-        return refused(kMaximumCoursesMessage);
+        return refused(kMaximumCoursesMessage, Reason::MaximumCourses);
     }
     CourseRecord course;
     course.courseName = name;

@@ -24,9 +24,9 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/display_panel.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/message_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/twips.h"
@@ -88,7 +88,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
 
     playerList_ = new QListWidget(body);
     playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(FixedPitchFont(playerList_));
+    playerList_->setFont(ReportFont(playerList_));
     // The record number at the end of each line stays scrolled out of view.
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);
@@ -312,6 +312,10 @@ void MainWindow::Open()
 
 void MainWindow::RefreshPanels()
 {
+    // Reports, the season update and the settings window write the settings file: keep the copy current.
+    if (auto settings = ReadSettings(folder_); settings) {
+        state_.settingsRec = settings.value();
+    }
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
@@ -396,8 +400,10 @@ void MainWindow::SelectPlayer(QListWidgetItem* item)
 
 void MainWindow::SaveScore()
 {
+    // A round loaded from the player's record and changed in the grid is a correction of that round.
+    const RoundEntry kind = state_.playerRec.grossScore > 0 ? RoundEntry::Correction : RoundEntry::New;
     auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
-                                    state_.settingsRec, state_.courseRec, today_);
+                                    state_.settingsRec, state_.courseRec, today_, kind);
     if (!saved) {
         Inform(this, QString::fromStdString(saved.error().message), kAttention);
         return;

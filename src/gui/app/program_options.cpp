@@ -5,6 +5,7 @@
 
 #include "core/data/data_folder.h"
 #include "gui/common/icons.h"
+#include "gui/common/report_font.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,7 @@ std::filesystem::path SetUpProgram(QCoreApplication& application)
     QGuiApplication::setApplicationDisplayName(u"Quorvel"_s);
     QGuiApplication::setDesktopFileName(u"quorvel"_s);
     QGuiApplication::setWindowIcon(ProgramIcon(u"logo"_s));
+    RegisterReportFont();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Quorvel: scores, handicaps and competitions of a golf league."_s);

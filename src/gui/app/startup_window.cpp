@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/data/file_change.h"
 #include "gui/app/help_window.h"
 #include "gui/app/main_window.h"
 #include "gui/common/centre_window.h"
@@ -28,12 +29,17 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     // A second copy on the same folder still shows this window, but touches no file and refuses to
     // go on to the main window.
     const bool usable = folder_.Prepare().ok();
-    if (auto acquired = FolderLock::Acquire(folder_.root()); acquired) {
+    if (auto acquired = FolderLock::Acquire(folder_.root(), LockHolder::Desktop); acquired) {
         lock_.emplace(std::move(acquired.value()));
     } else {
-        anotherCopy_ = usable && acquired.error().code == ErrorCode::Locked;
+        anotherCopy_ = usable && acquired.error().reason == Reason::AlreadyActivated;
     }
     const bool owner = lock_.has_value();
+    if (owner) {
+        if (auto told = RecoverInterruptedChange(folder_.root())) {
+            Inform(this, QString::fromStdString(*told), kAttention);
+        }
+    }
     if (auto opened = OpenDataFiles(folder_, owner); opened) {
         opened_ = std::move(opened.value());
     } else {

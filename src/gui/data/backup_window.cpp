@@ -134,7 +134,7 @@ void BackupWindow::Continue()
     }
     // The messages name folders, which are UTF-8 here.
     Inform(this, QString::fromStdString(outcome->error->message), kAttention);
-    if (!outcome->reopened && outcome->error->message == kNoCompetitionFileMessage) {
+    if (!outcome->reopened && outcome->error->reason == Reason::NoCompetitionFile) {
         reject();
     }
 }

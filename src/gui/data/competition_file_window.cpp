@@ -20,9 +20,9 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/display_panel.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -43,7 +43,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"competitionFileWindow"_s);
     setWindowTitle(u"Select Tournament File"_s);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     selected_ = DisplayPanel(this, u"selectedFile"_s);
     selected_->setFont(fixed);
@@ -284,7 +284,7 @@ bool CompetitionFileWindow::ContinueWithNew(const QString& typed)
 {
     auto created = CreateCompetitionFile(folder_, ToRecordText(typed));
     if (!created) {
-        if (created.error().message == kFilenameInUseMessage) {
+        if (created.error().reason == Reason::FilenameInUse) {
             Inform(this, QString::fromLatin1(kFilenameInUseMessage), kAttention);
             newName_->clear();
             newName_->setFocus();

@@ -15,8 +15,8 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/message_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -43,7 +43,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 {
     setObjectName(u"playerRosterWindow"_s);
     setWindowTitle(u"Add/Edit Player"_s);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     playerList_ = new QListWidget(this);
     playerList_->setObjectName(u"playerList"_s);
@@ -190,10 +190,10 @@ bool PlayerRosterWindow::SaveEntry(RosterMode mode)
     auto saved = addrecord(mode, folder_, state_.compFileName, selected, entry, state_.courseRec,
                            state_.settingsRec, state_.compCourseNo);
     if (!saved) {
-        const std::string& message = saved.error().message;
+        const Error& error = saved.error();
         // A name that sorts before "1", or Edit with nobody picked, quietly writes nothing.
-        if (message != kNameRefusedMessage && message != kSelectPlayerMessage) {
-            Inform(this, FromRecordText(message), kAttention);
+        if (error.reason != Reason::NameRefused && error.reason != Reason::SelectPlayer) {
+            Inform(this, FromRecordText(error.message), kAttention);
         }
         return false;
     }

@@ -21,8 +21,8 @@
 #include "gui/common/command_button.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/entry_box.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/message_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -58,7 +58,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"scoresHandicapsWindow"_s);
     setWindowTitle(u"Display/Edit Scores and Handicaps"_s);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);
@@ -261,7 +261,7 @@ void ScoresHandicapsWindow::EditGame()
     auto edited = quorvel::EditGame(folder_, state_.compFileName, player_, row, ToRecordText(score_->text()),
                                     ToRecordText(putts_->text()), state_.courseRec, state_.settingsRec);
     if (!edited) {
-        if (edited.error().message == kNoGameOnRowMessage) {
+        if (edited.error().reason == Reason::NoGameOnRow) {
             Beep();
         } else {
             Inform(this, FromRecordText(edited.error().message), kAttention);

@@ -15,7 +15,7 @@
 #include "core/reports/grid_csv.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
-#include "gui/common/fixed_font.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -33,7 +33,7 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     setModal(false);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    const QFont fixed = FixedPitchFont(this);
+    const QFont fixed = ReportFont(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(u"gridPanel"_s);

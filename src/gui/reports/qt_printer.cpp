@@ -1,11 +1,11 @@
 #include "gui/reports/qt_printer.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
 
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +17,7 @@ QtPrinter::QtPrinter(QWidget* dialogParent)
       ownPrinter_(std::in_place, QPrinter::HighResolution),
       printer_(*ownPrinter_)
 {
-    font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font_.setPointSize(kFontPoints);
+    font_ = ReportFont(kFontPoints);
 }
 
 QtPrinter::QtPrinter(QPrinter& target, const QFont& font)

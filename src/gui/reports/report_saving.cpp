@@ -1,7 +1,6 @@
 #include "gui/reports/report_saving.h"
 
 #include <QDir>
-#include <QFontDatabase>
 
 #include "core/reports/grid_csv.h"
 #include "core/reports/grid_html.h"
@@ -10,6 +9,7 @@
 #include "gui/common/busy_pointer.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/report_font.h"
 #include "gui/common/save_file_dialog.h"
 #include "gui/common/text.h"
 #include "gui/reports/qt_printer.h"
@@ -86,7 +86,7 @@ void PreviewReport(QWidget* parent, const SavableReport& report)
     }
     ShowPrintPreview(parent, [&report](QPrinter& target) {
         BusyPointer busy;
-        QtPrinter printer(target, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QtPrinter printer(target, ReportFont(QtPrinter::kFontPoints));
         report.print(printer);
         printer.EndDocument();
     });

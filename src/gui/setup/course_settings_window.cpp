@@ -16,9 +16,9 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
-#include "gui/common/fixed_font.h"
 #include "gui/common/key_filter.h"
 #include "gui/common/message_box.h"
+#include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
@@ -96,7 +96,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     auto* listLabel = new QLabel(u"Edit Setting"_s, this);
     list_ = new QComboBox(this);
     list_->setObjectName(u"settingList"_s);
-    list_->setFont(FixedPitchFont(this));
+    list_->setFont(ReportFont(this));
     list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list_->setMinimumContentsLength(25);
     listLabel->setBuddy(list_);
@@ -464,7 +464,7 @@ void CourseSettingsWindow::Save()
     auto saved = SaveCourseSetting(folder_, state_.settingsRec.maxCourses, typed, entry_, lastLoaded_);
     if (!saved) {
         Inform(this, FromRecordText(saved.error().message), kAttention);
-        if (saved.error().message == kMaximumCoursesMessage) {
+        if (saved.error().reason == Reason::MaximumCourses) {
             Beep();
         }
         return;

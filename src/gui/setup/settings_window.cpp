@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data/data_files.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
@@ -253,7 +254,14 @@ void SettingsWindow::RandomSelection()
 
 void SettingsWindow::Save()
 {
-    auto saved = SaveSettingsForm(folder_, state_.settingsRec, Form());
+    // The record as it stands on disk: a report may have stored its hole averages since the window opened,
+    // and the window changes only the fields it shows.
+    auto current = ReadSettings(folder_);
+    if (!current) {
+        Inform(this, FromRecordText(current.error().message), kAttention);
+        return;
+    }
+    auto saved = SaveSettingsForm(folder_, *current, Form());
     if (!saved) {
         Inform(this, FromRecordText(saved.error().message), kAttention);
         return;

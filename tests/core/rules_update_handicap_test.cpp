@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/players/game_history.h"
-#include "core/players/update_handicap.h"
+#include "core/rules/game_history.h"
+#include "core/rules/update_handicap.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {

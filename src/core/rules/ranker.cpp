@@ -1,4 +1,4 @@
-#include "core/entry/ranker.h"
+#include "core/rules/ranker.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "core/players/rerank.h"
+#include "core/rules/rerank.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/common/box_text.h"
-#include "core/entry/countback.h"
-#include "core/entry/ranker.h"
+#include "core/rules/countback.h"
+#include "core/rules/ranker.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "core/players/handicap_rules.h"
+#include "core/rules/handicap_rules.h"
 
 #include <fmt/format.h>
 
@@ -12,11 +12,6 @@
 #include "core/common/rounding.h"
 
 namespace quorvel {
-
-HandicapRules RulesOf(const SettingsRecord& settings)
-{
-    return settings.usgaRules == "N" ? HandicapRules::Rcga : HandicapRules::Usga;
-}
 
 namespace {
 
@@ -79,31 +74,54 @@ int DifferentialsUsed(int n)
     return kDifferentialsUsed[static_cast<std::size_t>(std::clamp(n, 0, kHistoryGames))];
 }
 
-float BestDifferentialAverage(const PlayerRecord& player)
+long Tenths(float differential)
 {
-    std::vector<float> counting;
+    // A damaged record can hold any Single; keep sums of twenty of them within a long.
+    constexpr double kLimit = 1.0e9;
+    return std::lround(std::clamp(static_cast<double>(differential) * 10.0, -kLimit, kLimit));
+}
+
+std::vector<int> CountingGames(const PlayerRecord& player)
+{
+    std::vector<int> slots;
     for (int slot = 0; slot < kHistoryGames; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         if (player.histDiff[i] != 0.0F && player.histScore[i] != 0 && std::isfinite(player.histDiff[i])) {
-            counting.push_back(player.histDiff[i]);
+            slots.push_back(slot);
         }
     }
-    const int k = DifferentialsUsed(static_cast<int>(counting.size()));
-    if (k == 0) {
-        return 0.0F;
-    }
-    std::sort(counting.begin(), counting.end());
-    double sum = 0;
-    for (int i = 0; i < k; ++i) {
-        sum += counting[static_cast<std::size_t>(i)];
-    }
-    return static_cast<float>(sum * 10.0 / k);
+    return slots;
 }
 
-float IndexFromAverage(float avg10)
+std::vector<int> LowestOf(const PlayerRecord& player, std::vector<int> slots, int count)
 {
-    const double units = std::trunc(static_cast<double>(avg10) * 0.96);
-    const auto index = static_cast<float>(units / 10.0);
+    std::stable_sort(slots.begin(), slots.end(), [&player](int a, int b) {
+        return player.histDiff[static_cast<std::size_t>(a)] < player.histDiff[static_cast<std::size_t>(b)];
+    });
+    slots.resize(std::min(slots.size(), static_cast<std::size_t>(std::max(count, 0))));
+    std::sort(slots.begin(), slots.end());
+    return slots;
+}
+
+LowestDifferentials LowestDifferentialsOf(const PlayerRecord& player)
+{
+    const auto counting = CountingGames(player);
+    LowestDifferentials lowest;
+    for (const int slot : LowestOf(player, counting, DifferentialsUsed(static_cast<int>(counting.size())))) {
+        lowest.sumTenths += Tenths(player.histDiff[static_cast<std::size_t>(slot)]);
+        ++lowest.count;
+    }
+    return lowest;
+}
+
+float IndexFromLowest(const LowestDifferentials& lowest)
+{
+    if (lowest.count == 0) {
+        return 0.0F;
+    }
+    // mean x 0.96 in tenths = sum x 96 / (count x 100); integer division drops the digits toward zero
+    const long tenths = lowest.sumTenths * 96 / (static_cast<long>(lowest.count) * 100);
+    const auto index = static_cast<float>(static_cast<double>(tenths) / 10.0);
     return std::min(index, kMaxComputedIndex);
 }
 
@@ -130,6 +148,33 @@ void getesc(PlayerRecord& player, int courseHandicap, HandicapRules rules)
     if (const auto code = EscLimitFor(rules, 18, player.courseHandicap)) {
         player.escLimit = *code;
     }
+}
+
+int ExcessStrokes(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount)
+{
+    const int threshold = holeCount == 18 ? 9 : 4;
+    const bool absoluteLimit = rules == HandicapRules::Usga && player.courseHandicap > threshold;
+    int excess = 0;
+    for (std::size_t i = 0; i < player.holeScore.size(); ++i) {
+        const int score = player.holeScore[i];
+        if (score <= 0) {
+            continue;
+        }
+        int over = 0;
+        if (absoluteLimit) {
+            over = score - player.escLimit;
+        } else if (course.par[i] > 0) {
+            over = score - (course.par[i] + player.escLimit);
+        }
+        excess += std::max(over, 0);
+    }
+    return excess;
+}
+
+int AdjustedScore(const PlayerRecord& player, const CourseRecord& course, HandicapRules rules, int holeCount)
+{
+    return static_cast<int>(RoundHalfEven(player.grossScore)) -
+           ExcessStrokes(player, course, rules, holeCount);
 }
 
 }  // namespace quorvel

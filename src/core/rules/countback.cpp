@@ -1,4 +1,4 @@
-#include "core/entry/countback.h"
+#include "core/rules/countback.h"
 
 namespace quorvel {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/players/handicap_rules.h"
+#include <vector>
+
+#include "core/rules/handicap_rules.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {
@@ -50,7 +52,7 @@ TEST(DifferentialsUsed, TableForEveryCount)
     }
 }
 
-TEST(BestDifferentialAverage, LowestDifferentialsForEveryCount)
+TEST(LowestDifferentials, LowestDifferentialsForEveryCount)
 {
     for (int n = 0; n <= 20; ++n) {
         auto player = test::MakePlayer("ANN");
@@ -59,12 +61,13 @@ TEST(BestDifferentialAverage, LowestDifferentialsForEveryCount)
             player.histDiff[static_cast<std::size_t>(slot)] = static_cast<float>(n - slot);
         }
         const int k = DifferentialsUsed(n);
-        const float expected = k == 0 ? 0.0F : 5.0F * static_cast<float>(k + 1);  // 10 x mean of 1..k
-        EXPECT_FLOAT_EQ(BestDifferentialAverage(player), expected) << n;
+        const auto lowest = LowestDifferentialsOf(player);
+        EXPECT_EQ(lowest.count, k) << n;
+        EXPECT_EQ(lowest.sumTenths, 5L * k * (k + 1)) << n;  // 1.0 + ... + k.0 in tenths
     }
 }
 
-TEST(BestDifferentialAverage, GamesWithoutScoreOrDifferentialDoNotCount)
+TEST(LowestDifferentials, GamesWithoutScoreOrDifferentialDoNotCount)
 {
     auto player = test::MakePlayer("ANN");
     for (std::size_t slot = 0; slot < 6; ++slot) {
@@ -74,20 +77,40 @@ TEST(BestDifferentialAverage, GamesWithoutScoreOrDifferentialDoNotCount)
     player.histDiff[0] = 0.0F;  // a game on a course without slope
     player.histScore[1] = 0;    // a game corrected to 0
     player.histDiff[1] = -60.0F;
-    EXPECT_FLOAT_EQ(BestDifferentialAverage(player), 0.0F);  // four games count: no index
+    EXPECT_EQ(LowestDifferentialsOf(player).count, 0);  // four games count: no index
     player.histScore[6] = 80;
     player.histDiff[6] = 9.5F;
-    EXPECT_FLOAT_EQ(BestDifferentialAverage(player), 95.0F);
+    EXPECT_EQ(LowestDifferentialsOf(player).count, 1);
+    EXPECT_EQ(LowestDifferentialsOf(player).sumTenths, 95);
 }
 
-TEST(IndexFromAverage, TruncatedToTenthsAndCapped)
+TEST(IndexFromLowest, TruncatedToTenthsAndCapped)
 {
-    EXPECT_FLOAT_EQ(IndexFromAverage(127.0F), 12.1F);  // 121.92 -> 121
-    EXPECT_FLOAT_EQ(IndexFromAverage(150.0F), 14.4F);
-    EXPECT_FLOAT_EQ(IndexFromAverage(430.3F), 40.4F);  // 41.3 is capped
-    EXPECT_FLOAT_EQ(IndexFromAverage(420.8F), 40.3F);
-    EXPECT_FLOAT_EQ(IndexFromAverage(-20.0F), -1.9F);  // -19.2 drops toward zero
-    EXPECT_FLOAT_EQ(IndexFromAverage(0.0F), 0.0F);
+    EXPECT_FLOAT_EQ(IndexFromLowest({127, 1}), 12.1F);  // 121.92 -> 121
+    EXPECT_FLOAT_EQ(IndexFromLowest({1500, 10}), 14.4F);
+    EXPECT_FLOAT_EQ(IndexFromLowest({4303, 10}), 40.4F);  // 41.3 is capped
+    EXPECT_FLOAT_EQ(IndexFromLowest({4208, 10}), 40.3F);
+    EXPECT_FLOAT_EQ(IndexFromLowest({-20, 1}), -1.9F);  // -19.2 drops toward zero
+    EXPECT_FLOAT_EQ(IndexFromLowest({0, 0}), 0.0F);
+}
+
+// Worked in whole tenths, an exact product keeps its last digit: in floating point these land just
+// below and were truncated a tenth too low.
+TEST(IndexFromLowest, ExactProductsAreNotCutShort)
+{
+    struct Case {
+        std::vector<float> lowest;
+        float index;
+    };
+    for (const auto& c : {Case{{16.1F, 18.5F, 20.4F}, 17.6F}, Case{{7.6F, 12.0F, 12.9F}, 10.4F}}) {
+        auto player = test::MakePlayer("ANN");
+        const float others[] = {30.0F, 31.0F, 32.0F, 33.0F, 34.0F, 35.0F};  // nine games: the lowest 3 count
+        for (std::size_t slot = 0; slot < 9; ++slot) {
+            player.histScore[slot] = 90;
+            player.histDiff[slot] = slot < 3 ? c.lowest[slot] : others[slot - 3];
+        }
+        EXPECT_FLOAT_EQ(IndexFromLowest(LowestDifferentialsOf(player)), c.index) << c.index;
+    }
 }
 
 TEST(Differential, TenthsRoundedHalvesToEven)

@@ -1,4 +1,4 @@
-#include "core/players/game_history.h"
+#include "core/rules/game_history.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/entry/ranker.h"
+#include "core/rules/ranker.h"
 #include "golf_fixtures.h"
 
 namespace quorvel {

@@ -1,0 +1,445 @@
+#include "core/data/file_change.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "core/data/atomic_file.h"
+#include "core/data/disk_warnings.h"
+#include "core/data/file_errors.h"
+#include "core/data/file_steps.h"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kIntentHeader = "quorvel intent 1";
+constexpr std::string_view kIntentEnd = "end";
+constexpr std::string_view kTempMarker = ".tmp-";
+
+// A cheap check that a temporary file holds the bytes the intent file promised (FNV-1a).
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const auto byte : bytes) {
+        hash = (hash ^ byte) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// One file of the change, checked and ready to be written.
+struct Planned {
+    fs::path shown;   // the name the user knows
+    fs::path target;  // where the bytes go (a link's destination)
+    const Bytes* bytes = nullptr;
+    mode_t mode = 0644;
+    fs::path temp;
+};
+
+// Where a write of `path` goes: the file itself, or the end of its chain of links.
+Result<fs::path> WriteTarget(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+        return path;
+    }
+    const fs::path target = fs::canonical(path, ec);
+    if (ec) {
+        return Error{ErrorCode::NotFound,
+                     fmt::format("{} is a link to a file that is not there", path.filename().string()),
+                     Reason::PathNotFound};
+    }
+    return target;
+}
+
+Result<std::optional<Planned>> Plan(const fs::path& shown, const Bytes& bytes)
+{
+    auto target = WriteTarget(shown);
+    if (!target) {
+        return target.error();
+    }
+    Planned planned{shown, *target, &bytes, NewFileMode(), {}};
+    struct stat old {};
+    if (::stat(target->c_str(), &old) != 0) {
+        if (errno != ENOENT) {
+            return WriteError(shown, errno);
+        }
+        return std::optional<Planned>(planned);
+    }
+    if (!S_ISREG(old.st_mode)) {
+        return Error{ErrorCode::Io,
+                     fmt::format("{} is not a file: it cannot be saved", shown.filename().string()),
+                     Reason::PathNotFound};
+    }
+    {
+        if ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) {
+            return ReadOnlyFileError(shown);
+        }
+        if (static_cast<std::size_t>(old.st_size) == bytes.size()) {
+            auto current = ReadWholeFile(*target);
+            if (current && *current == bytes) {
+                return std::optional<Planned>();  // nothing to write
+            }
+        }
+    }
+    planned.mode = old.st_mode & 07777;
+    return std::optional<Planned>(planned);
+}
+
+// Writes a temporary file beside `planned.target` and flushes it; returns 0 or the errno.
+int Stage(Planned& planned)
+{
+    const fs::path folder =
+        planned.target.parent_path().empty() ? fs::path(".") : planned.target.parent_path();
+    std::string name = (folder / ("." + planned.target.filename().string() + ".tmp-XXXXXX")).string();
+    if (const int err = RunStep(WriteStep::CreateTemp, planned.target); err != 0) {
+        return err;
+    }
+    FileDescriptor fd(::mkstemp(name.data()));
+    if (fd.get() < 0) {
+        return errno;
+    }
+    planned.temp = name;
+    ::fchmod(fd.get(), planned.mode);
+    int err = RunStep(WriteStep::Write, planned.temp);
+    if (err == 0) {
+        err = WriteAll(fd.get(), planned.bytes->data(), planned.bytes->size());
+    }
+    if (err == 0) {
+        err = RunStep(WriteStep::Sync, planned.temp);
+    }
+    if (err == 0 && ::fsync(fd.get()) != 0) {
+        err = errno;
+    }
+    if (err == 0) {
+        err = RunStep(WriteStep::Close, planned.temp);
+    }
+    if (err == 0 && ::close(fd.release()) != 0) {
+        err = errno;
+    }
+    return err;
+}
+
+void Discard(const std::vector<Planned>& planned)
+{
+    for (const auto& file : planned) {
+        if (!file.temp.empty()) {
+            ::unlink(file.temp.c_str());
+        }
+    }
+}
+
+// Flushes a folder so that renames in it are kept; returns 0 or the errno.
+int SyncFolder(const fs::path& folder)
+{
+    if (const int err = RunStep(WriteStep::SyncFolder, folder); err != 0) {
+        return err;
+    }
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        return errno;
+    }
+    if (::fsync(dir.get()) != 0 && errno != EINVAL) {
+        return errno;
+    }
+    return 0;
+}
+
+void WarnUnconfirmed(const fs::path& shown, int err)
+{
+    ReportDiskWarning(fmt::format("{} was saved, but the disk reported an error: {}",
+                                  shown.filename().string(), std::strerror(err)));
+}
+
+std::string IntentText(const std::vector<Planned>& planned)
+{
+    std::string text = std::string(kIntentHeader) + "\n";
+    for (const auto& file : planned) {
+        text += fmt::format("{}\t{}\t{}\t{:016x}\n", file.temp.string(), file.target.string(),
+                            file.bytes->size(), Checksum(*file.bytes));
+    }
+    return text + std::string(kIntentEnd) + "\n";
+}
+
+int RenameIntoPlace(const Planned& file)
+{
+    if (const int err = RunStep(WriteStep::Rename, file.target); err != 0) {
+        return err;
+    }
+    return ::rename(file.temp.c_str(), file.target.c_str()) == 0 ? 0 : errno;
+}
+
+Status CommitOne(Planned& file)
+{
+    if (const int err = Stage(file); err != 0) {
+        Discard({file});
+        return WriteError(file.shown, err, file.temp.empty());
+    }
+    if (const int err = RenameIntoPlace(file); err != 0) {
+        Discard({file});
+        return WriteError(file.shown, err);
+    }
+    if (const int err = SyncFolder(file.target.parent_path()); err != 0) {
+        WarnUnconfirmed(file.shown, err);
+    }
+    return success();
+}
+
+Status CommitSeveral(std::vector<Planned>& planned, const fs::path& journalFolder)
+{
+    for (auto& file : planned) {
+        if (const int err = Stage(file); err != 0) {
+            Discard(planned);
+            return WriteError(file.shown, err, file.temp.empty());
+        }
+    }
+    for (const auto& file : planned) {
+        if (file.temp.string().find_first_of("\t\n") != std::string::npos ||
+            file.target.string().find_first_of("\t\n") != std::string::npos) {
+            Discard(planned);
+            return Error{
+                ErrorCode::InvalidInput,
+                fmt::format("{} lies in a folder whose name cannot be written down", file.shown.string())};
+        }
+    }
+    // The intent file is itself written as a new file of one change; once it is on disk the change is made.
+    const std::string text = IntentText(planned);
+    const Bytes intentBytes(text.begin(), text.end());
+    const fs::path intentPath = journalFolder / std::string(kIntentFileName);
+    Planned intent{intentPath, intentPath, &intentBytes, 0644, {}};
+    int err = Stage(intent);
+    if (err == 0) {
+        err = RunStep(WriteStep::WriteIntent, intentPath);
+    }
+    if (err == 0 && ::rename(intent.temp.c_str(), intentPath.c_str()) != 0) {
+        err = errno;
+    }
+    if (err == 0) {
+        err = SyncFolder(journalFolder);
+        if (err != 0) {
+            ::unlink(intentPath.c_str());
+        }
+    }
+    if (err != 0) {
+        Discard({intent});
+        Discard(planned);
+        return WriteError(planned.front().shown, err, intent.temp.empty());
+    }
+
+    bool allInPlace = true;
+    std::set<fs::path> folders;
+    for (const auto& file : planned) {
+        if (const int renameError = RenameIntoPlace(file); renameError != 0) {
+            allInPlace = false;
+            ReportDiskWarning(
+                fmt::format("{} is saved but could not be put in place ({}); the next start "
+                            "of the program finishes it",
+                            file.shown.filename().string(), std::strerror(renameError)));
+        }
+        folders.insert(file.target.parent_path());
+    }
+    for (const auto& folder : folders) {
+        if (const int syncError = SyncFolder(folder); syncError != 0) {
+            WarnUnconfirmed(planned.front().shown, syncError);
+        }
+    }
+    if (allInPlace) {
+        err = RunStep(WriteStep::RemoveIntent, intentPath);
+        if (err == 0 && ::unlink(intentPath.c_str()) != 0) {
+            err = errno;
+        }
+        if (err != 0) {
+            ReportDiskWarning(fmt::format("The note of a finished change ({}) could not be removed: {}",
+                                          kIntentFileName, std::strerror(err)));
+        } else {
+            (void)SyncFolder(journalFolder);
+        }
+    }
+    return success();
+}
+
+struct IntentEntry {
+    fs::path temp;
+    fs::path target;
+    std::uintmax_t size = 0;
+    std::uint64_t checksum = 0;
+};
+
+// The entries of an intent file; nothing when it is not one this program wrote whole.
+std::optional<std::vector<IntentEntry>> ParseIntent(const Bytes& bytes)
+{
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::string line;
+    if (!std::getline(in, line) || line != kIntentHeader) {
+        return std::nullopt;
+    }
+    std::vector<IntentEntry> entries;
+    while (std::getline(in, line)) {
+        if (line == kIntentEnd) {
+            return entries;
+        }
+        std::istringstream fields(line);
+        std::string temp, target, size, checksum;
+        if (!std::getline(fields, temp, '\t') || !std::getline(fields, target, '\t') ||
+            !std::getline(fields, size, '\t') || !std::getline(fields, checksum)) {
+            return std::nullopt;
+        }
+        try {
+            entries.push_back({temp, target, std::stoull(size), std::stoull(checksum, nullptr, 16)});
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Holds(const fs::path& path, const IntentEntry& entry)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != entry.size) {
+        return false;
+    }
+    const auto bytes = ReadWholeFile(path);
+    return bytes && bytes->size() == entry.size && Checksum(*bytes) == entry.checksum;
+}
+
+std::string Names(const std::vector<IntentEntry>& entries)
+{
+    std::string names;
+    for (const auto& entry : entries) {
+        names += (names.empty() ? "" : ", ") + entry.target.filename().string();
+    }
+    return names;
+}
+
+std::optional<std::string> FinishIntent(const fs::path& intentPath)
+{
+    auto bytes = ReadWholeFile(intentPath);
+    if (!bytes) {
+        return "An interrupted change could not be read: " + bytes.error().message;
+    }
+    const auto entries = ParseIntent(*bytes);
+    if (!entries) {
+        ::unlink(intentPath.c_str());
+        return std::string("An interrupted change was discarded; the files keep their previous content.");
+    }
+    const bool sound = std::all_of(entries->begin(), entries->end(), [](const IntentEntry& entry) {
+        return Holds(entry.temp, entry) || Holds(entry.target, entry);
+    });
+    std::string message;
+    if (sound) {
+        std::set<fs::path> folders;
+        for (const auto& entry : *entries) {
+            std::error_code ec;
+            if (fs::exists(entry.temp, ec) && ::rename(entry.temp.c_str(), entry.target.c_str()) != 0) {
+                return fmt::format("An interrupted change of {} could not be finished: {}", Names(*entries),
+                                   std::strerror(errno));
+            }
+            folders.insert(entry.target.parent_path());
+        }
+        for (const auto& folder : folders) {
+            (void)SyncFolder(folder);
+        }
+        message =
+            fmt::format("An interrupted change was finished: {} now hold the new content.", Names(*entries));
+    } else {
+        for (const auto& entry : *entries) {
+            ::unlink(entry.temp.c_str());
+        }
+        message = fmt::format("An interrupted change was discarded: {} keep their previous content.",
+                              Names(*entries));
+    }
+    ::unlink(intentPath.c_str());
+    (void)SyncFolder(intentPath.parent_path());
+    return message;
+}
+
+// ".NAME.tmp-XXXXXX", as mkstemp makes them for this program.
+bool IsTempName(const std::string& name)
+{
+    const auto marker = name.rfind(kTempMarker);
+    return name.size() > 1 && name.front() == '.' && marker != std::string::npos && marker > 1 &&
+           name.size() == marker + kTempMarker.size() + 6;
+}
+
+std::vector<fs::path> TempFiles(const fs::path& folder)
+{
+    std::vector<fs::path> temps;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && IsTempName(it->path().filename().string())) {
+            temps.push_back(it->path());
+        }
+    }
+    return temps;
+}
+
+}  // namespace
+
+void FileChange::Put(fs::path path, Bytes bytes)
+{
+    puts_.push_back({std::move(path), std::move(bytes)});
+}
+
+Status FileChange::Commit(const fs::path& journalFolder) const
+{
+    std::vector<Planned> planned;
+    for (const auto& put : puts_) {
+        auto checked = Plan(put.path, put.bytes);
+        if (!checked) {
+            return checked.error();
+        }
+        if (checked->has_value()) {
+            planned.push_back(std::move(**checked));
+        }
+    }
+    if (planned.empty()) {
+        return success();
+    }
+    if (planned.size() == 1) {
+        return CommitOne(planned.front());
+    }
+    return CommitSeveral(planned, journalFolder);
+}
+
+std::optional<std::string> RecoverInterruptedChange(const fs::path& folder)
+{
+    std::optional<std::string> message;
+    const fs::path intentPath = folder / std::string(kIntentFileName);
+    std::error_code ec;
+    if (fs::exists(intentPath, ec)) {
+        message = FinishIntent(intentPath);
+        if (fs::exists(intentPath, ec)) {
+            return message;  // its temporary files wait for the next start
+        }
+    }
+    for (const auto& temp : TempFiles(folder)) {
+        ::unlink(temp.c_str());
+    }
+    return message;
+}
+
+bool HasInterruptedChange(const fs::path& folder)
+{
+    std::error_code ec;
+    return fs::exists(folder / std::string(kIntentFileName), ec) || !TempFiles(folder).empty();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,65 @@
+#include "core/data/file_errors.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/data/data_files.h"
+
+namespace quorvel {
+
+Error WriteError(const std::filesystem::path& shown, int errorNumber, bool creatingInFolder)
+{
+    const std::string name = shown.filename().string();
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return {ErrorCode::Io, fmt::format("No space left to save {}", name), Reason::DiskFull};
+        case EROFS:
+            return {ErrorCode::Io, fmt::format("The disk is read-only: {} cannot be saved", name),
+                    Reason::ReadOnlyFolder};
+        case EACCES:
+        case EPERM:
+            if (creatingInFolder) {
+                return {ErrorCode::Io, fmt::format("The folder of {} is read-only: it cannot be saved", name),
+                        Reason::ReadOnlyFolder};
+            }
+            return {ErrorCode::Io, fmt::format("No permission to save {}", name), Reason::PermissionDenied};
+        case ENOENT:
+        case ENOTDIR:
+            return {ErrorCode::NotFound, kWrongPathMessage, Reason::PathNotFound};
+        default:
+            return {ErrorCode::Io,
+                    fmt::format("The disk reported an error saving {}: {}", name, std::strerror(errorNumber)),
+                    Reason::DiskError};
+    }
+}
+
+Error ReadError(const std::filesystem::path& shown, int errorNumber)
+{
+    const std::string name = shown.filename().string();
+    switch (errorNumber) {
+        case EACCES:
+        case EPERM:
+            return {ErrorCode::Io, fmt::format("No permission to read {}", name), Reason::PermissionDenied};
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR:
+            return {ErrorCode::NotFound, kWrongPathMessage, Reason::PathNotFound};
+        default:
+            return {
+                ErrorCode::Io,
+                fmt::format("The disk reported an error reading {}: {}", name, std::strerror(errorNumber)),
+                Reason::DiskError};
+    }
+}
+
+Error ReadOnlyFileError(const std::filesystem::path& shown)
+{
+    return {ErrorCode::Io, fmt::format("{} is read-only: it was not changed", shown.filename().string()),
+            Reason::ReadOnlyFile};
+}
+
+}  // namespace quorvel

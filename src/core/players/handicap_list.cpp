@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/box_text.h"
-#include "core/competitions/listing_text.h"
+#include "core/reports/listing_text.h"
 #include "core/reports/print_job.h"
 #include "core/reports/program_title.h"
 

@@ -33,8 +33,31 @@ std::string ReportFileName(std::string_view competitionFile, std::string_view wh
 
 Status SaveReportFile(const std::filesystem::path& path, std::string_view content)
 {
-    return WriteFileAtomically(
+    auto written = WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+    if (written) {
+        return written;
+    }
+    // The file layer words its failures for the data folder; a saved report names its own file.
+    Error error = written.error();
+    std::string why;
+    switch (error.reason) {
+        case Reason::PathNotFound:
+            why = "there is no such folder";
+            break;
+        case Reason::DiskFull:
+            why = "the disk is full";
+            break;
+        case Reason::ReadOnlyFolder:
+        case Reason::ReadOnlyFile:
+        case Reason::PermissionDenied:
+            why = "the folder cannot be written to";
+            break;
+        default:
+            why = error.message;
+    }
+    error.message = "Could not save " + path.string() + ": " + why;
+    return error;
 }
 
 }  // namespace quorvel

@@ -19,7 +19,8 @@ std::string_view ReportFileExtension(ReportFileKind kind);  // "pdf", "csv", "ht
 std::string ReportFileName(std::string_view competitionFile, std::string_view what, const CalendarDate& date,
                            ReportFileKind kind);
 
-// Writes a saved report atomically: the file holds its old content or the new one, never a part.
+// Writes a saved report atomically: the file holds its old content or the new one, never a part. A
+// failure says which file and why ("Could not save /x/r.pdf: there is no such folder").
 Status SaveReportFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace quorvel

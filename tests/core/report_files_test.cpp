@@ -22,19 +22,6 @@ namespace {
 constexpr CalendarDate kToday{2026, 12, 22};
 const std::vector<std::string> kBundledFaces = {"DejaVuSansMono", "DejaVuSansMono-Bold"};
 
-// Thirty players: the Callaway listing runs over two pages.
-test::LeagueFixture LongLeague()
-{
-    test::LeagueFixture league;
-    for (int i = 0; i < 30; ++i) {
-        test::Holes overPar{};
-        overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
-        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20,
-                         test::Relative(league.course, overPar));
-    }
-    return league;
-}
-
 void ExpectCsvHoldsGrid(const DisplayGrid& grid)
 {
     const std::string csv = GridCsvFile(grid);
@@ -95,7 +82,7 @@ std::vector<SaveCase> AllCases()
         }
     }
     cases.push_back({"callaway_within_two_pages", CompType::Callaway, GroupMethod::WithinGroups,
-                     SortBasis::Gross, LongLeague});
+                     SortBasis::Gross, test::ThirtyPlayerLeague});
     return cases;
 }
 

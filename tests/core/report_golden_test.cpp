@@ -62,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(EveryReport, ReportGoldenTest, ::testing::ValuesIn(AllC
 // A field too long for one page: the headings come back after each form feed, the title does not.
 TEST(ReportGoldenPagesTest, LongListingBreaksPages)
 {
-    test::LeagueFixture league;
-    for (int i = 0; i < 30; ++i) {
-        test::Holes overPar{};
-        overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
-        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20,
-                         test::Relative(league.course, overPar));
-    }
+    auto league = test::ThirtyPlayerLeague();
     const auto run = test::RunSelection(
         league, {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print});
     ASSERT_TRUE(run->status.ok());

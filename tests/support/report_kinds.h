@@ -7,6 +7,19 @@
 
 namespace quorvel::test {
 
+// Thirty players over four groups, one hole over par each: the Callaway listing runs over two pages.
+inline LeagueFixture ThirtyPlayerLeague()
+{
+    LeagueFixture league;
+    for (int i = 0; i < 30; ++i) {
+        Holes overPar{};
+        overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
+        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20,
+                         Relative(league.course, overPar));
+    }
+    return league;
+}
+
 struct ReportKind {
     const char* name;
     CompType type;

@@ -189,7 +189,7 @@ int Run(const std::filesystem::path& root)
     for (int week = 0; week < kWeeks; ++week, night = AddDays(night, 7)) {
         for (std::size_t i = 0; i < league.records.size(); ++i) {
             PlayerRecord& player = league.records[i];
-            clrscore(player);
+            EraseCurrentRound(player);
             const EntryValues round = PlayRound(dice, maple, player, golfers[i].skill);
             SaveOutcome saved = EnterRound(player, round, settings, maple, night);
             player = saved.record;

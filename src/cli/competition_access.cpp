@@ -27,11 +27,14 @@ std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, co
         context.Refuse(valid.error());
         return std::nullopt;
     }
-    std::error_code ec;
     for (const std::string& name : {typed, typed + ".REC"}) {
-        const auto path = context.data().Resolve(name);
-        if (std::filesystem::is_regular_file(path, ec)) {
-            return OpenedCompetition{path.filename().string(), CompetitionFile(path)};
+        auto path = FindCompetitionFile(context.data(), name);
+        if (path) {
+            return OpenedCompetition{path->filename().string(), CompetitionFile(*path)};
+        }
+        if (path.error().reason != Reason::PathNotFound) {
+            context.Refuse(path.error());
+            return std::nullopt;
         }
         if (typed.find('.') != std::string::npos) {
             break;

@@ -53,8 +53,8 @@ void RunAdd(CliContext& context, const PlayerOptions& o)
     const int courseNo = competition->file.Count() > 0 ? AttachedCourseNumber(*competition) : o.course;
     const PlayerEntry entry{Utf8ToCp1252(o.name), o.index.value_or(""), o.group.value_or(1),
                             o.inPlay.value_or("Y") == "Y"};
-    const auto added = addrecord(RosterMode::Add, context.data(), competition->name, 0, entry, *course,
-                                 context.opened.settings, courseNo);
+    const auto added = AddOrEditPlayer(RosterMode::Add, context.data(), competition->name, 0, entry, *course,
+                                       context.opened.settings, courseNo);
     if (!added) {
         context.Refuse(added.error());
         return;
@@ -74,8 +74,8 @@ void RunEdit(CliContext& context, const PlayerOptions& o)
     const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
                             o.index.value_or(IndexText(player->handicapIndex)),
                             o.group.value_or(player->group), o.inPlay.value_or(player->inPlay) == "Y"};
-    const auto edited = addrecord(RosterMode::Edit, context.data(), competition->name, o.number, entry,
-                                  *course, context.opened.settings, AttachedCourseNumber(*competition));
+    const auto edited = AddOrEditPlayer(RosterMode::Edit, context.data(), competition->name, o.number, entry,
+                                        *course, context.opened.settings, AttachedCourseNumber(*competition));
     if (!edited) {
         context.Refuse(edited.error());
         return;

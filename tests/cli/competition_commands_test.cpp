@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "cli_runner.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -51,6 +53,36 @@ TEST_F(CompetitionCommandsTest, NewRefusesWhileThereIsNoCourseSetting)
     auto run = RunCli(empty.path(), {"new", "league", "--course", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Enter Course Rating First\n");
+}
+
+// The data files are no competitions: no command that takes one touches them.
+TEST_F(CompetitionCommandsTest, CommandsTakingACompetitionRefuseEveryOtherFile)
+{
+    ASSERT_EQ(Run({"settings", "showTips=Y"}).exitCode, 0);
+    test::WriteBytes(temp / "ODD.REC", Bytes(kPlayerRecordLength + 7, 0));
+    const auto before = [&] {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+            files[entry.path().filename().string()] = test::ReadBytes(entry.path());
+        }
+        return files;
+    };
+    const auto original = before();
+    for (const char* file : {"Courses.qvl", "settings.qvl", "Descr.qvl", "ODD.REC"}) {
+        for (const std::vector<std::string>& args :
+             std::vector<std::vector<std::string>>{{"remove", file},
+                                                   {"season", file, "--clear-scores"},
+                                                   {"season", file, "--update"},
+                                                   {"attach", file, "--course", "1"},
+                                                   {"players", file},
+                                                   {"backup", file, "--to", temp.path().string()},
+                                                   {"report", file, "--competition", "standard"}}) {
+            const auto run = Run(args);
+            EXPECT_EQ(run.exitCode, 1) << args[0] << " " << file;
+            EXPECT_NE(run.err.find("is not a competition file"), std::string::npos) << args[0] << run.err;
+        }
+    }
+    EXPECT_EQ(before(), original);
 }
 
 TEST_F(CompetitionCommandsTest, AttachCompetitionsAndRemove)

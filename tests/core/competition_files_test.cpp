@@ -128,9 +128,47 @@ TEST_F(CompetitionFilesTest, ANameInUseIsRefusedAndNothingIsCreatedOrChanged)
     EXPECT_EQ(ListCompetitionFiles(folder), (std::vector<std::string>{"league.rec"}));
 }
 
+// Only a *.REC file of whole player records is a competition: every other file is refused by name
+// and why, left as it is, and not listed.
+TEST_F(CompetitionFilesTest, OnlyFilesOfWholePlayerRecordsAreCompetitions)
+{
+    WritePlayers("LEAGUE.REC", 1, 2);
+    WritePlayers("PARTIAL.REC", 1, 2, Bytes{1, 2, 3});
+    WriteBytes(temp / "Courses.qvl", Bytes(2 * kPlayerRecordLength, 0));
+    std::filesystem::create_directory(temp / "FOLDER.REC");
+    struct Case {
+        const char* name;
+        Reason reason;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"league.rec", Reason::Unspecified, ""},
+             Case{"PARTIAL.REC", Reason::NotACompetition,
+                  "PARTIAL.REC is not a competition file: its 2695 bytes are not a whole number of 1346-byte "
+                  "player records"},
+             Case{"Courses.qvl", Reason::NotACompetition, "Courses.qvl is not a competition file (*.REC)"},
+             Case{"FOLDER.REC", Reason::NotACompetition, "FOLDER.REC is not a competition file (*.REC)"},
+             Case{"GONE.REC", Reason::PathNotFound, "File Not Found!"},
+         }) {
+        const bool file = std::filesystem::is_regular_file(temp / c.name);
+        const auto before = file ? ReadBytes(temp / c.name) : Bytes{};
+        const auto found = FindCompetitionFile(folder, c.name);
+        EXPECT_EQ(found.ok(), c.reason == Reason::Unspecified) << c.name;
+        if (!found) {
+            EXPECT_EQ(found.error().reason, c.reason) << c.name;
+            EXPECT_EQ(found.error().message, c.message);
+            EXPECT_FALSE(DeleteCompetitionFile(folder, c.name));
+            EXPECT_FALSE(AttachCourseSetting(folder, c.name, 1));
+            EXPECT_EQ(file ? ReadBytes(temp / c.name) : Bytes{}, before) << c.name;
+            EXPECT_EQ(std::filesystem::exists(temp / c.name), c.reason != Reason::PathNotFound);
+        }
+    }
+    EXPECT_EQ(ListCompetitionFiles(folder), (std::vector<std::string>{"LEAGUE.REC"}));
+}
+
 TEST_F(CompetitionFilesTest, AttachSetsEveryRecordsCourseAndNothingElse)
 {
-    WritePlayers("LEAGUE.REC", 1, 3, Bytes{1, 2, 3});
+    WritePlayers("LEAGUE.REC", 1, 3);
     const auto before = ReadBytes(temp / "LEAGUE.REC");
     ASSERT_TRUE(AttachCourseSetting(folder, "league.rec", 3));
     auto after = ReadBytes(temp / "LEAGUE.REC");
@@ -141,7 +179,7 @@ TEST_F(CompetitionFilesTest, AttachSetsEveryRecordsCourseAndNothingElse)
         EXPECT_EQ(after[at + 1], 0);
         after[at] = before[at];
     }
-    EXPECT_EQ(after, before);  // every other byte, the partial record at the end included
+    EXPECT_EQ(after, before);  // every other byte
     auto summary = ReadCompetitionSummary(folder, "LEAGUE.REC");
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->playerCount, 3);

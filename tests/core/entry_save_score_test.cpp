@@ -46,7 +46,7 @@ TEST(Countback, FrontNineOfFoursTakesJustUnderSixteenHundredths)
     }
     player.grossScore = 36;
     player.netScore = 36;
-    retro(player);
+    SubtractCountback(player);
     EXPECT_DOUBLE_EQ(player.grossScore, 35.840625);
     EXPECT_DOUBLE_EQ(player.netScore, 35.840625);
 }

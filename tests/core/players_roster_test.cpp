@@ -3,7 +3,7 @@
 #include "core/data/competition_file.h"
 #include "core/players/roster.h"
 #include "core/rules/countback.h"
-#include "core/rules/rerank.h"
+#include "core/rules/recompute_net_scores.h"
 #include "golf_fixtures.h"
 #include "temp_folder.h"
 
@@ -15,13 +15,13 @@ protected:
     Result<PlayerRecord> Add(const std::string& name, const std::string& index, int group = 1,
                              bool inPlay = true)
     {
-        return addrecord(RosterMode::Add, data, "LEAGUE.REC", 0, {name, index, group, inPlay}, course,
-                         settings, 4);
+        return AddOrEditPlayer(RosterMode::Add, data, "LEAGUE.REC", 0, {name, index, group, inPlay}, course,
+                               settings, 4);
     }
     Result<PlayerRecord> Edit(int number, const std::string& name, const std::string& index)
     {
-        return addrecord(RosterMode::Edit, data, "LEAGUE.REC", number, {name, index, 2, true}, course,
-                         settings, 4);
+        return AddOrEditPlayer(RosterMode::Edit, data, "LEAGUE.REC", number, {name, index, 2, true}, course,
+                               settings, 4);
     }
 
     test::TempFolder folder;
@@ -177,21 +177,21 @@ TEST(RosterList, AlphabeticalAndFirstOfEqualNames)
     EXPECT_EQ(FindPlayerByName(players, "NOBODY"), 0);
 }
 
-TEST(Rerank, UnplayedHolesStayEmptyAndTotalOnlyFollowsTheHandicap)
+TEST(RecomputeNetScores, UnplayedHolesStayEmptyAndTotalOnlyFollowsTheHandicap)
 {
     const auto course = test::MakeCourse();
     auto plus = test::MakePlayer("ANN", -2);
     for (std::size_t i = 9; i < 18; ++i) {
         plus.holeScore[i] = 4;
     }
-    rerank(plus, course);
+    RecomputeNetScores(plus, course);
     EXPECT_EQ(plus.netHoleScore[0], 0);   // front nine not played: no stroke given back on it
     EXPECT_EQ(plus.netHoleScore[9], 5);   // rank 2
     EXPECT_EQ(plus.netHoleScore[10], 4);  // rank 4
 
     auto totalOnly = test::MakePlayer("BOB", 12);
     totalOnly.grossScore = 85;
-    rerank(totalOnly, course);
+    RecomputeNetScores(totalOnly, course);
     EXPECT_EQ(totalOnly.netScore, 73.0);
     EXPECT_EQ(totalOnly.netHoleScore, HoleArray{});
 }

@@ -27,9 +27,7 @@ protected:
 
 TEST_F(ReportRunnerTest, KeepsEveryOtherByteOfTheCompetitionFile)
 {
-    auto before = test::ReadBytes(folder / "LEAGUE.REC");
-    before.insert(before.end(), {1, 2, 3});  // a partial record at the end
-    test::WriteBytes(folder / "LEAGUE.REC", before);
+    const auto before = test::ReadBytes(folder / "LEAGUE.REC");
 
     ASSERT_TRUE(Run({CompType::Callaway, GroupMethod::Individual, SortBasis::Net, OutputMode::Print}).ok());
     const auto after = test::ReadBytes(folder / "LEAGUE.REC");

@@ -145,20 +145,20 @@ INSTANTIATE_TEST_SUITE_P(HalfRule, CourseHandicapTest,
                                            IndexCase{20.0F, 130, 23, 23}, IndexCase{0.0F, 130, 0, 0},
                                            IndexCase{-2.5F, 113, -2, -2}, IndexCase{10.0F, 0, 0, 0}));
 
-TEST(Getesc, FloorAndEighteenHoleRows)
+TEST(ApplyEscLimit, FloorAndEighteenHoleRows)
 {
     auto player = test::MakePlayer("ANN");
     player.escLimit = 5;
-    getesc(player, -5, HandicapRules::Rcga);
+    ApplyEscLimit(player, -5, HandicapRules::Rcga);
     EXPECT_EQ(player.courseHandicap, -3);
     EXPECT_EQ(player.escLimit, 0);
     player.escLimit = 5;
-    getesc(player, 0, HandicapRules::Usga);
+    ApplyEscLimit(player, 0, HandicapRules::Usga);
     EXPECT_EQ(player.courseHandicap, 0);
     EXPECT_EQ(player.escLimit, 5);  // no USGA row for 0
-    getesc(player, 0, HandicapRules::Rcga);
+    ApplyEscLimit(player, 0, HandicapRules::Rcga);
     EXPECT_EQ(player.escLimit, 1);
-    getesc(player, 15, HandicapRules::Usga);
+    ApplyEscLimit(player, 15, HandicapRules::Usga);
     EXPECT_EQ(player.escLimit, 7);  // the 18-hole row (the 9-hole row would say 9)
 }
 

@@ -223,7 +223,6 @@ protected:
         ASSERT_TRUE(WriteSettings(folder, *settings).ok());
         CompetitionFile::All all;
         all.records = {RoundPlayed(81.96, 70.485), RoundPlayed(90, 77)};
-        all.trailing = {1, 2, 3};
         ASSERT_TRUE(OpenCompetitionFile(folder, "LEAGUE.REC").WriteAll(all).ok());
     }
 
@@ -249,7 +248,6 @@ TEST_F(SeasonFiles, RunWritesThePlayersAndTheRoundCount)
     EXPECT_EQ(all->records[0].seasonGross[2], 82);
     EXPECT_EQ(all->records[1].seasonNet[2], 77);
     EXPECT_EQ(all->records[1].grossScore, 0);
-    EXPECT_EQ(all->trailing, (quorvel::Bytes{1, 2, 3}));
 }
 
 TEST_F(SeasonFiles, AnythingButRunChangesNoFile)

@@ -341,7 +341,7 @@ private slots:
             Click(window->continueButton());
             Click(window->exitButton());
         });
-        main->findChild<QAction*>(u"restf"_s)->trigger();
+        main->findChild<QAction*>(u"restoreFilesAction"_s)->trigger();
         QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
         QCOMPARE(main->playerList()->count(), 2);
         QCOMPARE(main->state().playerCount, 2);

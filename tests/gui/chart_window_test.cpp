@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QList<double>, values);
         OpenWindow();
-        window_->spinvl(chart);
+        window_->ShowChart(chart);
         QCOMPARE(Title(), title);
         QCOMPARE(Values(window_->dataSeries()), values);
     }
@@ -135,7 +135,7 @@ private slots:
     void theBestFitLineFollowsTheTrend()
     {
         OpenWindow();
-        window_->spinvl(5);
+        window_->ShowChart(5);
         // Putts fall by one a game from 40: the line runs through every point.
         const QLineSeries* fit = window_->fitSeries();
         QCOMPARE(fit->count(), 2);
@@ -221,7 +221,7 @@ private slots:
             values = Values(chart->dataSeries());
             Click(chart->exitButton());
         });
-        main->findChild<QAction*>(u"dspstat"_s)->trigger();
+        main->findChild<QAction*>(u"statisticsChartAction"_s)->trigger();
         QCOMPARE(title, u"Statistics Chart: BOB BOGEY"_s);
         QCOMPARE(values, Padded({19}));
         QVERIFY(messages.asked().isEmpty());

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 
 #include "cli_runner.h"
 #include "core/common/rounding.h"
@@ -27,12 +28,14 @@
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
 #include "gui/entry/score_grid_widget.h"
 #include "gui/reports/display_window.h"
 #include "gui_fixture.h"
+#include "write_hook.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -114,33 +117,28 @@ private slots:
         league_.reset();
     }
 
-    void menusCarryTheirAccessKeys_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("select file") << u"getnew"_s << u"&Select File"_s;
-        QTest::newRow("clear all") << u"clrscrs"_s << u"Clear All Scores"_s;
-        QTest::newRow("sorted") << u"prndis"_s << u"&Display/Print Sorted Scores"_s;
-        QTest::newRow("players") << u"getplayer"_s << u"&Add/Edit Players"_s;
-        QTest::newRow("chart") << u"dspstat"_s << u"Display &Statistics Chart"_s;
-        QTest::newRow("handicaps") << u"alprn"_s << u"&Display/Print Scores, Handicaps"_s;
-        QTest::newRow("defaults") << u"Defset"_s << u"&Default Settings"_s;
-        QTest::newRow("courses") << u"getcourse"_s << u"&Course Settings"_s;
-        QTest::newRow("about") << u"abot"_s << u"&About"_s;
-        QTest::newRow("save files") << u"savfil"_s << u"&Save Files"_s;
-        QTest::newRow("restore") << u"restf"_s << u"&Restore Files"_s;
-        QTest::newRow("help") << u"hlper"_s << u"&Help"_s;
-        QTest::newRow("exit") << u"endit"_s << u"E&xit"_s;
-    }
-
     void menusCarryTheirAccessKeys()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
         OpenWindow();
-        auto* action = window_->findChild<QAction*>(name);
-        QVERIFY(action != nullptr);
-        QCOMPARE(action->text(), caption);
+        // Each command as "objectName caption", menu by menu, in the order the menus show them.
+        QStringList commands;
+        for (QAction* action : window_->menuBar()->actions()) {
+            const QList<QAction*> items =
+                action->menu() ? action->menu()->actions() : QList<QAction*>{action};
+            for (QAction* item : items) {
+                commands << item->objectName() + u' ' + item->text();
+            }
+        }
+        QCOMPARE(commands,
+                 (QStringList{u"selectFileAction &Select File"_s, u"clearAllScoresAction Clear All Scores"_s,
+                              u"sortedScoresAction &Display/Print Sorted Scores"_s,
+                              u"addEditPlayersAction &Add/Edit Players"_s,
+                              u"statisticsChartAction Display &Statistics Chart"_s,
+                              u"scoresHandicapsAction &Display/Print Scores, Handicaps"_s,
+                              u"defaultSettingsAction &Default Settings"_s,
+                              u"courseSettingsAction &Course Settings"_s, u"aboutAction &About"_s,
+                              u"saveFilesAction &Save Files"_s, u"restoreFilesAction &Restore Files"_s,
+                              u"helpAction &Help"_s, u"exitAction E&xit"_s}));
     }
 
     void menuBarHoldsTheMenusInOrder()
@@ -159,7 +157,8 @@ private slots:
     {
         OpenWindow();
         for (const auto& name :
-             {u"cmd5"_s, u"cmd4"_s, u"cmd8"_s, u"cmd6"_s, u"cmd7"_s, u"cmd9"_s, u"cmd10"_s}) {
+             {u"selectFileButton"_s, u"sortedScoresButton"_s, u"playersButton"_s, u"courseSettingsButton"_s,
+              u"defaultSettingsButton"_s, u"helpButton"_s, u"saveFilesButton"_s}) {
             auto* button = window_->findChild<QToolButton*>(name);
             QVERIFY2(button != nullptr, qPrintable(name));
             const QImage picture = button->icon().pixmap(24, 24).toImage();
@@ -201,7 +200,7 @@ private slots:
         });
         OpenWindow();
         QVERIFY(!window_->findChild<QWidget*>(u"statsFrame"_s)->isVisible());
-        QVERIFY(!window_->findChild<QAction*>(u"alprn"_s)->isEnabled());
+        QVERIFY(!window_->findChild<QAction*>(u"scoresHandicapsAction"_s)->isEnabled());
     }
 
     void typingAFullRoundMovesThroughTheHolesToSave()
@@ -429,8 +428,77 @@ private slots:
         QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
         QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNo);
         QCOMPARE(messages_->asked()[0].icon, MessageIcon::Question);
+        // Not saved: the entry and its player stay, and so does the highlight.
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
+        QCOMPARE(window_->playerList()->currentRow(), 0);
+        QCOMPARE(hole(1)->text(), u"5"_s);
+    }
+
+    void theKeyboardLoadsThePlayerItHighlights_data()
+    {
+        QTest::addColumn<QString>("keys");  // d = Down, u = Up, e = End, h = Home, p = PageDown, else typed
+        QTest::addColumn<int>("row");
+        QTest::newRow("down from nobody") << u"d"_s << 0;
+        QTest::newRow("down") << u"dd"_s << 1;
+        QTest::newRow("down up") << u"ddu"_s << 0;
+        QTest::newRow("end") << u"de"_s << 2;
+        QTest::newRow("home") << u"deh"_s << 0;
+        QTest::newRow("page down") << u"dp"_s << 2;
+        QTest::newRow("first letter") << u"c"_s << 2;
+    }
+
+    void theKeyboardLoadsThePlayerItHighlights()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        league_->AddPlayer(kLeague, "CAL CARR", 1, 10);
+        OpenWindow();
+        QCOMPARE(Focused(window_), window_->playerList());
+        for (const QChar key : keys) {
+            const std::map<QChar, Qt::Key> named{{u'd', Qt::Key_Down},
+                                                 {u'u', Qt::Key_Up},
+                                                 {u'e', Qt::Key_End},
+                                                 {u'h', Qt::Key_Home},
+                                                 {u'p', Qt::Key_PageDown}};
+            if (const auto it = named.find(key); it != named.end()) {
+                PressKey(window_, it->second);
+            } else {
+                TypeKeys(window_, QString(key).toUpper());
+            }
+        }
+        QCOMPARE(window_->playerList()->currentRow(), row);
+        const QString name = FromRecordText(league_->Player(kLeague, row + 1).name).trimmed();
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), name);
+        // The round typed now is saved to the highlighted player.
+        Click(hole(1));
+        TypeKeys(window_, u"444444444"_s);
+        Click(window_->saveButton());
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, row + 1).grossScore), 36L);
+        QCOMPARE(messages_->texts(), QStringList());
+    }
+
+    void movingByKeyOffersToSaveToo()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"444444444"_s);
+        window_->playerList()->setFocus();
+        messages_->Answer(MessageAnswer::Yes);
+        PressKey(window_, Qt::Key_Down);
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Clearing?)"_s});
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 1).grossScore), 36L);
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
-        QCOMPARE(hole(1)->text(), QString());
+        QCOMPARE(window_->playerList()->currentRow(), 1);
+        // A save refused for an incomplete nine keeps the entry and its player.
+        TypeKeys(window_, QString());
+        Click(hole(1));
+        TypeKeys(window_, u"4444"_s);
+        window_->playerList()->setFocus();
+        messages_->Answer(MessageAnswer::Yes);
+        PressKey(window_, Qt::Key_Up);
+        QCOMPARE(window_->playerList()->currentRow(), 1);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
+        QCOMPARE(hole(4)->text(), u"4"_s);
     }
 
     void answeringYesSavesBeforeTheNextPlayer()
@@ -454,7 +522,7 @@ private slots:
             QCOMPARE(about->windowTitle(), u"About"_s);
             about->close();
         });
-        Trigger(u"abot"_s);
+        Trigger(u"aboutAction"_s);
         QCOMPARE(hole(1)->text(), QString());
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
         QVERIFY(!grid()->dirty());
@@ -516,6 +584,42 @@ private slots:
         QCOMPARE(hole(3)->selectedText(), u"4"_s);
     }
 
+    // Every failure the window meets is shown with its cause; nothing is dropped.
+    void errorsOfTheFilesAreShown()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        std::filesystem::permissions(league_->path() / kLeague, std::filesystem::perms::owner_read);
+        messages_->Answer(MessageAnswer::Yes);
+        Click(window_->clearButton());
+        QCOMPARE(messages_->texts(),
+                 (QStringList{u"Clear Score?"_s, u"league.rec is read-only: it was not changed"_s}));
+
+        // A player who is gone from the file since the list was filled.
+        std::filesystem::permissions(league_->path() / kLeague, std::filesystem::perms::owner_all);
+        std::filesystem::resize_file(league_->path() / kLeague, kPlayerRecordLength);
+        messages_->Clear();
+        ClickPlayer(1);
+        QCOMPARE(messages_->texts(), QStringList{u"league.rec has no record 2"_s});
+    }
+
+    // A round whose folder the disk could not flush is saved, and the user is told so.
+    void aSaveTheDiskCouldNotConfirmIsSavedWithAWarning()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        grid()->totalBox()->setFocus();
+        TypeKeys(window_, u"80"_s);
+        {
+            const WriteHookFault fault(WriteStep::SyncFolder, WriteHookFault::Action::Fail);
+            Click(window_->saveButton());
+        }
+        QVERIFY(league_->Player(kLeague, 1).grossScore > 0);
+        QTRY_COMPARE(
+            messages_->texts(),
+            QStringList{u"league.rec was saved, but the disk reported an error: Input/output error"_s});
+    }
+
     void clearAnsweredNoKeepsEverything()
     {
         OpenWindow();
@@ -532,11 +636,30 @@ private slots:
         ClickPlayer(0);
         TypeKeys(window_, u"4444"_s);
         messages_->Answer(MessageAnswer::Yes);
-        Trigger(u"endit"_s);
+        Trigger(u"exitAction"_s);
         QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
         // The incomplete nine refused the save; the program still ends.
         QTRY_VERIFY(window_.isNull());
         QCOMPARE(league_->Player(kLeague, 1).grossScore, 0.0);
+    }
+
+    void exitCanBeCancelled()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        messages_->Answer(MessageAnswer::Cancel);
+        Trigger(u"exitAction"_s);
+        QCOMPARE(messages_->asked().size(), 1);
+        QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNoCancel);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(hole(1)->text(), u"4"_s);
+        messages_->Answer(MessageAnswer::Cancel);
+        window_->close();
+        QVERIFY(window_->isVisible());
+        messages_->Answer(MessageAnswer::No);
+        Trigger(u"exitAction"_s);
+        QTRY_VERIFY(window_.isNull());
     }
 
     void closingTheWindowExitsToo()
@@ -544,6 +667,7 @@ private slots:
         OpenWindow();
         ClickPlayer(0);
         TypeKeys(window_, u"4"_s);
+        messages_->Answer(MessageAnswer::No);
         window_->close();
         QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
         QTRY_VERIFY(window_.isNull());
@@ -552,7 +676,8 @@ private slots:
     void commandsNeedACompetition_data()
     {
         QTest::addColumn<QString>("action");
-        for (const char* name : {"clrscrs", "prndis", "getplayer", "alprn"}) {
+        for (const char* name : {"clearAllScoresAction", "sortedScoresAction", "addEditPlayersAction",
+                                 "scoresHandicapsAction"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -570,8 +695,8 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("title");
-        QTest::newRow("roster") << u"getplayer"_s << u"Add/Edit Player"_s;
-        QTest::newRow("history") << u"alprn"_s << u"Display/Edit Scores and Handicaps"_s;
+        QTest::newRow("roster") << u"addEditPlayersAction"_s << u"Add/Edit Player"_s;
+        QTest::newRow("history") << u"scoresHandicapsAction"_s << u"Display/Edit Scores and Handicaps"_s;
     }
 
     void playerWindowsOpenFromTheMenuAndReturn()
@@ -601,7 +726,7 @@ private slots:
         window_->state().compFileName = "EMPTY.REC";
         window_->Activate();
         const int beeps = BeepCount();
-        Trigger(u"prndis"_s);
+        Trigger(u"sortedScoresAction"_s);
         QCOMPARE(BeepCount(), beeps + 1);
         QVERIFY(messages_->asked().isEmpty());
     }
@@ -609,7 +734,7 @@ private slots:
     void chartNeedsASelectedPlayer()
     {
         OpenWindow();
-        Trigger(u"dspstat"_s);
+        Trigger(u"statisticsChartAction"_s);
         QCOMPARE(messages_->texts(), QStringList{u"Select a Player"_s});
     }
 
@@ -618,7 +743,7 @@ private slots:
         LeagueFolder bare;
         league_ = std::make_unique<LeagueFolder>();
         OpenWindow(false);
-        Click(window_->findChild<QToolButton*>(u"cmd5"_s));
+        Click(window_->findChild<QToolButton*>(u"selectFileButton"_s));
         QCOMPARE(messages_->texts(), QStringList{u"Enter Course Rating First"_s});
     }
 
@@ -635,7 +760,7 @@ private slots:
                               list->visualItemRect(list->item(0)).center());
             Click(files->continueButton());
         });
-        Trigger(u"getnew"_s);
+        Trigger(u"selectFileAction"_s);
         QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"League.rec"_s);
         QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), u"Oak hills"_s);
         QCOMPARE(window_->playerList()->count(), 2);
@@ -653,7 +778,7 @@ private slots:
             competition = selection->competitionBox()->text();
             QTest::keyClick(selection, Qt::Key_Escape);
         });
-        Trigger(u"prndis"_s);
+        Trigger(u"sortedScoresAction"_s);
         QCOMPARE(title, u"Select Tournament Sort "_s);
         QCOMPARE(competition, u"Standard"_s);
         QVERIFY(messages_->asked().isEmpty());
@@ -690,7 +815,7 @@ private slots:
                 }
             });
         });
-        Trigger(u"prndis"_s);
+        Trigger(u"sortedScoresAction"_s);
         QVERIFY(stillUp);
         QCOMPARE(displayed, !print);
         QCOMPARE(std::filesystem::exists(league_->path() / "report.pdf"), print);
@@ -699,15 +824,15 @@ private slots:
     void helpOpensAtItsContentsAndClosesOnExit()
     {
         OpenWindow();
-        Click(window_->findChild<QToolButton*>(u"cmd9"_s));
+        Click(window_->findChild<QToolButton*>(u"helpButton"_s));
         QPointer<HelpWindow> help = window_->helpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
         QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
         help->browser()->setSource(QUrl(u"qrc:/help/score_entry.html"_s));
-        Trigger(u"hlper"_s);
+        Trigger(u"helpAction"_s);
         QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
-        Trigger(u"endit"_s);
+        Trigger(u"exitAction"_s);
         QTRY_VERIFY(help.isNull() || !help->isVisible());
     }
 
@@ -726,7 +851,7 @@ private slots:
         QTRY_COMPARE(tips->text(), u" Enter players hole scores. Press 1{TAB} for a hole-in-one "_s);
         pointAt(hole(7));
         QTRY_COMPARE(tips->text(), QString());
-        pointAt(window_->findChild<QToolButton*>(u"cmd10"_s));
+        pointAt(window_->findChild<QToolButton*>(u"saveFilesButton"_s));
         QTRY_COMPARE(tips->text(), u" Backup files to selected disk. Save frequently!"_s);
         pointAt(window_->findChild<QLabel*>(u"filePanel"_s));
         QTRY_COMPARE(tips->text(),

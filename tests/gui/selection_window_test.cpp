@@ -165,13 +165,13 @@ private slots:
     {
         OpenWindow();
         for (std::int16_t code : {std::int16_t{0}, std::int16_t{8}, std::int16_t{-1}}) {
-            window_->spinval(code);
-            window_->spinval2(code);
-            window_->spinval3(code);
+            window_->ShowCompetitionCaption(code);
+            window_->ShowSortCaption(code);
+            window_->ShowGroupCaption(code);
         }
         QCOMPARE(Shown(), (QStringList{u"Standard"_s, u"Gross"_s, u"Individual"_s}));
         std::int16_t quota = 4;
-        window_->spinval(quota);
+        window_->ShowCompetitionCaption(quota);
         QCOMPARE(Shown()[0], u"Quota Points"_s);
         QCOMPARE(state_.compType, 1);
     }

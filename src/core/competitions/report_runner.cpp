@@ -2,6 +2,7 @@
 
 #include "core/competitions/report_dispatch.h"
 #include "core/data/competition_file.h"
+#include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 #include "core/data/file_change.h"
 
@@ -20,11 +21,11 @@ Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view com
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();
     }
-    const auto file = OpenCompetitionFile(folder, competitionName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file.raw().path(), ec)) {
-        return Error{ErrorCode::NotFound, "No competition file " + std::string(competitionName)};
+    auto path = FindNamedCompetition(folder, competitionName);
+    if (!path) {
+        return path.error();
     }
+    const CompetitionFile file(*path);
     auto all = file.ReadAll();
     if (!all) {
         return all.error();

@@ -264,6 +264,24 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
     outcome.copied.assign(targets.begin(), targets.end());
 }
 
+// Only a competition is saved or restored with the course and settings files: a file of the data
+// folder that is one, or for a restore a name that can be one (the copy's length is checked with the
+// others). A missing competition is left to the copy, which says which file is missing where.
+Status CompetitionToCopy(const DataFolder& folder, const BackupRequest& request)
+{
+    auto found = FindCompetitionFile(folder, request.compFileName);
+    if (found || (found.error().reason == Reason::PathNotFound &&
+                  EqualsIgnoreCase(fs::path(request.compFileName).extension().string(), ".rec"))) {
+        return success();
+    }
+    if (found.error().reason == Reason::PathNotFound) {
+        return Error{ErrorCode::InvalidInput,
+                     fmt::format("{} is not a competition file (*.REC)", request.compFileName),
+                     Reason::NotACompetition};
+    }
+    return found.error();
+}
+
 }  // namespace
 
 std::string BackupCaption(BackupMode mode)
@@ -365,6 +383,8 @@ BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& typedRequ
     }
     if (!ValidateBareName(request.compFileName)) {
         outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage};
+    } else if (auto competition = CompetitionToCopy(folder, request); !competition) {
+        outcome.error = competition.error();
     } else if (request.mode == BackupMode::Save) {
         SaveFiles(folder, request, ask, outcome);
     } else {

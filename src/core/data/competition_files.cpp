@@ -28,18 +28,16 @@ std::string FirstCharacters(std::string_view text, std::size_t count)
     return std::string(text.substr(0, end));
 }
 
-// The existing competition file of that name, or a refusal saying why there is none.
+bool HasCompetitionExtension(std::string_view name)
+{
+    constexpr std::string_view kExtension = ".rec";
+    return name.size() > kExtension.size() &&
+           EqualsIgnoreCase(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
 Result<fs::path> ExistingCompetition(const DataFolder& folder, std::string_view name)
 {
-    if (auto valid = ValidateBareName(name); !valid) {
-        return valid.error();
-    }
-    const fs::path path = folder.Resolve(name);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return Error{ErrorCode::NotFound, kFileNotFoundMessage};
-    }
-    return path;
+    return FindCompetitionFile(folder, name);
 }
 
 }  // namespace
@@ -51,7 +49,48 @@ std::string DeleteCompetitionQuestion(std::string_view name)
 
 std::vector<std::string> ListCompetitionFiles(const DataFolder& folder)
 {
-    return folder.ListWithExtension(".rec");
+    std::vector<std::string> names = folder.ListWithExtension(".rec");
+    std::erase_if(names, [&folder](const std::string& name) { return !FindCompetitionFile(folder, name); });
+    return names;
+}
+
+Result<fs::path> FindCompetitionFile(const DataFolder& folder, std::string_view name)
+{
+    if (auto valid = ValidateBareName(name); !valid) {
+        return valid.error();
+    }
+    const fs::path path = folder.Resolve(name);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        return Error{ErrorCode::NotFound, kFileNotFoundMessage, Reason::PathNotFound};
+    }
+    const std::string shown = path.filename().string();
+    if (!fs::is_regular_file(path, ec) || !HasCompetitionExtension(shown)) {
+        return Error{ErrorCode::InvalidInput, fmt::format("{} is not a competition file (*.REC)", shown),
+                     Reason::NotACompetition};
+    }
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+        return Error{ErrorCode::Io, fmt::format("{} cannot be read: {}", shown, ec.message()),
+                     Reason::DiskError};
+    }
+    if (size % kPlayerRecordLength != 0) {
+        return Error{ErrorCode::Corrupt,
+                     fmt::format("{} is not a competition file: its {} bytes are not a whole number of "
+                                 "{}-byte player records",
+                                 shown, size, kPlayerRecordLength),
+                     Reason::NotACompetition};
+    }
+    return path;
+}
+
+Result<fs::path> FindNamedCompetition(const DataFolder& folder, std::string_view name)
+{
+    auto found = FindCompetitionFile(folder, name);
+    if (!found && found.error().reason == Reason::PathNotFound) {
+        return Error{ErrorCode::NotFound, "No competition file " + std::string(name), Reason::PathNotFound};
+    }
+    return found;
 }
 
 Result<std::string> CompleteCompetitionName(std::string_view typed)

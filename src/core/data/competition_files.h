@@ -18,8 +18,17 @@ inline constexpr const char* kNoCourseSettingQuestion = "No Course Setting. Exit
 // "Are You Sure You Want To Delete LEAGUE.REC?"
 std::string DeleteCompetitionQuestion(std::string_view name);
 
-// The competitions of the data folder: every file whose name ends in ".rec" in any case, sorted.
+// The competitions of the data folder: every file whose name ends in ".rec" in any case and whose
+// length is a whole number of player records, sorted.
 std::vector<std::string> ListCompetitionFiles(const DataFolder& folder);
+
+// The competition file `name` of the data folder: a bare name of a file there, ending in ".rec" in any
+// case, whose length is a whole number of player records. Any other file is refused naming it and
+// why (Reason::NotACompetition): a settings or course file, and a file with a partial record after its
+// last whole one, are no competitions. A missing file is "File Not Found!".
+Result<std::filesystem::path> FindCompetitionFile(const DataFolder& folder, std::string_view name);
+// The same for a command given the name: a missing file is "No competition file NAME".
+Result<std::filesystem::path> FindNamedCompetition(const DataFolder& folder, std::string_view name);
 
 // The name a new competition gets from what was typed: trimmed and in upper case, at most 8
 // characters before ".REC" ("league" -> "LEAGUE.REC", "leaguenight" -> "LEAGUENI.REC"; "league.rec",

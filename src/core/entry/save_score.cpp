@@ -65,7 +65,7 @@ SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const Sett
     for (std::size_t i = 0; i < holes.size(); ++i) {
         player.netHoleScore[i] = holes[i] > 0 ? entry.netHoleWork[i] : std::int16_t{0};
     }
-    retro(player);
+    SubtractCountback(player);
     const bool correction = kind == RoundEntry::Correction;
     if (settings.calcHandicaps == "Y") {
         const bool replacesGame = correction && player.histScore[0] != 0;
@@ -104,7 +104,7 @@ Result<SaveOutcome> SaveScore(const DataFolder& folder, std::string_view compFil
     return outcome;
 }
 
-void clrscore(PlayerRecord& player)
+void EraseCurrentRound(PlayerRecord& player)
 {
     player.holeScore.fill(0);
     player.netHoleScore.fill(0);
@@ -123,7 +123,7 @@ Result<PlayerRecord> ClearScore(const DataFolder& folder, std::string_view compF
     if (!player) {
         return player.error();
     }
-    clrscore(*player);
+    EraseCurrentRound(*player);
     if (auto written = file.Write(playerNumber, *player); !written) {
         return written.error();
     }

@@ -49,7 +49,7 @@ Result<SaveOutcome> SaveScore(const DataFolder& folder, std::string_view compFil
                               RoundEntry kind = RoundEntry::New);
 
 // Zeroes the current round of the record in memory: hole and net hole scores, totals, statistics.
-void clrscore(PlayerRecord& player);
+void EraseCurrentRound(PlayerRecord& player);
 
 // "&Clear", once "Clear Score?" is answered Yes: the player's current round is erased and the record
 // written; the game history stays. Refused with "Select a Player" when no player is selected.

@@ -4,7 +4,7 @@
 
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
-#include "core/rules/ranker.h"
+#include "core/rules/net_hole_score.h"
 
 namespace quorvel {
 
@@ -56,7 +56,7 @@ Status ScoreGrid::LeaveHole(int hole)
         return success();
     }
     const auto index = static_cast<std::size_t>(hole - 1);
-    auto net = ranker(course_, courseHandicap_, hole - 1, TextInteger(values_.holes[index]));
+    auto net = NetHoleScore(course_, courseHandicap_, hole - 1, TextInteger(values_.holes[index]));
     if (net) {
         values_.netHoleWork[index] = *net;
     }

@@ -9,7 +9,7 @@
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
 #include "core/rules/handicap_rule_set.h"
-#include "core/rules/rerank.h"
+#include "core/rules/recompute_net_scores.h"
 
 namespace quorvel {
 
@@ -50,9 +50,9 @@ bool NameAccepted(std::string_view typed)
     return TrimBlanks(typed) > std::string_view("1");
 }
 
-Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
-                               int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
-                               const SettingsRecord& settings, int compCourseNo)
+Result<PlayerRecord> AddOrEditPlayer(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
+                                     int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
+                                     const SettingsRecord& settings, int compCourseNo)
 {
     if (!NameAccepted(entry.name)) {
         return Error{ErrorCode::InvalidInput, kNameRefusedMessage, Reason::NameRefused};
@@ -88,7 +88,7 @@ Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::s
     ApplyEntry(*player, entry, course, rules, groupLimit);
     if (player->courseHandicap != oldHandicap) {
         rules.ApplyCourseHandicap(*player, player->courseHandicap);
-        rerank(*player, course);
+        RecomputeNetScores(*player, course);
     }
     if (auto written = file.Write(selectedPlayer, *player); !written) {
         return written.error();

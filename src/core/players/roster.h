@@ -47,9 +47,9 @@ enum class RosterMode { Add, Edit };  // "A", "E"
 // Edit: player `selectedPlayer` takes the typed values; when his course handicap changes, his current
 // round's net scores and his per-hole maximum code follow. Refused with "Select a Player" when none is
 // selected. Both refuse a name that does not sort after "1". Returns the record as written.
-Result<PlayerRecord> addrecord(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
-                               int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
-                               const SettingsRecord& settings, int compCourseNo);
+Result<PlayerRecord> AddOrEditPlayer(RosterMode mode, const DataFolder& folder, std::string_view compFileName,
+                                     int selectedPlayer, const PlayerEntry& entry, const CourseRecord& course,
+                                     const SettingsRecord& settings, int compCourseNo);
 
 // Deletes the player with his games; the competition file as it was stays as "scores.bak" and the
 // later players move up one number.

@@ -11,7 +11,7 @@
 #include "core/entry/save_score.h"
 #include "core/rules/game_history.h"
 #include "core/rules/handicap_rule_set.h"
-#include "core/rules/ranker.h"
+#include "core/rules/net_hole_score.h"
 #include "core/rules/update_handicap.h"
 
 namespace quorvel {

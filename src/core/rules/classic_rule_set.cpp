@@ -51,7 +51,7 @@ public:
 
     void ApplyCourseHandicap(PlayerRecord& player, int courseHandicap) const override
     {
-        getesc(player, courseHandicap, rules_);
+        ApplyEscLimit(player, courseHandicap, rules_);
     }
 
     std::vector<int> CountingSlots(const PlayerRecord& player) const override

@@ -16,7 +16,7 @@ CountbackAmounts Countback(const HoleArray& holeScore, const HoleArray& netHoleS
     return amounts;
 }
 
-void retro(PlayerRecord& player)
+void SubtractCountback(PlayerRecord& player)
 {
     const auto amounts = Countback(player.holeScore, player.netHoleScore);
     player.grossScore -= amounts.gross;

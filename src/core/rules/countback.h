@@ -15,6 +15,6 @@ CountbackAmounts Countback(const HoleArray& holeScore, const HoleArray& netHoleS
 
 // Subtracts the count-back amounts from the round's gross and net totals, so that equal totals are
 // ordered by the last holes.
-void retro(PlayerRecord& player);
+void SubtractCountback(PlayerRecord& player);
 
 }  // namespace quorvel

@@ -142,7 +142,7 @@ std::int16_t TypedIndexCourseHandicap(float index, int slope)
     return ToInt16(RoundHalfEven(value));
 }
 
-void getesc(PlayerRecord& player, int courseHandicap, HandicapRules rules)
+void ApplyEscLimit(PlayerRecord& player, int courseHandicap, HandicapRules rules)
 {
     player.courseHandicap = ToInt16(std::max(courseHandicap, kLowestCourseHandicap));
     if (const auto code = EscLimitFor(rules, 18, player.courseHandicap)) {

@@ -59,7 +59,7 @@ std::int16_t TypedIndexCourseHandicap(float index, int slope);
 
 // Sets the course handicap (raised to -3 if lower) and its per-hole maximum code, from the 18-hole
 // rows of the table: a course handicap from an index is an 18-hole figure.
-void getesc(PlayerRecord& player, int courseHandicap, HandicapRules rules);
+void ApplyEscLimit(PlayerRecord& player, int courseHandicap, HandicapRules rules);
 
 // Strokes above the per-hole maximum on the current round, with the player's course handicap and
 // per-hole maximum code as they stand.

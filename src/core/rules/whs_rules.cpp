@@ -10,7 +10,7 @@
 #include "core/common/rounding.h"
 #include "core/data/byte_layout.h"
 #include "core/rules/handicap_rules.h"
-#include "core/rules/ranker.h"
+#include "core/rules/net_hole_score.h"
 
 namespace quorvel {
 

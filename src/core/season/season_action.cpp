@@ -5,6 +5,7 @@
 
 #include "core/common/rounding.h"
 #include "core/data/competition_file.h"
+#include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 #include "core/data/file_change.h"
 
@@ -140,11 +141,11 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();
     }
-    const CompetitionFile file = OpenCompetitionFile(folder, competitionName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file.raw().path(), ec)) {
-        return Error{ErrorCode::NotFound, "No competition file " + std::string(competitionName)};
+    auto path = FindNamedCompetition(folder, competitionName);
+    if (!path) {
+        return path.error();
     }
+    const CompetitionFile file(*path);
     auto settings = ReadSettings(folder);
     if (!settings) {
         return settings.error();

@@ -23,8 +23,10 @@
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
+#include "gui/common/disk_warnings_watch.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/icons.h"
+#include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setWindowIcon(ProgramIcon(u"logo"_s));
     state_.settingsRec = opened.settings;
     state_.courseCount = opened.courseCount;
+    new DiskWarningsWatch(this);
 
     BuildMenus();
 
@@ -93,7 +96,11 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);
     playerList_->setMinimumSize(Twips(this, 3495, 1860));
-    connect(playerList_, &QListWidget::itemClicked, this, &MainWindow::SelectPlayer);
+    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
+    // the highlighted player is the one loaded.
+    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
+        PlayerHighlighted(current, previous);
+    });
 
     grid_ = new ScoreGridWidget(state_, body);
 
@@ -119,9 +126,9 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     titlePanel_->setFont(titleFont);
 
     saveButton_ = new QPushButton(u"Sa&ve"_s, body);
-    saveButton_->setObjectName(u"cmd3"_s);
+    saveButton_->setObjectName(u"saveButton"_s);
     clearButton_ = new QPushButton(u"&Clear"_s, body);
-    clearButton_->setObjectName(u"cmd2"_s);
+    clearButton_->setObjectName(u"clearButton"_s);
     for (auto* button : {saveButton_, clearButton_}) {
         button->setMinimumSize(Twips(this, 1095, 615));
     }
@@ -174,32 +181,32 @@ void MainWindow::BuildMenus()
         current->setObjectName(name);
     };
 
-    menu(u"&Competition"_s, u"whtevr"_s);
-    add(u"&Select File"_s, u"getnew"_s, &MainWindow::SelectCompetitionFile);
-    add(u"Clear All Scores"_s, u"clrscrs"_s, &MainWindow::OpenClearUpdate);
-    add(u"&Display/Print Sorted Scores"_s, u"prndis"_s, &MainWindow::OpenSortSelection);
+    menu(u"&Competition"_s, u"competitionMenu"_s);
+    add(u"&Select File"_s, u"selectFileAction"_s, &MainWindow::SelectCompetitionFile);
+    add(u"Clear All Scores"_s, u"clearAllScoresAction"_s, &MainWindow::OpenClearUpdate);
+    add(u"&Display/Print Sorted Scores"_s, u"sortedScoresAction"_s, &MainWindow::OpenSortSelection);
 
-    menu(u"&Players"_s, u"gplyr"_s);
-    add(u"&Add/Edit Players"_s, u"getplayer"_s, &MainWindow::OpenPlayerEditor);
-    add(u"Display &Statistics Chart"_s, u"dspstat"_s, &MainWindow::OpenStatisticsChart);
-    scoresAndHandicaps_ =
-        add(u"&Display/Print Scores, Handicaps"_s, u"alprn"_s, &MainWindow::OpenScoresAndHandicaps);
+    menu(u"&Players"_s, u"playersMenu"_s);
+    add(u"&Add/Edit Players"_s, u"addEditPlayersAction"_s, &MainWindow::OpenPlayerEditor);
+    add(u"Display &Statistics Chart"_s, u"statisticsChartAction"_s, &MainWindow::OpenStatisticsChart);
+    scoresAndHandicaps_ = add(u"&Display/Print Scores, Handicaps"_s, u"scoresHandicapsAction"_s,
+                              &MainWindow::OpenScoresAndHandicaps);
 
-    menu(u"&Setup"_s, u"getset"_s);
-    add(u"&Default Settings"_s, u"Defset"_s, &MainWindow::OpenSettings);
-    add(u"&Course Settings"_s, u"getcourse"_s, &MainWindow::OpenCourseSettings);
-    add(u"&About"_s, u"abot"_s, &MainWindow::OpenAbout);
+    menu(u"&Setup"_s, u"setupMenu"_s);
+    add(u"&Default Settings"_s, u"defaultSettingsAction"_s, &MainWindow::OpenSettings);
+    add(u"&Course Settings"_s, u"courseSettingsAction"_s, &MainWindow::OpenCourseSettings);
+    add(u"&About"_s, u"aboutAction"_s, &MainWindow::OpenAbout);
 
-    menu(u"&Backup"_s, u"savbak"_s);
-    add(u"&Save Files"_s, u"savfil"_s, [this] { OpenBackup("S"); });
-    add(u"&Restore Files"_s, u"restf"_s, [this] { OpenBackup("R"); });
+    menu(u"&Backup"_s, u"backupMenu"_s);
+    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup("S"); });
+    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup("R"); });
 
     // "&Help" and "E&xit" are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(u"&Help"_s);
-    help->setObjectName(u"hlper"_s);
+    help->setObjectName(u"helpAction"_s);
     connect(help, &QAction::triggered, this, &MainWindow::OpenHelpContents);
     QAction* exit = menuBar()->addAction(u"E&xit"_s);
-    exit->setObjectName(u"endit"_s);
+    exit->setObjectName(u"exitAction"_s);
     connect(exit, &QAction::triggered, this, &MainWindow::ExitProgram);
 }
 
@@ -211,13 +218,13 @@ QWidget* MainWindow::BuildToolbar()
         QString caption;  // the menu item it stands for, as its accessible name
     };
     const Button buttons[] = {
-        {u"cmd5"_s, u"open_folder"_s, u"Select File"_s},
-        {u"cmd4"_s, u"sort_print"_s, u"Display/Print Sorted Scores"_s},
-        {u"cmd8"_s, u"players"_s, u"Add/Edit Players"_s},
-        {u"cmd6"_s, u"course"_s, u"Course Settings"_s},
-        {u"cmd7"_s, u"settings"_s, u"Default Settings"_s},
-        {u"cmd9"_s, u"help"_s, u"Help"_s},
-        {u"cmd10"_s, u"backup"_s, u"Save Files"_s},
+        {u"selectFileButton"_s, u"open_folder"_s, u"Select File"_s},
+        {u"sortedScoresButton"_s, u"sort_print"_s, u"Display/Print Sorted Scores"_s},
+        {u"playersButton"_s, u"players"_s, u"Add/Edit Players"_s},
+        {u"courseSettingsButton"_s, u"course"_s, u"Course Settings"_s},
+        {u"defaultSettingsButton"_s, u"settings"_s, u"Default Settings"_s},
+        {u"helpButton"_s, u"help"_s, u"Help"_s},
+        {u"saveFilesButton"_s, u"backup"_s, u"Save Files"_s},
     };
     auto* bar = new QWidget(this);
     bar->setObjectName(u"toolbar"_s);
@@ -324,6 +331,8 @@ void MainWindow::RefreshPanels()
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
             courseName = FromRecordText(state_.courseRec.courseName).trimmed();
+        } else {
+            ShowError(course.error());
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
@@ -333,7 +342,7 @@ void MainWindow::RefreshPanels()
 void MainWindow::Activate()
 {
     RefreshPanels();
-    clrscore(state_.playerRec);
+    EraseCurrentRound(state_.playerRec);
     grid_->ClearRound();
     ClearPlayerPanels();
     show();
@@ -355,6 +364,7 @@ void MainWindow::ClearPlayerPanels()
 
 void MainWindow::FillPlayerList()
 {
+    highlight_->Set(nullptr);
     playerList_->clear();
     state_.currentPlayer = 0;  // no player is selected until one is clicked
     if (state_.compFileName.empty()) {
@@ -370,24 +380,40 @@ void MainWindow::FillPlayerList()
         for (const auto& line : lines.value()) {
             playerList_->addItem(FromRecordText(line));
         }
+    } else {
+        ShowError(lines.error());
+    }
+}
+
+void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    // An unsaved entry that is not saved keeps its player, and the highlight goes back to him.
+    if (KeepUnsavedEntry()) {
+        highlight_->Set(previous);
+        return;
+    }
+    SelectPlayer(current);
+    // Moving through the list by keys goes on from the list; a click goes to hole 1.
+    if (highlight_->byKey()) {
+        playerList_->setFocus();
     }
 }
 
 void MainWindow::SelectPlayer(QListWidgetItem* item)
 {
-    const bool selected = item != nullptr && item->isSelected();
-    AskToSave(u"Save Before Clearing?)"_s);
     grid_->ClearRound();
     ClearPlayerPanels();
     ClearPlayerRecord(state_.playerRec);
     state_.currentPlayer = 0;
-    if (!selected) {
+    if (item == nullptr) {
         return;
     }
+    highlight_->Set(item);
     item->setSelected(true);
     const int number = PlayerNumberFromLine(item->text().toStdString());
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
     if (!player) {
+        ShowError(player.error());
         return;
     }
     state_.playerRec = player.value();
@@ -405,7 +431,7 @@ void MainWindow::SaveScore()
     auto saved = quorvel::SaveScore(folder_, state_.compFileName, state_.currentPlayer, grid_->values(),
                                     state_.settingsRec, state_.courseRec, today_, kind);
     if (!saved) {
-        Inform(this, QString::fromStdString(saved.error().message), kAttention);
+        ShowError(saved.error());
         return;
     }
     switch (saved->kind) {
@@ -424,14 +450,22 @@ void MainWindow::SaveScore()
         if (state_.compCourseNo > 0) {
             state_.courseRec = reopened->course;
         }
+    } else {
+        ShowError(reopened.error());
     }
     // The round is stored; the grid is emptied for the next player, and no player is selected.
-    clrscore(state_.playerRec);
+    EraseCurrentRound(state_.playerRec);
     state_.currentPlayer = 0;
     grid_->ClearRound();
     ClearPlayerPanels();
-    playerList_->clearSelection();
+    highlight_->Set(nullptr);
     playerList_->setFocus();
+}
+
+void MainWindow::ShowError(const Error& error)
+{
+    // The messages name files and folders, which are UTF-8 here.
+    Inform(this, QString::fromStdString(error.message), kAttention);
 }
 
 void MainWindow::ClearScore()
@@ -439,11 +473,13 @@ void MainWindow::ClearScore()
     if (!AskYesNo(this, QString::fromLatin1(kClearScorePrompt), kAttention)) {
         return;
     }
-    clrscore(state_.playerRec);
+    EraseCurrentRound(state_.playerRec);
     grid_->ClearRound();
     // With no player selected there is no record to write: only the boxes are emptied.
     if (auto cleared = quorvel::ClearScore(folder_, state_.compFileName, state_.currentPlayer); cleared) {
         state_.playerRec = cleared.value();
+    } else if (cleared.error().reason != Reason::SelectPlayer) {
+        ShowError(cleared.error());
     }
     grid_->SetDirty(false);
 }
@@ -530,6 +566,9 @@ void MainWindow::OpenStatisticsChart()
         const auto file = OpenCompetitionFile(folder_, state_.compFileName);
         if (auto player = file.Read(state_.currentPlayer); player) {
             state_.playerRec = player.value();
+        } else {
+            ShowError(player.error());
+            return;
         }
         ChartWindow window(state_.playerRec, this);
         window.exec();
@@ -583,16 +622,17 @@ void MainWindow::OpenHelpContents()
     help_->ShowContents();
 }
 
-bool MainWindow::AskToSave(const QString& question)
+bool MainWindow::KeepUnsavedEntry()
 {
     if (!grid_->dirty()) {
         return false;
     }
-    if (AskYesNo(this, question, kAttention)) {
+    if (AskYesNo(this, u"Save Before Clearing?)"_s, kAttention)) {
         SaveScore();
-        return true;
+        // A refused save (a nine without a score) leaves the entry, and its player, in place.
+        return grid_->dirty();
     }
-    return false;
+    return true;
 }
 
 void MainWindow::ExitProgram()
@@ -600,9 +640,20 @@ void MainWindow::ExitProgram()
     if (exiting_) {
         return;
     }
+    if (grid_->dirty()) {
+        switch (ShowMessage(this, u"Save Before Exiting Program?"_s, kAttention, MessageIcon::Question,
+                            MessageButtons::YesNoCancel)) {
+            case MessageAnswer::Cancel:
+                return;
+            case MessageAnswer::Yes:
+                SaveScore();
+                break;
+            default:
+                break;
+        }
+    }
     exiting_ = true;
-    AskToSave(u"Save Before Exiting Program?"_s);
-    // Whatever the answer and however the save went, the program ends.
+    // Whatever the save came to, the program ends.
     if (help_ != nullptr) {
         help_->close();
     }
@@ -613,6 +664,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!exiting_) {
         ExitProgram();
+        if (!exiting_) {  // Cancel: the program goes on
+            event->ignore();
+            return;
+        }
     }
     tipLine_->Stop();
     event->accept();

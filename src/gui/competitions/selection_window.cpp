@@ -64,11 +64,11 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         QString tip;
     } kRows[] = {
         {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType,
-         kCompTypeCount, &SelectionWindow::spinval, u" Select type of competition."_s},
+         kCompTypeCount, &SelectionWindow::ShowCompetitionCaption, u" Select type of competition."_s},
         {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &state_.sortBasis, kSortBasisCount,
-         &SelectionWindow::spinval2, u" Select gross or net sorting"_s},
+         &SelectionWindow::ShowSortCaption, u" Select gross or net sorting"_s},
         {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &state_.groupMethod, kGroupMethodCount,
-         &SelectionWindow::spinval3, u" Select individual, team totals or sort within groups"_s},
+         &SelectionWindow::ShowGroupCaption, u" Select individual, team totals or sort within groups"_s},
     };
     int row = 0;
     for (const auto& line : kRows) {
@@ -182,30 +182,30 @@ DisplayWindow* SelectionWindow::displayWindow() const
     return displayWindow_.data();
 }
 
-void SelectionWindow::spinval(std::int16_t& c1)
+void SelectionWindow::ShowCompetitionCaption(std::int16_t& code)
 {
-    if (c1 < 1 || c1 > kCompTypeCount) {
+    if (code < 1 || code > kCompTypeCount) {
         return;
     }
-    competition_->setText(Caption(CompTypeCaption(static_cast<CompType>(c1))));
-    if (c1 == static_cast<int>(CompType::BestBall)) {
+    competition_->setText(Caption(CompTypeCaption(static_cast<CompType>(code))));
+    if (code == static_cast<int>(CompType::BestBall)) {
         // Best Ball always reports group totals; the shared group method is left as it is.
         std::int16_t totals = static_cast<std::int16_t>(GroupMethod::GroupTotals);
-        spinval3(totals);
+        ShowGroupCaption(totals);
     }
 }
 
-void SelectionWindow::spinval2(std::int16_t& c2)
+void SelectionWindow::ShowSortCaption(std::int16_t& code)
 {
-    if (c2 >= 1 && c2 <= kSortBasisCount) {
-        sort_->setText(Caption(SortBasisCaption(static_cast<SortBasis>(c2))));
+    if (code >= 1 && code <= kSortBasisCount) {
+        sort_->setText(Caption(SortBasisCaption(static_cast<SortBasis>(code))));
     }
 }
 
-void SelectionWindow::spinval3(std::int16_t& c3)
+void SelectionWindow::ShowGroupCaption(std::int16_t& code)
 {
-    if (c3 >= 1 && c3 <= kGroupMethodCount) {
-        group_->setText(Caption(GroupMethodCaption(static_cast<GroupMethod>(c3))));
+    if (code >= 1 && code <= kGroupMethodCount) {
+        group_->setText(Caption(GroupMethodCaption(static_cast<GroupMethod>(code))));
     }
 }
 

@@ -34,9 +34,9 @@ public:
 
     // Put the caption of a code into the competition, sort and group box; a code outside the table
     // leaves the box as it was. Only the text changes, never the shared values.
-    void spinval(std::int16_t& c1);
-    void spinval2(std::int16_t& c2);
-    void spinval3(std::int16_t& c3);
+    void ShowCompetitionCaption(std::int16_t& code);
+    void ShowSortCaption(std::int16_t& code);
+    void ShowGroupCaption(std::int16_t& code);
 
     QLabel* competitionBox() const { return competition_; }
     QLabel* sortBox() const { return sort_; }
@@ -58,7 +58,6 @@ public:
     void reject() override;
 
 private:
-    SpinButton* AddSpinRow(const QString& label, QLabel*& box, const QString& name);
     void Step(int& value, int count, int step, void (SelectionWindow::*showCaption)(std::int16_t&));
     void Continue();
     void RunReportNow(const ReportSelection& selection);

@@ -113,11 +113,11 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     outer->addWidget(frame, 1);
     outer->addLayout(controls);
 
-    spinvl(1);
+    ShowChart(1);
     FixSizeAndCentre(this);
 }
 
-void ChartWindow::spinvl(int chart)
+void ChartWindow::ShowChart(int chart)
 {
     shown_ = BuildChartSeries(player_, chart);
     data_->clear();
@@ -150,13 +150,13 @@ void ChartWindow::spinvl(int chart)
 void ChartWindow::SpinUp()
 {
     selector_ = NextChart(selector_);
-    spinvl(selector_);
+    ShowChart(selector_);
 }
 
 void ChartWindow::SpinDown()
 {
     selector_ = PreviousChart(selector_);
-    spinvl(selector_);
+    ShowChart(selector_);
 }
 
 void ChartWindow::done(int result)

@@ -25,7 +25,7 @@ public:
     explicit ChartWindow(const PlayerRecord& player, QWidget* parent = nullptr);
 
     // Draws chart 1..5.
-    void spinvl(int chart);
+    void ShowChart(int chart);
 
     int selector() const { return selector_; }
     const ChartSeries& shown() const { return shown_; }

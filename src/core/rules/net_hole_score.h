@@ -22,6 +22,6 @@ int StrokesReceived(int rank, int courseHandicap, RankNumbering numbering);
 
 // The net score of one hole: the gross score less the strokes received, never below 0; a hole with no
 // score (0) has net 0. Refused with "Enter Course Hole Pars/Ratings First!" when the hole has no rank.
-Result<std::int16_t> ranker(const CourseRecord& course, int courseHandicap, int holeIndex, int score);
+Result<std::int16_t> NetHoleScore(const CourseRecord& course, int courseHandicap, int holeIndex, int score);
 
 }  // namespace quorvel

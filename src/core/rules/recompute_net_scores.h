@@ -10,6 +10,6 @@ namespace quorvel {
 // a score, else from the back nine's when hole 18 has one, else within each nine. Holes without a score
 // stay at 0 and no net is below 0; a hole without a rank keeps its net. The net total is the sum less
 // its count-back amount; a round typed only as a total gets the total less the course handicap.
-void rerank(PlayerRecord& player, const CourseRecord& course);
+void RecomputeNetScores(PlayerRecord& player, const CourseRecord& course);
 
 }  // namespace quorvel

@@ -1,15 +1,15 @@
-#include "core/rules/rerank.h"
+#include "core/rules/recompute_net_scores.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/common/box_text.h"
 #include "core/rules/countback.h"
-#include "core/rules/ranker.h"
+#include "core/rules/net_hole_score.h"
 
 namespace quorvel {
 
-void rerank(PlayerRecord& player, const CourseRecord& course)
+void RecomputeNetScores(PlayerRecord& player, const CourseRecord& course)
 {
     RankNumbering numbering = RankNumbering::WithinNine;
     if (player.holeScore[8] > 0) {

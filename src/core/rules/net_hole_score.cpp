@@ -1,4 +1,4 @@
-#include "core/rules/ranker.h"
+#include "core/rules/net_hole_score.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ int StrokesReceived(int rank, int courseHandicap, RankNumbering numbering)
     return 2 + (rank <= ch - 2 * holes ? 1 : 0);
 }
 
-Result<std::int16_t> ranker(const CourseRecord& course, int courseHandicap, int holeIndex, int score)
+Result<std::int16_t> NetHoleScore(const CourseRecord& course, int courseHandicap, int holeIndex, int score)
 {
     if (holeIndex < 0 || holeIndex >= kHoles || course.hcpRank[static_cast<std::size_t>(holeIndex)] == 0) {
         return refused(kEnterCourseFirstMessage);

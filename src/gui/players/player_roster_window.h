@@ -17,6 +17,7 @@ class QPushButton;
 namespace quorvel::gui {
 
 class DisplayWindow;
+class PlayerFindBox;
 class TipLine;
 
 // "Add/Edit Player": adds players to the open competition, changes a player's name, index, group and
@@ -29,6 +30,7 @@ public:
                        QWidget* parent = nullptr);
 
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QLineEdit* nameBox() const { return name_; }
     QLineEdit* indexBox() const { return index_; }
     QComboBox* groupList() const { return group_; }
@@ -70,6 +72,7 @@ private:
     bool editPressed_ = false;
 
     QListWidget* playerList_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* index_ = nullptr;
     QComboBox* group_ = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
+#include "gui/common/work_progress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,7 @@ bool QtPrinter::BeginDocument()
 {
     abandoned_ = false;
     pages_ = 0;
+    progress_ = std::make_unique<WorkProgress>(dialogParent_, u"Printing"_s);
     if (!presetPrinter_) {
         if (!ChoosePrinter(dialogParent_, printer_)) {
             return false;
@@ -131,6 +133,9 @@ void QtPrinter::NewPage()
         ++pages_;
         position_ = 0;
     }
+    if (progress_ != nullptr && !progress_->Step(u"Printing page %1"_s.arg(pages_))) {
+        Abandon();
+    }
 }
 
 void QtPrinter::EndDocument()
@@ -138,6 +143,7 @@ void QtPrinter::EndDocument()
     if (painter_.isActive()) {
         painter_.end();
     }
+    progress_.reset();
 }
 
 }  // namespace quorvel::gui

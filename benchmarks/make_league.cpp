@@ -20,7 +20,7 @@ Status MakeLeague(const DataFolder& folder, int count)
     }
     SettingsRecord settings = bench::Settings();
     settings.raw = opened->settings.raw;
-    settings.usgaRules = "Y";
+    settings.usgaRules = HandicapRules::Usga;
     settings.calcHandicaps = "Y";
     settings.showTips = "N";
     settings.allowStats = "Y";

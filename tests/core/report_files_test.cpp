@@ -122,7 +122,7 @@ TEST(SavedReportTest, HandicapReportAndListReadBack)
         league.players[i].handicapIndex = 7.5f + static_cast<float>(i);
     }
     ExpectPdfHoldsPages([&](Printer& printer) {
-        ASSERT_EQ(PrintHandicapReport(league.players, 3, printer, kToday), HandicapReportEnd::Printed);
+        ASSERT_EQ(PrintHandicapReport(&league.players[2], printer, kToday), HandicapReportEnd::Printed);
     });
 
     const DisplayGrid list = HandicapListGrid(league.players, league.course);

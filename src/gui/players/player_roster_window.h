@@ -5,8 +5,8 @@
 
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/players/roster.h"
+#include "gui/common/shared_state.h"
 
 class QComboBox;
 class QLineEdit;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -184,7 +185,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     FillPlayerList();
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
@@ -300,11 +301,24 @@ void ScoresHandicapsWindow::SortGames()
     ShowGames(true);
 }
 
+bool ScoresHandicapsWindow::ReadShownPlayer(std::optional<PlayerRecord>& shown)
+{
+    const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+    if (player_ >= 1 && player_ <= file.Count()) {
+        auto read = file.Read(player_);
+        if (!read) {
+            Inform(this, FromRecordText(read.error().message), kAttention);
+            return false;
+        }
+        shown = std::move(read.value());
+    }
+    return true;
+}
+
 void ScoresHandicapsWindow::PrintReport()
 {
-    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!players) {
-        Inform(this, FromRecordText(players.error().message), kAttention);
+    std::optional<PlayerRecord> shown;
+    if (!ReadShownPlayer(shown)) {
         return;
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
@@ -314,7 +328,7 @@ void ScoresHandicapsWindow::PrintReport()
     {
         BusyPointer busy;
         QtPrinter printer(parentWidget());
-        end = PrintHandicapReport(players->records, player_, printer, today_);
+        end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
     }
     show();
     raise();
@@ -333,12 +347,11 @@ SavableReport ScoresHandicapsWindow::Savable()
                          {},
                          {}};
     report.print = [this](Printer& printer) {
-        auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-        if (!players) {
-            Inform(this, FromRecordText(players.error().message), kAttention);
+        std::optional<PlayerRecord> shown;
+        if (!ReadShownPlayer(shown)) {
             return false;
         }
-        const auto end = PrintHandicapReport(players->records, player_, printer, today_);
+        const auto end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
         if (end == HandicapReportEnd::Beep) {
             Beep();
         }

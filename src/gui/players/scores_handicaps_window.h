@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/players/score_history.h"
+#include "gui/common/shared_state.h"
 #include "gui/reports/report_saving.h"
 
 class QComboBox;
@@ -56,6 +57,9 @@ private:
     void PrintReport();
     // The handicap report of the player on display, to preview or save as a PDF file.
     SavableReport Savable();
+    // The record of the player on display (none when no player is); false once it has said why the
+    // record could not be read.
+    bool ReadShownPlayer(std::optional<PlayerRecord>& shown);
 
     const DataFolder& folder_;
     SharedState& state_;

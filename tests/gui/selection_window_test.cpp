@@ -437,9 +437,9 @@ private slots:
         int saved = 0;
         for (const auto& route : ReportRoutes()) {
             const auto basis = saved % 2 == 0 ? SortBasis::Gross : SortBasis::Net;
-            state_.compType = int(route.compType);
-            state_.groupMethod = int(route.groupMethod);
-            state_.sortBasis = int(basis);
+            state_.compType = route.compType;
+            state_.groupMethod = route.groupMethod;
+            state_.sortBasis = basis;
             {
                 const auto& form = forms[saved % 3];
                 files.Answer(folder + u"/window"_s, form.kind);

@@ -296,7 +296,7 @@ private slots:
         std::filesystem::remove(league_->path() / kFile);
         Click(window_->continueButton());
         QCOMPARE(messages_->asked().size(), 1);
-        QVERIFY(messages_->asked()[0].title.startsWith(u" Error Number  "_s));
+        QCOMPARE(messages_->asked()[0].title, kAttention);
         QCOMPARE(messages_->asked()[0].text, u"No competition file THURSDAY.REC"_s);
         QVERIFY(window_->displayWindow() == nullptr);
         QVERIFY(window_->isVisible());

@@ -49,6 +49,22 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     setWindowTitle(u"Select Tournament Sort "_s);
 
     tipLine_ = new TipLine(this);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsMargins(this, 240, 180));
+    body->setSpacing(Twips(this, 180));
+    body->addLayout(BuildChoiceRows());
+    body->addWidget(BuildOutputChoice());
+    body->addLayout(BuildButtons());
+    LayOutAboveTipLine(this, body, tipLine_);
+    StartFromTheFirstChoice();
+
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+}
+
+// The competition, sort and group rows: a label, the caption box and its spin arrows.
+QGridLayout* SelectionWindow::BuildChoiceRows()
+{
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(Twips(this, 120));
     rows->setVerticalSpacing(Twips(this, 180));
@@ -94,6 +110,12 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         tipLine_->AddTip(spin, line.tip);
     }
 
+    return rows;
+}
+
+// "&Display" or "&Print".
+QGroupBox* SelectionWindow::BuildOutputChoice()
+{
     auto* output = new QGroupBox(this);
     output->setObjectName(u"outputFrame"_s);
     display_ = new QRadioButton(u"&Display"_s, output);
@@ -106,7 +128,13 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     outputLayout->addSpacing(Twips(this, 360));
     outputLayout->addWidget(print_);
     outputLayout->addStretch();
+    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
+    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
+    return output;
+}
 
+QHBoxLayout* SelectionWindow::BuildButtons()
+{
     continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 375);
     exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 375);
     connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
@@ -137,19 +165,12 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     buttons->addWidget(save_);
     buttons->addStretch();
     buttons->addWidget(exit_);
+    return buttons;
+}
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(TwipsMargins(this, 240, 180));
-    body->setSpacing(Twips(this, 180));
-    body->addLayout(rows);
-    body->addWidget(output);
-    body->addLayout(buttons);
-
-    LayOutAboveTipLine(this, body, tipLine_);
-    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
-    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
-
-    // Every opening starts from the same choice.
+// Every opening starts from the same choice.
+void SelectionWindow::StartFromTheFirstChoice()
+{
     display_->setChecked(true);
     state_.compType = CompType::Standard;
     state_.sortBasis = SortBasis::Gross;
@@ -157,9 +178,6 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     ShowCompetitionCaption(state_.compType);
     ShowSortCaption(state_.sortBasis);
     ShowGroupCaption(state_.groupMethod);
-
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 SelectionWindow::~SelectionWindow()
@@ -273,9 +291,7 @@ SavableReport SelectionWindow::Savable(const ReportSelection& selection)
 
 void SelectionWindow::ShowRunError(const Error& error)
 {
-    ShowMessage(this, FromRecordText(error.message),
-                u" Error Number  "_s + QString::number(static_cast<int>(error.code)),
-                MessageIcon::Exclamation);
+    ShowMessage(this, FromRecordText(error.message), kAttention, MessageIcon::Exclamation);
 }
 
 void SelectionWindow::Continue()

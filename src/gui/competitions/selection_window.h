@@ -10,6 +10,9 @@
 #include "gui/common/shared_state.h"
 #include "gui/reports/report_saving.h"
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +61,10 @@ public:
     void reject() override;
 
 private:
+    QGridLayout* BuildChoiceRows();
+    QGroupBox* BuildOutputChoice();
+    QHBoxLayout* BuildButtons();
+    void StartFromTheFirstChoice();
     // One spin arrow on a row: `by` is 1 forward, -1 back.
     void StepCompetition(int by);
     void StepSort(int by);

@@ -215,11 +215,27 @@ private slots:
         QCOMPARE(Row(2), (QStringList{QString(), QString(), QString(), QString()}));
     }
 
+    void aScoreTypedOnAnEmptyRowAddsAGameThere()
+    {
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        ClickRow(9);
+        TypeIntoEmptied(window_->scoreBox(), u"86"_s);
+        TypeIntoEmptied(window_->puttsBox(), u"30"_s);
+        Click(window_->editButton());
+        const PlayerRecord ann = Ann();
+        QCOMPARE(int(ann.histScore[8]), 86);
+        QCOMPARE(int(ann.histPutts[8]), 30);
+        QCOMPARE(ann.histDiff[8], 13.1F);  // (86 - 71.5) x 113 / 125, to tenths
+        QCOMPARE(ann.histDate[8], std::string());
+        QCOMPARE(Row(9), (QStringList{QString(), u"13.1"_s, u"86"_s, u"30"_s}));
+    }
+
     void editWithoutAGameOnTheRowOnlyBeeps_data()
     {
         QTest::addColumn<int>("row");
         QTest::newRow("no row clicked") << 0;
-        QTest::newRow("empty row") << 9;
+        QTest::newRow("empty row, empty score box") << 9;
     }
 
     void editWithoutAGameOnTheRowOnlyBeeps()

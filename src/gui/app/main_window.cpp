@@ -28,6 +28,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -109,7 +110,12 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     right->addSpacing(Twips(this, 105));
     right->addWidget(BuildPanels());
     right->addStretch();
-    layout->addWidget(playerList_, 0, 0, 2, 1);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, body);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    layout->addLayout(listColumn, 0, 0, 2, 1);
     layout->addLayout(right, 0, 1);
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
@@ -157,7 +163,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setTabOrder(saveButton_, clearButton_);
 
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 MainWindow::~MainWindow() = default;
@@ -198,8 +204,8 @@ void MainWindow::BuildMenus()
     add(u"&About"_s, u"aboutAction"_s, &MainWindow::OpenAbout);
 
     menu(u"&Backup"_s, u"backupMenu"_s);
-    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup("S"); });
-    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup("R"); });
+    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup(BackupMode::Save); });
+    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup(BackupMode::Restore); });
 
     // "&Help" and "E&xit" are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(u"&Help"_s);
@@ -250,7 +256,7 @@ QWidget* MainWindow::BuildToolbar()
     connect(toolbar_[3], &QToolButton::clicked, this, &MainWindow::OpenCourseSettings);
     connect(toolbar_[4], &QToolButton::clicked, this, &MainWindow::OpenSettings);
     connect(toolbar_[5], &QToolButton::clicked, this, &MainWindow::OpenHelpContents);
-    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup("S"); });
+    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup(BackupMode::Save); });
     return bar;
 }
 
@@ -325,8 +331,10 @@ void MainWindow::RefreshPanels()
     }
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
-    scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
+    scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;
+    // Without a setting the competition has no pars, ranks or slope to score against.
+    state_.courseRec = CourseRecord{};
     if (state_.compCourseNo > 0) {
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
@@ -336,7 +344,7 @@ void MainWindow::RefreshPanels()
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
-    grid_->SetStatsVisible(state_.settingsRec.allowStats != "N");
+    grid_->SetStatsVisible(state_.settingsRec.StatsAllowed());
 }
 
 void MainWindow::Activate()
@@ -377,12 +385,16 @@ void MainWindow::FillPlayerList()
         return;
     }
     if (auto lines = quorvel::FillPlayerList(file); lines) {
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(lines->size()));
         for (const auto& line : lines.value()) {
-            playerList_->addItem(FromRecordText(line));
+            items << FromRecordText(line);
         }
+        playerList_->addItems(items);
     } else {
         ShowError(lines.error());
     }
+    findBox_->Refresh();
 }
 
 void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)
@@ -582,7 +594,7 @@ void MainWindow::OpenSettings()
     window.exec();
     // The tips and the statistics boxes follow the settings just saved.
     tipLine_->Stop();
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     Activate();
 }
 
@@ -593,13 +605,18 @@ void MainWindow::OpenCourseSettings()
         BusyPointer busy;
         window = std::make_unique<CourseSettingsWindow>(folder_, state_, this);
     }
+    const int courseNo = state_.compCourseNo;
     window->exec();
     state_.courseCount = OpenCourseFile(folder_).Count();
     window.reset();
     Activate();
+    if (courseNo > 0 && state_.compCourseNo == 0) {
+        Inform(this, u"The competition's course setting was deleted. Attach another in Select File."_s,
+               kAttention);
+    }
 }
 
-void MainWindow::OpenBackup(const std::string& mode)
+void MainWindow::OpenBackup(BackupMode mode)
 {
     state_.backupMode = mode;
     BackupWindow window(folder_, state_, this);

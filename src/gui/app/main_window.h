@@ -8,7 +8,7 @@
 #include "core/data/data_files.h"
 #include "core/data/data_folder.h"
 #include "core/data/folder_lock.h"
-#include "core/data/shared_state.h"
+#include "gui/common/shared_state.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +21,7 @@ namespace quorvel::gui {
 
 class HelpWindow;
 class ListHighlight;
+class PlayerFindBox;
 class ScoreGridWidget;
 class TipLine;
 
@@ -49,6 +50,7 @@ public:
     ScoreGridWidget* scoreGrid() const { return grid_; }
     HelpWindow* helpWindow() const;
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     TipLine* tipLine() const { return tipLine_; }
@@ -64,7 +66,7 @@ public:
     void OpenSettings();
     void OpenCourseSettings();
     void OpenAbout();
-    void OpenBackup(const std::string& mode);
+    void OpenBackup(BackupMode mode);
     void OpenHelpContents();
     void ExitProgram();
 
@@ -98,6 +100,7 @@ private:
 
     QListWidget* playerList_ = nullptr;
     ListHighlight* highlight_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -22,6 +23,7 @@
 #include "gui/common/display_panel.h"
 #include "gui/common/entry_box.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -62,6 +64,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);
+    UniformRows(playerList_);
     playerList_->setFont(fixed);
     playerList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     playerList_->setMinimumContentsLength(24);
@@ -172,7 +175,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     FillPlayerList();
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
@@ -183,10 +186,12 @@ void ScoresHandicapsWindow::FillPlayerList()
     if (!players) {
         return;
     }
+    QStringList lines;
     for (const auto& line : RosterList(players->records)) {
         const auto& record = players->records[static_cast<std::size_t>(line.number - 1)];
-        playerList_->addItem(FromRecordText(PlayerListLine(record, line.number)));
+        lines << FromRecordText(PlayerListLine(record, line.number));
     }
+    playerList_->addItems(lines);
     // No player is on display until one is chosen.
     playerList_->setCurrentIndex(-1);
 }
@@ -288,10 +293,15 @@ void ScoresHandicapsWindow::SortGames()
 
 void ScoresHandicapsWindow::PrintReport()
 {
-    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!players) {
-        Inform(this, FromRecordText(players.error().message), kAttention);
-        return;
+    const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+    std::optional<PlayerRecord> shown;
+    if (player_ >= 1 && player_ <= file.Count()) {
+        auto read = file.Read(player_);
+        if (!read) {
+            Inform(this, FromRecordText(read.error().message), kAttention);
+            return;
+        }
+        shown = std::move(read.value());
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
     // whatever happens to the run, the window comes back.
@@ -300,7 +310,7 @@ void ScoresHandicapsWindow::PrintReport()
     {
         BusyPointer busy;
         QtPrinter printer(parentWidget());
-        end = PrintHandicapReport(players->records, player_, printer, today_);
+        end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
     }
     show();
     raise();

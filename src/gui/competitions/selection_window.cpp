@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/competitions/report_dispatch.h"
+#include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
 #include "core/data/competition_file.h"
 #include "gui/common/beep.h"
@@ -138,9 +139,30 @@ QHBoxLayout* SelectionWindow::BuildButtons()
     exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 375);
     connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &SelectionWindow::reject);
+    // The printed pages before they go to the printer, and the report saved as a file.
+    preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 1095, 375);
+    save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 1095, 375);
+    connect(preview_, &QPushButton::clicked, this, [this] {
+        const ReportSelection selection = CurrentSelection();
+        if (FindReport(selection) != nullptr) {
+            PreviewReport(this, Savable(selection));
+        }
+    });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        const ReportSelection selection = CurrentSelection();
+        if (FindReport(selection) == nullptr) {
+            return;
+        }
+        if (const QString path = SaveReportAs(this, Savable(selection)); !path.isEmpty()) {
+            tipLine_->setText(SavedReportTip(path));
+        }
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(continue_);
+    buttons->addStretch();
+    buttons->addWidget(preview_);
+    buttons->addWidget(save_);
     buttons->addStretch();
     buttons->addWidget(exit_);
     return buttons;
@@ -226,13 +248,55 @@ void SelectionWindow::StepGroup(int by)
     ShowGroupCaption(state_.groupMethod);
 }
 
-void SelectionWindow::Continue()
+ReportSelection SelectionWindow::CurrentSelection() const
 {
     ReportSelection selection;
     selection.compType = state_.compType;
     selection.groupMethod = state_.groupMethod;
     selection.sortBasis = state_.sortBasis;
     selection.output = display_->isChecked() ? OutputMode::Display : OutputMode::Print;
+    return selection;
+}
+
+SavableReport SelectionWindow::Savable(const ReportSelection& selection)
+{
+    SavableReport report{state_.compFileName,
+                         ReportFileWhat(selection),
+                         today_,
+                         ReportDocumentTitle(state_.compFileName, selection),
+                         {},
+                         {}};
+    const std::string competition = state_.compFileName;
+    ReportSelection printed = selection;
+    printed.output = OutputMode::Print;
+    report.print = [this, competition, printed](Printer& printer) {
+        auto run = RunReport(folder_, competition, printed, today_, {.printer = &printer});
+        if (!run) {
+            ShowRunError(run.error());
+        }
+        return run.ok();
+    };
+    ReportSelection displayed = selection;
+    displayed.output = OutputMode::Display;
+    report.grid = [this, competition, displayed]() -> std::optional<DisplayGrid> {
+        auto run = RunReport(folder_, competition, displayed, today_, {});
+        if (!run) {
+            ShowRunError(run.error());
+            return std::nullopt;
+        }
+        return std::move(run->grid);
+    };
+    return report;
+}
+
+void SelectionWindow::ShowRunError(const Error& error)
+{
+    ShowMessage(this, FromRecordText(error.message), kAttention, MessageIcon::Exclamation);
+}
+
+void SelectionWindow::Continue()
+{
+    const ReportSelection selection = CurrentSelection();
     if (FindReport(selection) == nullptr) {
         return;  // Match Play has no group totals and no season report
     }
@@ -276,7 +340,7 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         delete displayWindow_.data();
     }
     if (!run) {
-        ShowMessage(this, FromRecordText(run.error().message), kAttention, MessageIcon::Exclamation);
+        ShowRunError(run.error());
         return;
     }
     state_.playerCount = run->playerCount;
@@ -284,6 +348,7 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         Beep();
     }
     if (displayWindow_ != nullptr && selection.output == OutputMode::Display) {
+        displayWindow_->SetSavable(Savable(selection));
         displayWindow_->ShowReport();
         displayWindow_->show();
     }

@@ -44,6 +44,21 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     setObjectName(u"chartWindow"_s);
     setWindowTitle(u"Statistics Chart: "_s + FromRecordText(player_.name).trimmed());
 
+    QFrame* frame = BuildChart();
+    QHBoxLayout* controls = BuildControls();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(TwipsMargins(this, 120, 120));
+    outer->addWidget(frame, 1);
+    outer->addLayout(controls);
+
+    ShowChart(1);
+    FixSizeAndCentre(this);
+}
+
+// The chart of the last 20 games with its mean and best-fit lines, in a raised frame.
+QFrame* ChartWindow::BuildChart()
+{
     chart_ = new QChart;
     chart_->setObjectName(u"statisticsChart"_s);
     data_ = AddLine(chart_, u"Last 20 games"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
@@ -76,7 +91,12 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(view_);
+    return frame;
+}
 
+// The chart's title with its spin arrows, and "&Exit".
+QHBoxLayout* ChartWindow::BuildControls()
+{
     title_ = DisplayPanel(this, u"chartTitle"_s);
     title_->setAlignment(Qt::AlignCenter);
     title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(u"  Greens In Regulation  "_s) + 12);
@@ -107,14 +127,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     controls->addLayout(spin);
     controls->addStretch();
     controls->addWidget(exit_);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(TwipsMargins(this, 120, 120));
-    outer->addWidget(frame, 1);
-    outer->addLayout(controls);
-
-    ShowChart(1);
-    FixSizeAndCentre(this);
+    return controls;
 }
 
 void ChartWindow::ShowChart(int chart)

@@ -24,7 +24,9 @@ std::map<std::string, Bytes> FilesOf(const std::filesystem::path& folder)
 {
     std::map<std::string, Bytes> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = test::ReadBytes(entry.path());
+        if (entry.path().extension() != ".lock") {
+            files[entry.path().filename().string()] = test::ReadBytes(entry.path());
+        }
     }
     return files;
 }

@@ -97,6 +97,8 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     ApplyTipsRule(opened.settings);
     opened.settings.ApplyRosterLimitRule();
     opened.settings.maxCourses = static_cast<std::int16_t>(kMaxCourses);
+    // The record's bytes are those the file now holds, so a later change of a field writes its own code.
+    opened.settings = SettingsRecord::Decode(opened.settings.Encode().data());
 
     if (writeBack) {
         FileChange change;

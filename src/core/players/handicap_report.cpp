@@ -16,13 +16,15 @@ constexpr int kGamesPerLine = 4;
 const std::string kIndent(5, ' ');
 
 // Game k (0-based history slot): its date in 8 characters, two blanks, its differential in 4 and the
-// marker: "*" for a game whose differential counts, else a blank.
+// marker: "*" for a game whose differential counts, else a blank. A slot without a score (a game
+// corrected to 0) prints no differential.
 std::string GameText(const PlayerRecord& player, std::size_t k, const std::vector<int>& marked)
 {
     std::string date = player.histDate[k].substr(0, 8);
     date.resize(8, ' ');
+    const float differential = player.histScore[k] > 0 ? player.histDiff[k] : 0.0F;
     const bool counts = std::find(marked.begin(), marked.end(), static_cast<int>(k)) != marked.end();
-    return date + "  " + FormatDecimalField(player.histDiff[k], 4) + (counts ? "*" : " ");
+    return date + "  " + FormatDecimalField(differential, 4) + (counts ? "*" : " ");
 }
 
 struct StatisticsBlock {

@@ -139,7 +139,7 @@ int Run(const std::filesystem::path& root)
     }
 
     SettingsRecord settings = opened->settings;
-    settings.usgaRules = "Y";
+    settings.usgaRules = HandicapRules::Usga;
     settings.calcHandicaps = "Y";
     settings.allowStats = "Y";
     settings.showTips = "Y";

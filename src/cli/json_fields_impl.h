@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/common/cp1252.h"
+#include "core/data/byte_layout.h"
 
 namespace quorvel::cli {
 
@@ -12,7 +13,9 @@ namespace detail {
 template <class T>
 nlohmann::ordered_json FieldToJson(const T& field)
 {
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (layout::CharCoded<T>) {
+        return std::string(1, layout::CharCode<T>::Encode(field));
+    } else if constexpr (std::is_floating_point_v<T>) {
         return ShortestNumber(field);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return field;

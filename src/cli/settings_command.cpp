@@ -7,6 +7,8 @@
 #include "cli/command_registry.h"
 #include "cli/number_lists.h"
 #include "core/common/box_text.h"
+#include "core/rules/handicap_rule_set.h"
+#include "core/rules/whs_rules.h"
 #include "core/setup/hidden_holes.h"
 #include "core/setup/program_settings.h"
 
@@ -21,7 +23,12 @@ std::string Joined(const Array& values)
 
 void PrintSettings(const SettingsRecord& settings)
 {
-    std::cout << "usgaRules=" << settings.usgaRules << "        (Y USGA, N RCGA handicap rules)\n"
+    const RuleSetEntry& rules = RuleSetEntryOf(settings.usgaRules);
+    std::cout << "handicapRules=" << rules.name << "   (WHS, USGA or RCGA handicap rules)\n"
+              << "usgaRules=" << layout::CharCode<HandicapRules>::Encode(settings.usgaRules)
+              << "        (the same as stored: W WHS, Y USGA, N RCGA)\n"
+              << "pcc=" << static_cast<int>(settings.pcc)
+              << "              (the day's playing conditions, -1..3: WHS differentials)\n"
               << "calcHandicaps=" << settings.calcHandicaps
               << "    (Y: saving a score updates the handicap)\n"
               << "showTips=" << settings.showTips << "         (Y: help tips on the lower screen)\n"
@@ -41,6 +48,43 @@ Status SetFlag(const std::string& value, bool& box, bool checkedMeans)
         return Error{ErrorCode::InvalidInput, "A switch is Y or N, not " + value};
     }
     box = (flag == "Y") == checkedMeans;
+    return success();
+}
+
+Status SetRules(const std::string& value, SettingsForm& form)
+{
+    for (const RuleSetEntry& entry : RuleSetList()) {
+        if (ToUpperAscii(value) == entry.name) {
+            form.rules = entry.id;
+            return success();
+        }
+    }
+    return Error{ErrorCode::InvalidInput, "handicapRules is WHS, USGA or RCGA, not " + value};
+}
+
+// The stored letter: Y USGA, N RCGA (the RCGA box checked), W WHS.
+Status SetRulesLetter(const std::string& value, SettingsForm& form)
+{
+    const std::string letter = ToUpperAscii(value);
+    if (letter == "W") {
+        form.rules = HandicapRules::Whs;
+        return success();
+    }
+    bool rcga = false;
+    if (auto set = SetFlag(value, rcga, false); !set) {
+        return set;
+    }
+    form.rules = rcga ? HandicapRules::Rcga : HandicapRules::Usga;
+    return success();
+}
+
+Status SetPcc(const std::string& value, SettingsRecord& settings)
+{
+    const auto number = ParseWholeNumbers(value);
+    if (!number || number->size() != 1 || (*number)[0] < kLowestPcc || (*number)[0] > kHighestPcc) {
+        return Error{ErrorCode::InvalidInput, "pcc takes a whole number from -1 to 3, not " + value};
+    }
+    settings.pcc = static_cast<std::int8_t>((*number)[0]);
     return success();
 }
 
@@ -68,7 +112,13 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
     const std::string field = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
     if (field == "usgaRules") {
-        return SetFlag(value, form.rcgaRules, false);
+        return SetRulesLetter(value, form);
+    }
+    if (field == "handicapRules") {
+        return SetRules(value, form);
+    }
+    if (field == "pcc") {
+        return SetPcc(value, settings);
     }
     if (field == "calcHandicaps") {
         return SetFlag(value, form.calcHandicaps, true);
@@ -107,7 +157,7 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
     }
     return Error{ErrorCode::InvalidInput,
                  "No setting " + field +
-                     " (usgaRules, calcHandicaps, showTips, allowStats, hcpMultiplier, "
+                     " (handicapRules, usgaRules, pcc, calcHandicaps, showTips, allowStats, hcpMultiplier, "
                      "hiddenHoles, pointAllowance, roundListWrap, maxPlayers)"};
 }
 
@@ -149,7 +199,10 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
     command->add_flag("--random-hidden", *randomHidden,
                       "Draw three hidden holes of the front nine and three of the back nine, and save them");
     command->footer(
-        "Fields: usgaRules, calcHandicaps, showTips, allowStats (Y or N); hcpMultiplier (a number);\n"
+        "Fields: handicapRules (WHS, USGA or RCGA; a new data folder starts with WHS); usgaRules (the\n"
+        "stored letter: Y USGA, N RCGA, W WHS); pcc (the day's playing conditions, -1..3, applied to every\n"
+        "round saved under WHS while it is set); calcHandicaps, showTips, allowStats (Y or N);\n"
+        "hcpMultiplier (a number);\n"
         "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number);\n"
         "maxPlayers (the most players a competition holds, 2..32767; 12 unless changed).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"

@@ -104,9 +104,9 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
 {
     auto shown = Run({"settings"});
     ASSERT_EQ(shown.exitCode, 0);
-    for (const char* field :
-         {"usgaRules=Y", "calcHandicaps=Y", "showTips=Y", "allowStats=Y", "hcpMultiplier=0",
-          "hiddenHoles=0,0,0,0,0,0", "pointAllowance=0,0,0,0,0,0", "roundListWrap=26", "maxPlayers=12"}) {
+    for (const char* field : {"handicapRules=WHS", "usgaRules=W", "pcc=0", "calcHandicaps=Y", "showTips=Y",
+                              "allowStats=Y", "hcpMultiplier=0", "hiddenHoles=0,0,0,0,0,0",
+                              "pointAllowance=0,0,0,0,0,0", "roundListWrap=26", "maxPlayers=12"}) {
         EXPECT_NE(shown.out.find(field), std::string::npos) << field;
     }
 
@@ -115,7 +115,7 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
     ASSERT_EQ(set.exitCode, 0) << set.err;
     auto settings = ReadSettings(DataFolder(temp.path()));
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->usgaRules, "N");
+    EXPECT_EQ(settings->usgaRules, HandicapRules::Rcga);
     EXPECT_EQ(settings->showTips, "N");
     EXPECT_FLOAT_EQ(settings->hcpMultiplier, 2.5f);
     EXPECT_EQ(settings->hiddenHoles, (std::array<std::int16_t, 6>{2, 5, 8, 11, 14, 17}));
@@ -131,8 +131,36 @@ TEST_F(SetupCommandsTest, SettingsShowsAndSetsTheFieldsOfTheWindow)
         auto refused = Run({"settings", bad});
         EXPECT_EQ(refused.exitCode, 1) << bad;
     }
-    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->usgaRules, "N");
+    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->usgaRules, HandicapRules::Rcga);
     EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->maxPlayers, 300);
+}
+
+TEST_F(SetupCommandsTest, HandicapRulesAndTheDaysPlayingConditions)
+{
+    struct Case {
+        const char* assignment;
+        HandicapRules rules;
+        const char* shown;
+    };
+    for (const auto& c : {Case{"handicapRules=usga", HandicapRules::Usga, "handicapRules=USGA"},
+                          Case{"handicapRules=RCGA", HandicapRules::Rcga, "usgaRules=N"},
+                          Case{"usgaRules=W", HandicapRules::Whs, "handicapRules=WHS"},
+                          Case{"usgaRules=Y", HandicapRules::Usga, "usgaRules=Y"}}) {
+        auto set = Run({"settings", c.assignment});
+        ASSERT_EQ(set.exitCode, 0) << c.assignment << set.err;
+        EXPECT_NE(set.out.find(c.shown), std::string::npos) << c.assignment;
+        EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->usgaRules, c.rules) << c.assignment;
+    }
+    ASSERT_EQ(Run({"settings", "pcc=-1"}).exitCode, 0);
+    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->pcc, -1);
+    EXPECT_NE(Run({"settings"}).out.find("pcc=-1"), std::string::npos);
+    for (const char* bad : {"pcc=4", "pcc=-2", "pcc=1.5", "handicapRules=ESC", "usgaRules=X"}) {
+        auto refused = Run({"settings", bad});
+        EXPECT_EQ(refused.exitCode, 1) << bad;
+        EXPECT_FALSE(refused.err.empty()) << bad;
+    }
+    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->pcc, -1);
+    EXPECT_EQ(ReadSettings(DataFolder(temp.path()))->usgaRules, HandicapRules::Usga);
 }
 
 TEST_F(SetupCommandsTest, RandomHiddenDrawsAndSavesASoundSelection)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/data/atomic_file.h"
 #include "core/data/folder_lock.h"
 #include "temp_folder.h"
 
@@ -41,9 +42,22 @@ TEST(OpenDataFiles, FirstStartCreatesTheThreeFiles)
     EXPECT_EQ(ShortAt(settings, 341), 26);
     EXPECT_EQ(settings[316], 'Y');
     EXPECT_EQ(settings[18], 'Y');
-    EXPECT_EQ(settings[349], 'Y');
+    EXPECT_EQ(settings[349], 'W');  // a new league starts under the World Handicap System
     EXPECT_EQ(std::filesystem::file_size(folder / "Courses.qvl"), 0u);
     EXPECT_EQ(std::filesystem::file_size(folder / "Descr.qvl"), 0u);
+}
+
+TEST(OpenDataFiles, AnExistingSettingsFileKeepsItsRules)
+{
+    for (const std::uint8_t stored : {std::uint8_t{'Y'}, std::uint8_t{'N'}, std::uint8_t{0}}) {
+        TempFolder folder;
+        const DataFolder data(folder.path());
+        Bytes settings(kSettingsRecordLength, 0);
+        settings[349] = stored;
+        ASSERT_TRUE(WriteFileAtomically(folder / "Settings.qvl", settings));
+        ASSERT_TRUE(OpenDataFiles(data));
+        EXPECT_EQ(ReadBytes(folder / "Settings.qvl")[349], stored) << int{stored};
+    }
 }
 
 TEST(OpenDataFiles, TipsBecomeYesUnlessNo)

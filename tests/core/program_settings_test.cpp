@@ -11,7 +11,7 @@ namespace {
 SettingsRecord Stored()
 {
     SettingsRecord settings;
-    settings.usgaRules = "Y";
+    settings.usgaRules = HandicapRules::Usga;
     settings.calcHandicaps = "Y";
     settings.showTips = "N";
     settings.allowStats = "Y";
@@ -26,7 +26,7 @@ TEST(SettingsFormTest, OpensWithTheDefaultAllowancesWhenNoneAreStored)
     EXPECT_EQ(form.pointAllowance, defaults);
     EXPECT_EQ(form.hiddenHoles, (std::array<std::string, 6>{}));
     EXPECT_EQ(form.hcpMultiplier, "");
-    EXPECT_FALSE(form.rcgaRules);
+    EXPECT_EQ(form.rules, HandicapRules::Usga);
     EXPECT_TRUE(form.calcHandicaps);
     EXPECT_FALSE(form.showTips);
     EXPECT_TRUE(form.allowStats);
@@ -35,12 +35,12 @@ TEST(SettingsFormTest, OpensWithTheDefaultAllowancesWhenNoneAreStored)
 TEST(SettingsFormTest, OpensWithTheStoredValuesWhenTheyAreNotZero)
 {
     SettingsRecord settings = Stored();
-    settings.usgaRules = "N";
+    settings.usgaRules = HandicapRules::Rcga;
     settings.pointAllowance = {-1, 0, 2, 4, 6, 0};
     settings.hiddenHoles = {2, 5, 8, 0, 14, 17};
     settings.hcpMultiplier = 2.5f;
     const SettingsForm form = ShowSettingsForm(settings);
-    EXPECT_TRUE(form.rcgaRules);
+    EXPECT_EQ(form.rules, HandicapRules::Rcga);
     EXPECT_EQ(form.pointAllowance, (std::array<std::string, 6>{"-1", "1", "2", "4", "6", "5"}));
     EXPECT_EQ(form.hiddenHoles, (std::array<std::string, 6>{"2", "5", "8", "", "14", "17"}));
     EXPECT_EQ(form.hcpMultiplier, "2.5");
@@ -54,14 +54,14 @@ TEST(SettingsFormTest, ClosingUnchangedStoresTheDefaultsAndEmptiesTheDataPath)
     EXPECT_EQ(saved->pointAllowance, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(saved->dataPath, "");
     EXPECT_EQ(saved->showTips, "N");
-    EXPECT_EQ(saved->usgaRules, "Y");
+    EXPECT_EQ(saved->usgaRules, HandicapRules::Usga);
     EXPECT_EQ(saved->hcpMultiplier, 0.0f);
 }
 
 TEST(SettingsFormTest, SavesTheBoxesAsTheRecordHoldsThem)
 {
     SettingsForm form;
-    form.rcgaRules = true;
+    form.rules = HandicapRules::Rcga;
     form.showTips = true;
     form.pointAllowance = {"2.5", "3.5", "", "7", "8", "9"};  // rounded, halves to even
     form.hiddenHoles = {"3", "6", "9", "12", "40", "12"};     // stored as typed, not checked
@@ -69,7 +69,7 @@ TEST(SettingsFormTest, SavesTheBoxesAsTheRecordHoldsThem)
     form.maxPlayers = "40";
     auto saved = ApplySettingsForm(Stored(), form);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->usgaRules, "N");
+    EXPECT_EQ(saved->usgaRules, HandicapRules::Rcga);
     EXPECT_EQ(saved->calcHandicaps, "N");
     EXPECT_EQ(saved->showTips, "Y");
     EXPECT_EQ(saved->allowStats, "N");
@@ -121,13 +121,13 @@ TEST(SettingsFormTest, SaveWritesRecordOneAndKeepsTheBytesTheWindowDoesNotEdit)
     settings = *ReadSettings(folder);
 
     SettingsForm form = ShowSettingsForm(settings);
-    form.rcgaRules = true;
+    form.rules = HandicapRules::Rcga;
     auto saved = SaveSettingsForm(folder, settings, form);
     ASSERT_TRUE(saved);
 
     auto reread = ReadSettings(folder);
     ASSERT_TRUE(reread);
-    EXPECT_EQ(reread->usgaRules, "N");
+    EXPECT_EQ(reread->usgaRules, HandicapRules::Rcga);
     EXPECT_EQ(reread->pointAllowance, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(reread->seasonRoundCount, 7);
     EXPECT_FLOAT_EQ(reread->holeAverage[4], 4.25f);

@@ -192,7 +192,7 @@ TEST(SettingsRecordLayout, KnownValuesReadFieldForFieldAndWriteBackByteForByte)
     EXPECT_EQ(s.seasonRoundCount, 7);
     EXPECT_EQ(s.maxCourses, 300);
     EXPECT_EQ(s.roundListWrap, 26);
-    EXPECT_EQ(s.usgaRules, "N");
+    EXPECT_EQ(s.usgaRules, HandicapRules::Rcga);
     EXPECT_EQ(s.Encode(), bytes);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "core/rules/handicap_rules.h"
@@ -162,10 +164,31 @@ TEST(ApplyEscLimit, FloorAndEighteenHoleRows)
     EXPECT_EQ(player.escLimit, 7);  // the 18-hole row (the 9-hole row would say 9)
 }
 
-TEST(RulesOf, OnlyNMeansCanadianRules)
+TEST(StoredRules, NMeansCanadianWTheWorldSystemAndAnyOtherByteUsga)
 {
-    EXPECT_EQ(RulesOf(test::MakeSettings(false)), HandicapRules::Rcga);
-    EXPECT_EQ(RulesOf(test::MakeSettings(true)), HandicapRules::Usga);
+    struct Case {
+        std::uint8_t byte;
+        HandicapRules rules;
+    };
+    for (const auto& c :
+         {Case{'N', HandicapRules::Rcga}, Case{'W', HandicapRules::Whs}, Case{'Y', HandicapRules::Usga},
+          Case{' ', HandicapRules::Usga}, Case{0, HandicapRules::Usga}}) {
+        std::array<std::uint8_t, kSettingsRecordLength> bytes{};
+        bytes[349] = c.byte;
+        const auto settings = SettingsRecord::Decode(bytes.data());
+        EXPECT_EQ(settings.usgaRules, c.rules) << int{c.byte};
+        EXPECT_EQ(settings.Encode()[349], c.byte) << "a byte that reads as the rules stays as it was";
+        EXPECT_EQ(&RuleSetOf(settings), &RuleSetEntryOf(c.rules).rules);
+    }
+    std::array<std::uint8_t, kSettingsRecordLength> bytes{};
+    auto settings = SettingsRecord::Decode(bytes.data());
+    for (const auto& [rules, letter] :
+         {std::pair{HandicapRules::Whs, 'W'}, std::pair{HandicapRules::Rcga, 'N'},
+          std::pair{HandicapRules::Usga, 'Y'}}) {
+        settings.usgaRules = rules;
+        settings = SettingsRecord::Decode(settings.Encode().data());
+        EXPECT_EQ(settings.Encode()[349], letter);
+    }
 }
 
 }  // namespace

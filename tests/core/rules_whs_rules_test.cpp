@@ -18,7 +18,7 @@ const CalendarDate kToday{2026, 3, 7};
 SettingsRecord WhsSettings(int pcc = 0)
 {
     auto settings = test::MakeSettings();
-    settings.usgaRules = "W";
+    settings.usgaRules = HandicapRules::Whs;
     settings.pcc = static_cast<std::int8_t>(pcc);
     return settings;
 }

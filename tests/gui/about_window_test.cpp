@@ -36,13 +36,24 @@ private slots:
         QVERIFY(about.width() >= Twips(&about, 4650));
     }
 
+    void looksFinished_data()
+    {
+        QTest::addColumn<double>("fontFactor");
+        QTest::newRow("desktop font") << 1.0;
+        QTest::newRow("larger font") << 1.6;
+    }
+
     void looksFinished()
     {
+        QFETCH(double, fontFactor);
+        LargerFont larger(fontFactor);
         AboutWindow about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(ClippedControls(&about), QStringList());
-        SaveScreenshot(&about, u"about_window"_s);
+        if (fontFactor == 1.0) {
+            SaveScreenshot(&about, u"about_window"_s);
+        }
     }
 };
 

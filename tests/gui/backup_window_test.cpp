@@ -353,9 +353,9 @@ private slots:
 
     void looksFinished()
     {
-        {
+        for (const char* mode : {"S", "R"}) {
             LargerFont larger(1.6);
-            OpenWindow("S");
+            OpenWindow(mode);
             ChooseOtherFolder(place_->path() / "backup");
             QCOMPARE(ClippedControls(window_.get()), QStringList());
         }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <numeric>
@@ -24,7 +25,9 @@
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
 #include "core/data/shared_state.h"
+#include "gui/common/centre_window.h"
 #include "gui/common/message_box.h"
+#include "gui/common/tip_line.h"
 #include "temp_folder.h"
 
 namespace quorvel::test {
@@ -38,7 +41,12 @@ inline HoleArray RanksOverEighteen()
 
 class LeagueFolder {
 public:
-    LeagueFolder() : folder_(temp_.path()) { (void)OpenDataFiles(folder_); }
+    // A new folder, under USGA rules as the window tests expect (a new folder would start with WHS).
+    LeagueFolder() : folder_(temp_.path())
+    {
+        (void)OpenDataFiles(folder_);
+        ChangeSettings([](SettingsRecord& settings) { settings.usgaRules = HandicapRules::Usga; });
+    }
 
     const DataFolder& folder() const { return folder_; }
     const std::filesystem::path& path() const { return temp_.path(); }
@@ -250,25 +258,73 @@ protected:
     }
 };
 
-// The visible controls of the window that are smaller than their text needs or stick out of the
-// control that holds them.
+// The width a typed entry box needs for what it holds. Qt's hint for a box is one glyph as wide as
+// the widest the font has, which in some fonts (Noto Sans) is far wider than any letter or digit: a
+// box of limited length is measured instead against its text or that many digits, whichever is
+// wider (QLineEdit keeps 2 pixels clear at each side of its text). A box of unlimited length
+// scrolls its text and keeps Qt's hint.
+inline int EntryBoxNeeds(const QLineEdit* box)
+{
+    constexpr int kUnlimited = 32767;
+    constexpr int kTextClearance = 4;
+    if (box->maxLength() >= kUnlimited) {
+        return box->minimumSizeHint().width();
+    }
+    const QFontMetrics metrics = box->fontMetrics();
+    const QString widest =
+        std::max(box->text(), QString(box->maxLength(), u'0'), [&](const QString& a, const QString& b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+    return box->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(widest) +
+           kTextClearance;
+}
+
+// The tips of the window's tip line that would be cut when shown.
+inline QStringList CutTips(gui::TipLine* tipLine)
+{
+    QStringList cut;
+    const QString shown = tipLine->text();
+    for (const QString& tip : tipLine->texts()) {
+        tipLine->setText(tip);
+        if (tipLine->width() < tipLine->minimumSizeHint().width()) {
+            cut << tip;
+        }
+    }
+    tipLine->setText(shown);
+    return cut;
+}
+
+// What of the window would not show whole: its caption in the title bar, controls that are smaller
+// than their text needs or stick out of the control that holds them, and tips cut at the edge of
+// the tip line.
 inline QStringList ClippedControls(QWidget* window)
 {
     QStringList clipped;
+    if (window->width() < gui::TitleBarWidth(window)) {
+        clipped << QStringLiteral("the caption \"%1\" is cut").arg(window->windowTitle());
+    }
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (!child->isVisible() || child->isWindow()) {
             continue;
         }
-        const bool hasText =
-            qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QLineEdit*>(child) != nullptr ||
-            qobject_cast<QComboBox*>(child) != nullptr ||
-            (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->wordWrap());
         const QString name = child->objectName().isEmpty()
                                  ? QString::fromLatin1(child->metaObject()->className())
                                  : child->objectName();
-        if (hasText && (child->width() < child->minimumSizeHint().width() ||
-                        child->height() < child->minimumSizeHint().height())) {
+        const auto* label = qobject_cast<QLabel*>(child);
+        const bool hasText = qobject_cast<QAbstractButton*>(child) != nullptr ||
+                             qobject_cast<QComboBox*>(child) != nullptr ||
+                             (label != nullptr && !label->wordWrap());
+        const QSize needs = child->minimumSizeHint();
+        const auto* box = qobject_cast<QLineEdit*>(child);
+        if ((hasText && child->width() < needs.width()) ||
+            (box != nullptr && box->width() < EntryBoxNeeds(box)) ||
+            ((hasText || box != nullptr) && child->height() < needs.height())) {
             clipped << name + QStringLiteral(" is too small");
+        }
+        if (auto* tipLine = qobject_cast<gui::TipLine*>(child)) {
+            for (const QString& tip : CutTips(tipLine)) {
+                clipped << QStringLiteral("the tip \"%1\" is cut").arg(tip);
+            }
         }
         if (QWidget* parent = child->parentWidget();
             parent != nullptr && !parent->rect().contains(child->geometry())) {

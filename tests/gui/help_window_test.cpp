@@ -70,13 +70,24 @@ private slots:
         QVERIFY(seen.size() >= 9);
     }
 
+    void looksFinished_data()
+    {
+        QTest::addColumn<double>("fontFactor");
+        QTest::newRow("desktop font") << 1.0;
+        QTest::newRow("larger font") << 1.6;
+    }
+
     void looksFinished()
     {
+        QFETCH(double, fontFactor);
+        LargerFont larger(fontFactor);
         HelpWindow help;
         help.ShowContents();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(ClippedControls(&help), QStringList());
-        SaveScreenshot(&help, u"help_window"_s);
+        if (fontFactor == 1.0) {
+            SaveScreenshot(&help, u"help_window"_s);
+        }
     }
 };
 

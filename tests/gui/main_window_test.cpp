@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 
 #include "cli_runner.h"
 #include "core/common/rounding.h"
@@ -27,6 +28,7 @@
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/text.h"
 #include "gui/common/tip_line.h"
 #include "gui/competitions/selection_window.h"
 #include "gui/data/competition_file_window.h"
@@ -426,8 +428,77 @@ private slots:
         QCOMPARE(messages_->asked()[0].title, u"Attention"_s);
         QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNo);
         QCOMPARE(messages_->asked()[0].icon, MessageIcon::Question);
+        // Not saved: the entry and its player stay, and so does the highlight.
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
+        QCOMPARE(window_->playerList()->currentRow(), 0);
+        QCOMPARE(hole(1)->text(), u"5"_s);
+    }
+
+    void theKeyboardLoadsThePlayerItHighlights_data()
+    {
+        QTest::addColumn<QString>("keys");  // d = Down, u = Up, e = End, h = Home, p = PageDown, else typed
+        QTest::addColumn<int>("row");
+        QTest::newRow("down from nobody") << u"d"_s << 0;
+        QTest::newRow("down") << u"dd"_s << 1;
+        QTest::newRow("down up") << u"ddu"_s << 0;
+        QTest::newRow("end") << u"de"_s << 2;
+        QTest::newRow("home") << u"deh"_s << 0;
+        QTest::newRow("page down") << u"dp"_s << 2;
+        QTest::newRow("first letter") << u"c"_s << 2;
+    }
+
+    void theKeyboardLoadsThePlayerItHighlights()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        league_->AddPlayer(kLeague, "CAL CARR", 1, 10);
+        OpenWindow();
+        QCOMPARE(Focused(window_), window_->playerList());
+        for (const QChar key : keys) {
+            const std::map<QChar, Qt::Key> named{{u'd', Qt::Key_Down},
+                                                 {u'u', Qt::Key_Up},
+                                                 {u'e', Qt::Key_End},
+                                                 {u'h', Qt::Key_Home},
+                                                 {u'p', Qt::Key_PageDown}};
+            if (const auto it = named.find(key); it != named.end()) {
+                PressKey(window_, it->second);
+            } else {
+                TypeKeys(window_, QString(key).toUpper());
+            }
+        }
+        QCOMPARE(window_->playerList()->currentRow(), row);
+        const QString name = FromRecordText(league_->Player(kLeague, row + 1).name).trimmed();
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), name);
+        // The round typed now is saved to the highlighted player.
+        Click(hole(1));
+        TypeKeys(window_, u"444444444"_s);
+        Click(window_->saveButton());
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, row + 1).grossScore), 36L);
+        QCOMPARE(messages_->texts(), QStringList());
+    }
+
+    void movingByKeyOffersToSaveToo()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"444444444"_s);
+        window_->playerList()->setFocus();
+        messages_->Answer(MessageAnswer::Yes);
+        PressKey(window_, Qt::Key_Down);
+        QCOMPARE(messages_->texts(), QStringList{u"Save Before Clearing?)"_s});
+        QCOMPARE(RoundHalfEven(league_->Player(kLeague, 1).grossScore), 36L);
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
-        QCOMPARE(hole(1)->text(), QString());
+        QCOMPARE(window_->playerList()->currentRow(), 1);
+        // A save refused for an incomplete nine keeps the entry and its player.
+        TypeKeys(window_, QString());
+        Click(hole(1));
+        TypeKeys(window_, u"4444"_s);
+        window_->playerList()->setFocus();
+        messages_->Answer(MessageAnswer::Yes);
+        PressKey(window_, Qt::Key_Up);
+        QCOMPARE(window_->playerList()->currentRow(), 1);
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"BOB BOGEY"_s);
+        QCOMPARE(hole(4)->text(), u"4"_s);
     }
 
     void answeringYesSavesBeforeTheNextPlayer()
@@ -572,11 +643,31 @@ private slots:
         QCOMPARE(league_->Player(kLeague, 1).grossScore, 0.0);
     }
 
+    void exitCanBeCancelled()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        messages_->Answer(MessageAnswer::Cancel);
+        Trigger(u"exitAction"_s);
+        QCOMPARE(messages_->asked().size(), 1);
+        QCOMPARE(messages_->asked()[0].buttons, MessageButtons::YesNoCancel);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(hole(1)->text(), u"4"_s);
+        messages_->Answer(MessageAnswer::Cancel);
+        window_->close();
+        QVERIFY(window_->isVisible());
+        messages_->Answer(MessageAnswer::No);
+        Trigger(u"exitAction"_s);
+        QTRY_VERIFY(window_.isNull());
+    }
+
     void closingTheWindowExitsToo()
     {
         OpenWindow();
         ClickPlayer(0);
         TypeKeys(window_, u"4"_s);
+        messages_->Answer(MessageAnswer::No);
         window_->close();
         QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
         QTRY_VERIFY(window_.isNull());

@@ -192,6 +192,24 @@ private slots:
         QCOMPARE(window_->groupList()->currentText(), u" 4"_s);
     }
 
+    void theKeyboardShowsTheHighlightedPlayer()
+    {
+        OpenWindow();
+        window_->playerList()->setFocus();
+        QCOMPARE(window_->nameBox()->text(), QString());  // the focus alone chooses nobody
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(window_->nameBox()->text(), u"ANN PAR"_s);
+        PressKey(window_.get(), Qt::Key_End);
+        QCOMPARE(window_->nameBox()->text(), u"DAN DIVOT"_s);
+        QCOMPARE(window_->groupList()->currentText(), u" 2"_s);
+        TypeKeys(window_.get(), u"C"_s);
+        QCOMPARE(window_->nameBox()->text(), u"CY CUT"_s);
+        // Edit changes the highlighted player.
+        TypeOver(window_->indexBox(), u"9.9"_s);
+        Click(window_->editButton());
+        QCOMPARE(league_->Player(kLeague, 3).handicapIndex, 9.9F);
+    }
+
     void editChangesTheSelectedPlayer()
     {
         OpenWindow();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -66,7 +67,7 @@ private slots:
     void opensWithTheStoredSettings()
     {
         league_->ChangeSettings([](SettingsRecord& s) {
-            s.usgaRules = "N";
+            s.usgaRules = HandicapRules::Rcga;
             s.calcHandicaps = "Y";
             s.showTips = "Y";
             s.allowStats = "N";
@@ -79,7 +80,8 @@ private slots:
         QCOMPARE(window_->tabs()->tabText(0), u"General"_s);
         QCOMPARE(window_->tabs()->tabText(1), u"Quota Points"_s);
         QCOMPARE(window_->tabs()->tabText(2), u"Hidden Hole"_s);
-        QVERIFY(window_->rcgaBox()->isChecked());
+        QVERIFY(window_->rulesButton(HandicapRules::Rcga)->isChecked());
+        QCOMPARE(window_->rulesButton(HandicapRules::Rcga)->text(), u" Set for RCGA Handicapping (Canada)"_s);
         QVERIFY(window_->handicapBox()->isChecked());
         QVERIFY(window_->tipsBox()->isChecked());
         QVERIFY(!window_->statisticsBox()->isChecked());
@@ -112,13 +114,13 @@ private slots:
     void savesWhatTheBoxesShow()
     {
         league_->ChangeSettings([](SettingsRecord& s) {
-            s.usgaRules = "Y";
+            s.usgaRules = HandicapRules::Usga;
             s.calcHandicaps = "N";
             s.allowStats = "Y";
             s.titleCodes[3] = 77;
         });
         OpenWindow();
-        ClickMark(window_->rcgaBox());
+        ClickMark(window_->rulesButton(HandicapRules::Rcga));
         ClickMark(window_->handicapBox());
         ClickMark(window_->statisticsBox());
         QCOMPARE(window_->maxPlayersBox()->text(), u"12"_s);
@@ -139,7 +141,7 @@ private slots:
         QVERIFY(window_->isVisible());
 
         const SettingsRecord stored = Stored();
-        QCOMPARE(stored.usgaRules, std::string("N"));
+        QCOMPARE(stored.usgaRules, HandicapRules::Rcga);
         QCOMPARE(stored.calcHandicaps, std::string("Y"));
         QCOMPARE(stored.allowStats, std::string("N"));
         QCOMPARE(stored.pointAllowance, (std::array<std::int16_t, 6>{0, 1, 2, 0, 4, 10}));
@@ -158,7 +160,7 @@ private slots:
         OpenWindow();
         QCOMPARE(window_->maxPlayersBox()->text(), u"40"_s);
         TypeOver(window_->maxPlayersBox(), u"1"_s);
-        ClickMark(window_->rcgaBox());
+        ClickMark(window_->rulesButton(HandicapRules::Rcga));
         Click(window_->exitButton());
         QCOMPARE(
             messages_->texts(),
@@ -289,7 +291,7 @@ private slots:
         const auto pointAt = [](QWidget* widget, QPoint at = {}) {
             QCursor::setPos(widget->mapToGlobal(at.isNull() ? widget->rect().center() : at));
         };
-        pointAt(window_->rcgaBox());
+        pointAt(window_->rulesButton(HandicapRules::Rcga));
         QTRY_COMPARE_WITH_TIMEOUT(tips->text(), u" Select for RCGA (Canadian) handicap rulings"_s, 2000);
         pointAt(window_->statisticsBox());
         QTRY_COMPARE(tips->text(), u" Displays entry boxs for putts, sand saves, etc. on main screen.  "_s);

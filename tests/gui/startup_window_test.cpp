@@ -104,15 +104,26 @@ private slots:
         QVERIFY(startup.mainWindow() == nullptr);
     }
 
+    void looksFinished_data()
+    {
+        QTest::addColumn<double>("fontFactor");
+        QTest::newRow("desktop font") << 1.0;
+        QTest::newRow("larger font") << 1.6;
+    }
+
     void looksFinished()
     {
+        QFETCH(double, fontFactor);
+        LargerFont larger(fontFactor);
         LeagueFolder league;
         league.CopyDemoLeague();
         StartupWindow startup(league.path());
         startup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&startup));
         QCOMPARE(ClippedControls(&startup), QStringList());
-        SaveScreenshot(&startup, u"startup_window"_s);
+        if (fontFactor == 1.0) {
+            SaveScreenshot(&startup, u"startup_window"_s);
+        }
     }
 };
 

@@ -59,7 +59,7 @@ inline CourseRecord MakeCourse(HoleArray ranks = RanksOverEighteen(), float rati
 inline SettingsRecord MakeSettings(bool usga = true, bool calcHandicaps = true)
 {
     SettingsRecord settings;
-    settings.usgaRules = usga ? "Y" : "N";
+    settings.usgaRules = usga ? HandicapRules::Usga : HandicapRules::Rcga;
     settings.calcHandicaps = calcHandicaps ? "Y" : "N";
     settings.allowStats = "Y";
     settings.showTips = "N";

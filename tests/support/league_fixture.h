@@ -65,7 +65,7 @@ public:
         settings.allowStats = "Y";
         settings.showTips = "N";
         settings.calcHandicaps = "Y";
-        settings.usgaRules = "Y";
+        settings.usgaRules = HandicapRules::Usga;
         settings.hcpMultiplier = 1.5f;
         settings.hiddenHoles = {3, 7, 8, 12, 14, 16};
         settings.seasonRoundCount = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,6 +54,22 @@ std::string ReadText(const std::uint8_t* at, std::size_t width);
 // Left-aligned, space padded; a longer value is cut to the width.
 void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
 
+// A field kept as one character code (an enum, for example): specialise CharCode<T> with
+//     static T Decode(char code);  static char Encode(T value);
+template <class T>
+struct CharCode;
+
+template <class T>
+concept CharCoded = requires(char code, T value)
+{
+    {
+        CharCode<T>::Decode(code)
+        } -> std::same_as<T>;
+    {
+        CharCode<T>::Encode(value)
+        } -> std::same_as<char>;
+};
+
 // Field walk: each record type provides
 //     template <class Rec, class Visitor> static void VisitFields(Rec& record, Visitor&& visit);
 // calling visit(name, offset, member, textWidth) for every named field in offset order; textWidth is
@@ -62,7 +79,9 @@ void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
 template <class T>
 void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
 {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (CharCoded<T>) {
+        field = CharCode<T>::Decode(static_cast<char>(*at));
+    } else if constexpr (std::is_arithmetic_v<T>) {
         field = ReadScalar<T>(at);
     } else if constexpr (std::is_same_v<T, std::string>) {
         field = ReadText(at, textWidth);
@@ -78,7 +97,12 @@ void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
 template <class T>
 void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
 {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (CharCoded<T>) {
+        // A byte that already reads as this value stays as it is.
+        if (CharCode<T>::Decode(static_cast<char>(*at)) != field) {
+            *at = static_cast<std::uint8_t>(CharCode<T>::Encode(field));
+        }
+    } else if constexpr (std::is_arithmetic_v<T>) {
         WriteScalar<T>(at, field);
     } else if constexpr (std::is_same_v<T, std::string>) {
         // Bytes that already read back as this text stay as they are, so an unchanged field keeps
@@ -99,7 +123,9 @@ void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
 template <class T>
 std::size_t FieldBytes(const T& field, std::size_t textWidth)
 {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (CharCoded<T>) {
+        return 1;
+    } else if constexpr (std::is_arithmetic_v<T>) {
         return sizeof(T);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return textWidth;

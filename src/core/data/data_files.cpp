@@ -84,7 +84,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
         opened.settings.roundListWrap = 26;
         opened.settings.calcHandicaps = "Y";
         opened.settings.allowStats = "Y";
-        opened.settings.usgaRules = "Y";
+        opened.settings.usgaRules = HandicapRules::Whs;  // a new league starts under the rules of today
     }
     ApplyTipsRule(opened.settings);
     opened.settings.ApplyRosterLimitRule();

@@ -11,6 +11,22 @@ namespace quorvel {
 
 inline constexpr std::size_t kSettingsRecordLength = 356;
 
+// The handicap systems a data folder can follow (`usgaRules`, one byte of the settings record).
+enum class HandicapRules { Usga, Rcga, Whs };
+
+// On disk "Y" USGA, "N" RCGA, "W" WHS; any other byte reads as USGA, as it always did.
+template <>
+struct layout::CharCode<HandicapRules> {
+    static HandicapRules Decode(char code)
+    {
+        return code == 'N' ? HandicapRules::Rcga : code == 'W' ? HandicapRules::Whs : HandicapRules::Usga;
+    }
+    static char Encode(HandicapRules rules)
+    {
+        return rules == HandicapRules::Rcga ? 'N' : rules == HandicapRules::Whs ? 'W' : 'Y';
+    }
+};
+
 // How many players a competition may hold: the organiser's choice, 12 unless changed.
 inline constexpr int kDefaultMaxPlayers = 12;
 inline constexpr int kFewestMaxPlayers = 2;
@@ -32,8 +48,8 @@ struct SettingsRecord {
     std::int16_t maxPlayers = 0;  // the most players a competition takes (2..32,767)
     std::int16_t maxCourses = 0;
     std::int16_t roundListWrap = 0;
-    std::string usgaRules;  // "Y" USGA, "N" RCGA, "W" WHS
-    std::int8_t pcc = 0;    // the day's playing conditions calculation, -1..3 (WHS only)
+    HandicapRules usgaRules = HandicapRules::Usga;
+    std::int8_t pcc = 0;  // the day's playing conditions calculation, -1..3 (WHS only)
 
     std::array<std::uint8_t, kSettingsRecordLength> raw{};
 
@@ -64,7 +80,7 @@ struct SettingsRecord {
         v("maxPlayers", 333, r.maxPlayers, 0);
         v("maxCourses", 339, r.maxCourses, 0);
         v("roundListWrap", 341, r.roundListWrap, 0);
-        v("usgaRules", 349, r.usgaRules, 1);
+        v("usgaRules", 349, r.usgaRules, 0);
         v("pcc", 350, r.pcc, 0);
     }
 };

@@ -14,9 +14,6 @@
 
 namespace quorvel {
 
-// The handicap systems a data folder can follow, one byte of the settings record.
-enum class HandicapRules { Usga, Rcga, Whs };
-
 // The round that is joining a player's history.
 struct RoundToRate {
     const CourseRecord& course;
@@ -67,7 +64,6 @@ public:
 // One row of the list of rule sets.
 struct RuleSetEntry {
     HandicapRules id;
-    char code;               // the byte at settings offset 349
     std::string_view name;   // as the command line writes it: "USGA"
     std::string_view label;  // the choice on the settings window
     std::string_view tip;    // its help tip
@@ -78,9 +74,6 @@ struct RuleSetEntry {
 std::span<const RuleSetEntry> RuleSetList();
 
 const RuleSetEntry& RuleSetEntryOf(HandicapRules id);
-
-// The rules a settings record chooses: "N" RCGA, "W" WHS, anything else USGA.
-HandicapRules RulesOf(const SettingsRecord& settings);
 
 const HandicapRuleSet& RuleSetOf(const SettingsRecord& settings);
 

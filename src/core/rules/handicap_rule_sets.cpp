@@ -9,15 +9,15 @@ namespace quorvel {
 
 namespace {
 
-// One row per rule set; the first is what an unknown byte at offset 349 means.
+// One row per rule set, in the order the settings window lists them.
 const std::array<RuleSetEntry, 3>& Entries()
 {
     static const std::array<RuleSetEntry, 3> entries{{
-        {HandicapRules::Usga, 'Y', "USGA", " USGA Handicapping (before 2020)",
+        {HandicapRules::Usga, "USGA", " USGA Handicapping (before 2020)",
          " Select for USGA handicap rulings: ESC limits, best 10 of 20 differentials x 0.96", UsgaRuleSet()},
-        {HandicapRules::Rcga, 'N', "RCGA", " Set for RCGA Handicapping (Canada)",
+        {HandicapRules::Rcga, "RCGA", " Set for RCGA Handicapping (Canada)",
          " Select for RCGA (Canadian) handicap rulings", RcgaRuleSet()},
-        {HandicapRules::Whs, 'W', "WHS", " World Handicap System (2024)",
+        {HandicapRules::Whs, "WHS", " World Handicap System (2024)",
          " Select for World Handicap System rulings: net double bogey, best 8 of 20 differentials",
          WhsRuleSet()},
     }};
@@ -39,18 +39,9 @@ const RuleSetEntry& RuleSetEntryOf(HandicapRules id)
     return found != entries.end() ? *found : entries.front();
 }
 
-HandicapRules RulesOf(const SettingsRecord& settings)
-{
-    const auto& entries = Entries();
-    const auto found = std::find_if(entries.begin(), entries.end(), [&settings](const RuleSetEntry& entry) {
-        return settings.usgaRules == std::string(1, entry.code);
-    });
-    return found != entries.end() ? found->id : entries.front().id;
-}
-
 const HandicapRuleSet& RuleSetOf(const SettingsRecord& settings)
 {
-    return RuleSetEntryOf(RulesOf(settings)).rules;
+    return RuleSetEntryOf(settings.usgaRules).rules;
 }
 
 }  // namespace quorvel

@@ -50,7 +50,7 @@ Result<std::int16_t> RosterLimitNumber(const std::string& text)
 SettingsForm ShowSettingsForm(const SettingsRecord& settings)
 {
     SettingsForm form;
-    form.rcgaRules = settings.usgaRules == "N";
+    form.rules = settings.usgaRules;
     form.calcHandicaps = settings.calcHandicaps == "Y";
     form.showTips = settings.showTips == "Y";
     form.allowStats = settings.allowStats == "Y";
@@ -88,7 +88,7 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
     out.allowStats = Flag(form.allowStats);
     out.showTips = Flag(form.showTips);
     out.calcHandicaps = Flag(form.calcHandicaps);
-    out.usgaRules = form.rcgaRules ? "N" : "Y";
+    out.usgaRules = form.rules;
     for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
         const auto& text = form.pointAllowance[i];
         auto value = BoxNumber(text, RoundHalfEven(TextValue(text)), "A point allowance");

@@ -13,7 +13,8 @@ namespace quorvel {
 // What the "Program and Competition Settings" window holds: the four check boxes and the text of the
 // allowance, hidden-hole and multiplier boxes.
 struct SettingsForm {
-    bool rcgaRules = false;  // " Set for RCGA Handicapping (Canada)": checked means usgaRules "N"
+    HandicapRules rules =
+        HandicapRules::Usga;  // the rule set chosen (" Set for RCGA Handicapping (Canada)", ...)
     bool calcHandicaps = false;
     bool showTips = false;
     bool allowStats = false;
@@ -23,7 +24,7 @@ struct SettingsForm {
     std::string maxPlayers;  // the roster limit, 2..32767
 };
 
-// The window as it opens: a box is checked when its field is "Y" (the RCGA box when usgaRules is "N");
+// The window as it opens: a box is checked when its field is "Y", the rule set is the stored one;
 // an allowance of 0 shows its default (double bogey empty, then 1, 2, 3, 4, 5); hidden holes and the
 // multiplier are shown when not 0; the roster limit as it is in force.
 SettingsForm ShowSettingsForm(const SettingsRecord& settings);

@@ -84,8 +84,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsMargins(this, 225, 225));
     layout->addWidget(frame);
-    setFixedSize(Twips(this, 4650, 2235).expandedTo(sizeHint()));
-    CentreWindow(this);
+    FixSizeAndCentre(this, Twips(this, 4650, 2235));
 }
 
 }  // namespace quorvel::gui

@@ -26,6 +26,7 @@
 #include "gui/common/disk_warnings_watch.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/icons.h"
+#include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
@@ -95,7 +96,11 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playerList_->setTextElideMode(Qt::ElideNone);
     playerList_->setMinimumSize(Twips(this, 3495, 1860));
-    connect(playerList_, &QListWidget::itemClicked, this, &MainWindow::SelectPlayer);
+    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
+    // the highlighted player is the one loaded.
+    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
+        PlayerHighlighted(current, previous);
+    });
 
     grid_ = new ScoreGridWidget(state_, body);
 
@@ -359,6 +364,7 @@ void MainWindow::ClearPlayerPanels()
 
 void MainWindow::FillPlayerList()
 {
+    highlight_->Set(nullptr);
     playerList_->clear();
     state_.currentPlayer = 0;  // no player is selected until one is clicked
     if (state_.compFileName.empty()) {
@@ -379,17 +385,30 @@ void MainWindow::FillPlayerList()
     }
 }
 
+void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    // An unsaved entry that is not saved keeps its player, and the highlight goes back to him.
+    if (KeepUnsavedEntry()) {
+        highlight_->Set(previous);
+        return;
+    }
+    SelectPlayer(current);
+    // Moving through the list by keys goes on from the list; a click goes to hole 1.
+    if (highlight_->byKey()) {
+        playerList_->setFocus();
+    }
+}
+
 void MainWindow::SelectPlayer(QListWidgetItem* item)
 {
-    const bool selected = item != nullptr && item->isSelected();
-    AskToSave(u"Save Before Clearing?)"_s);
     grid_->ClearRound();
     ClearPlayerPanels();
     ClearPlayerRecord(state_.playerRec);
     state_.currentPlayer = 0;
-    if (!selected) {
+    if (item == nullptr) {
         return;
     }
+    highlight_->Set(item);
     item->setSelected(true);
     const int number = PlayerNumberFromLine(item->text().toStdString());
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
@@ -439,7 +458,7 @@ void MainWindow::SaveScore()
     state_.currentPlayer = 0;
     grid_->ClearRound();
     ClearPlayerPanels();
-    playerList_->clearSelection();
+    highlight_->Set(nullptr);
     playerList_->setFocus();
 }
 
@@ -603,16 +622,17 @@ void MainWindow::OpenHelpContents()
     help_->ShowContents();
 }
 
-bool MainWindow::AskToSave(const QString& question)
+bool MainWindow::KeepUnsavedEntry()
 {
     if (!grid_->dirty()) {
         return false;
     }
-    if (AskYesNo(this, question, kAttention)) {
+    if (AskYesNo(this, u"Save Before Clearing?)"_s, kAttention)) {
         SaveScore();
-        return true;
+        // A refused save (a nine without a score) leaves the entry, and its player, in place.
+        return grid_->dirty();
     }
-    return false;
+    return true;
 }
 
 void MainWindow::ExitProgram()
@@ -620,9 +640,20 @@ void MainWindow::ExitProgram()
     if (exiting_) {
         return;
     }
+    if (grid_->dirty()) {
+        switch (ShowMessage(this, u"Save Before Exiting Program?"_s, kAttention, MessageIcon::Question,
+                            MessageButtons::YesNoCancel)) {
+            case MessageAnswer::Cancel:
+                return;
+            case MessageAnswer::Yes:
+                SaveScore();
+                break;
+            default:
+                break;
+        }
+    }
     exiting_ = true;
-    AskToSave(u"Save Before Exiting Program?"_s);
-    // Whatever the answer and however the save went, the program ends.
+    // Whatever the save came to, the program ends.
     if (help_ != nullptr) {
         help_->close();
     }
@@ -633,6 +664,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!exiting_) {
         ExitProgram();
+        if (!exiting_) {  // Cancel: the program goes on
+            event->ignore();
+            return;
+        }
     }
     tipLine_->Stop();
     event->accept();

@@ -20,6 +20,7 @@ class QToolButton;
 namespace quorvel::gui {
 
 class HelpWindow;
+class ListHighlight;
 class ScoreGridWidget;
 class TipLine;
 
@@ -83,9 +84,10 @@ private:
     bool NeedsCompetition();
     bool HasPlayers();
     void FillPlayerList();
+    void PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous);
     void SelectPlayer(QListWidgetItem* item);
     void ClearPlayerPanels();
-    bool AskToSave(const QString& question);
+    bool KeepUnsavedEntry();
     void RefreshPanels();
 
     DataFolder folder_;
@@ -95,6 +97,7 @@ private:
     bool exiting_ = false;
 
     QListWidget* playerList_ = nullptr;
+    ListHighlight* highlight_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -13,9 +13,10 @@ namespace quorvel::gui {
 
 std::filesystem::path SetUpProgram(QCoreApplication& application)
 {
-    QCoreApplication::setApplicationName(u"quorvel"_s);
+    // No display name: the desktop would add it to every caption (" - Quorvel") and cut captions
+    // that fit on their own. A message box without a title shows the program's name.
+    QCoreApplication::setApplicationName(u"Quorvel"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(QUORVEL_VERSION));
-    QGuiApplication::setApplicationDisplayName(u"Quorvel"_s);
     QGuiApplication::setDesktopFileName(u"quorvel"_s);
     QGuiApplication::setWindowIcon(ProgramIcon(u"logo"_s));
     RegisterReportFont();

@@ -96,8 +96,7 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     layout->addLayout(buttons, 2, 1);
     layout->setColumnStretch(1, 1);
 
-    setFixedSize(Twips(this, 6975, 3750).expandedTo(sizeHint()));
-    CentreWindow(this);
+    FixSizeAndCentre(this, Twips(this, 6975, 3750));
     continueButton_->setFocus();
 }
 

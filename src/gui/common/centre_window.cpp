@@ -1,6 +1,7 @@
 #include "gui/common/centre_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,9 +19,23 @@ void CentreWindow(QWidget* window)
                  area.top() + (area.height() - size.height()) / 2);
 }
 
-void FixSizeAndCentre(QWidget* window)
+int TitleBarWidth(const QWidget* window)
 {
-    window->setFixedSize(window->sizeHint());
+    // Desktops that name a title-bar font give it to Qt under this class; the others draw the
+    // title in their usual font.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The icon and three buttons (minimise, maximise, close) are each about as wide as the bar is
+    // high, a line of the font with a few pixels above and below.
+    constexpr int kBarPadding = 10;
+    constexpr int kSquares = 4;
+    return metrics.horizontalAdvance(window->windowTitle()) + kSquares * (metrics.height() + kBarPadding);
+}
+
+void FixSizeAndCentre(QWidget* window, QSize atLeast)
+{
+    window->setFixedSize(window->sizeHint().expandedTo(atLeast).expandedTo({TitleBarWidth(window), 0}));
     CentreWindow(window);
 }
 

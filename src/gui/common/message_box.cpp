@@ -32,6 +32,8 @@ QMessageBox::StandardButtons ToQt(MessageButtons buttons)
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MessageButtons::Ok:
             break;
     }
@@ -106,6 +108,7 @@ MessageAnswer ScriptedMessages::Take(const AskedMessage& message)
         case MessageButtons::YesNo:
             return MessageAnswer::No;
         case MessageButtons::OkCancel:
+        case MessageButtons::YesNoCancel:
             return MessageAnswer::Cancel;
         case MessageButtons::Ok:
             break;

@@ -8,7 +8,7 @@ class QWidget;
 namespace quorvel::gui {
 
 enum class MessageIcon { Exclamation, Question, Critical, Information };
-enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // What a message box asked, as the user saw it.

@@ -4,6 +4,11 @@
 
 namespace quorvel::gui {
 
+QString ProgramText(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 QString FromRecordText(const std::string& cp1252)
 {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));

@@ -2,12 +2,16 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace quorvel::gui {
 
 // Record text (Windows-1252 bytes) to screen text and back.
 QString FromRecordText(const std::string& cp1252);
 std::string ToRecordText(const QString& text);
+
+// One of the program's own texts (UTF-8, as the core keeps its captions and tips) as screen text.
+QString ProgramText(std::string_view utf8);
 
 // "LEAGUE.REC" -> "League.rec": the first character in upper case, the rest in lower case.
 QString FirstCapital(const QString& text);

@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
+namespace {
+
+constexpr int kSparePixels = 2;  // past the last letter of the longest tip, clear of the frame
+
+}  // namespace
+
 TipLine::TipLine(QWidget* parent) : QLabel(parent)
 {
     setObjectName(u"tipLine"_s);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setIndent(fontMetrics().horizontalAdvance(u'x') / 2);
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumHeight(fontMetrics().height() + 6);
@@ -21,6 +29,18 @@ TipLine::TipLine(QWidget* parent) : QLabel(parent)
 void TipLine::AddTip(QWidget* control, const QString& text)
 {
     tips_.append(Tip{control, text});
+    const int needed =
+        fontMetrics().boundingRect(text).width() + indent() + 2 * (frameWidth() + margin()) + kSparePixels;
+    setMinimumWidth(std::max(minimumWidth(), needed));
+}
+
+QStringList TipLine::texts() const
+{
+    QStringList texts;
+    for (const auto& tip : tips_) {
+        texts << tip.text;
+    }
+    return texts;
 }
 
 void TipLine::Start(bool showTips)

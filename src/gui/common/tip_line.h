@@ -21,7 +21,9 @@ public:
 
     // Controls are looked up in the order added; a control added with an empty text has no tip and
     // empties the line (so that a box inside a panel with a tip does not show the panel's tip).
+    // The line grows to hold the longest tip whole.
     void AddTip(QWidget* control, const QString& text);
+    QStringList texts() const;
 
     // Starts the timer when `showTips` is "Y"; otherwise the line stays empty.
     void Start(bool showTips);

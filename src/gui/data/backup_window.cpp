@@ -67,9 +67,8 @@ BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget
     grid->setRowMinimumHeight(2, hint_->sizeHint().height());
 
     driveA_->setChecked(true);
-    setFixedSize(sizeHint());
+    FixSizeAndCentre(this);
     hint_->hide();
-    CentreWindow(this);
 }
 
 void BackupWindow::DriveChosen()

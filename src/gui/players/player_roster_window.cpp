@@ -14,6 +14,7 @@
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
+#include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
@@ -46,6 +47,10 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     playerList_->setObjectName(u"playerList"_s);
     playerList_->setFont(fixed);
     playerList_->setMinimumSize(Twips(this, 3015, 2955));
+    // A click and the list's keys show the highlighted player in the boxes; a click on the highlighted
+    // one shows him again.
+    new ListHighlight(playerList_,
+                      [this](QListWidgetItem* current, QListWidgetItem*) { PlayerClicked(current); });
     connect(playerList_, &QListWidget::itemClicked, this, &PlayerRosterWindow::PlayerClicked);
 
     name_ = EntryBox(this, u"nameBox"_s, 27, KeyMode::UpperCase);

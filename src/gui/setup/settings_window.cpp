@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/data/data_files.h"
+#include "core/rules/handicap_rule_set.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
@@ -90,7 +92,12 @@ QWidget* SettingsWindow::BuildGeneralTab()
         column->addWidget(box);
         return box;
     };
-    rcga_ = add(u" Set for RCGA Handicapping (Canada)"_s, u"rcgaBox"_s);
+    for (const RuleSetEntry& entry : RuleSetList()) {
+        auto* choice = new QRadioButton(ProgramText(entry.label), page);
+        choice->setObjectName(u"rules%1"_s.arg(ProgramText(entry.name)));
+        column->addWidget(choice);
+        rules_.emplace_back(entry.id, choice);
+    }
     handicaps_ = add(u" Calculate Player Handicaps"_s, u"handicapBox"_s);
     tips_ = add(u" Show Help Tips on Lower Screen"_s, u"tipsBox"_s);
     statistics_ = add(u" Allow Statistics Entry"_s, u"statisticsBox"_s);
@@ -186,9 +193,21 @@ QWidget* SettingsWindow::BuildHiddenHoleTab()
     return page;
 }
 
+QRadioButton* SettingsWindow::rulesButton(HandicapRules rules) const
+{
+    for (const auto& [id, choice] : rules_) {
+        if (id == rules) {
+            return choice;
+        }
+    }
+    return nullptr;
+}
+
 void SettingsWindow::BuildTips()
 {
-    tipLine_->AddTip(rcga_, u" Select for RCGA (Canadian) handicap rulings"_s);
+    for (const RuleSetEntry& entry : RuleSetList()) {
+        tipLine_->AddTip(rulesButton(entry.id), ProgramText(entry.tip));
+    }
     tipLine_->AddTip(statistics_, u" Displays entry boxs for putts, sand saves, etc. on main screen.  "_s);
     tipLine_->AddTip(handicaps_, u" Calculates handicaps based on USGA/RCGA rulings "_s);
     for (QLineEdit* box : allowance_) {
@@ -206,7 +225,9 @@ void SettingsWindow::BuildTips()
 
 void SettingsWindow::ShowForm(const SettingsForm& form)
 {
-    rcga_->setChecked(form.rcgaRules);
+    for (const auto& [rules, choice] : rules_) {
+        choice->setChecked(rules == form.rules);
+    }
     handicaps_->setChecked(form.calcHandicaps);
     tips_->setChecked(form.showTips);
     statistics_->setChecked(form.allowStats);
@@ -221,7 +242,11 @@ void SettingsWindow::ShowForm(const SettingsForm& form)
 SettingsForm SettingsWindow::Form() const
 {
     SettingsForm form;
-    form.rcgaRules = rcga_->isChecked();
+    for (const auto& [rules, choice] : rules_) {
+        if (choice->isChecked()) {
+            form.rules = rules;
+        }
+    }
     form.calcHandicaps = handicaps_->isChecked();
     form.showTips = tips_->isChecked();
     form.allowStats = statistics_->isChecked();

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/data/data_folder.h"
 #include "core/data/shared_state.h"
@@ -13,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace quorvel::gui {
@@ -29,7 +32,7 @@ public:
     SettingsWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
-    QCheckBox* rcgaBox() const { return rcga_; }
+    QRadioButton* rulesButton(HandicapRules rules) const;
     QCheckBox* handicapBox() const { return handicaps_; }
     QCheckBox* tipsBox() const { return tips_; }
     QCheckBox* statisticsBox() const { return statistics_; }
@@ -65,7 +68,7 @@ private:
     HiddenHoleDraw draw_;
 
     QTabWidget* tabs_ = nullptr;
-    QCheckBox* rcga_ = nullptr;
+    std::vector<std::pair<HandicapRules, QRadioButton*>> rules_;  // one per rule set, in list order
     QCheckBox* handicaps_ = nullptr;
     QCheckBox* tips_ = nullptr;
     QCheckBox* statistics_ = nullptr;

@@ -95,6 +95,55 @@ TEST(RecordFile, TypedFileReadsAndWritesPlayers)
     EXPECT_EQ(file.Read(1)->name, "SAM");
 }
 
+TEST(RecordFile, LargeFileReadsWholeAndByRecordAlike)
+{
+    TempFolder folder;
+    Bytes content;
+    for (int i = 0; i < 9000; ++i) {  // 90,000 bytes: more than one read of a small buffer
+        const Bytes record = Record(static_cast<std::uint8_t>(i % 251));
+        content.insert(content.end(), record.begin(), record.end());
+    }
+    content.push_back(77);
+    WriteBytes(folder / "BIG.REC", content);
+    const RecordFile file(folder / "BIG.REC", kLength);
+
+    EXPECT_EQ(*file.Load(), content);
+    EXPECT_EQ(file.Count(), 9000);
+    for (const int n : {1, 252, 6543, 9000}) {
+        EXPECT_EQ(*file.Read(n), Record(static_cast<std::uint8_t>((n - 1) % 251))) << n;
+    }
+    EXPECT_FALSE(file.Read(9001).ok()) << "the trailing byte is no record";
+    EXPECT_FALSE(file.Write(3, Bytes(kLength - 1, 0)).ok()) << "a record of the wrong length";
+
+    ASSERT_TRUE(file.Write(6543, Record(255)));
+    std::fill_n(content.begin() + 6542 * kLength, kLength, 255);
+    EXPECT_EQ(ReadBytes(folder / "BIG.REC"), content);
+}
+
+TEST(RecordFile, TypedFileKeepsTrailingBytesThroughReadAllAndWriteAll)
+{
+    TempFolder folder;
+    const CompetitionFile file(folder / "LEAGUE.REC");
+    PlayerRecord player;
+    player.name = "SAM";
+    player.raw[1340] = 0x5A;  // a reserved byte
+    ASSERT_TRUE(file.Append(player));
+    Bytes bytes = ReadBytes(folder / "LEAGUE.REC");
+    bytes.insert(bytes.end(), {1, 2, 3});
+    WriteBytes(folder / "LEAGUE.REC", bytes);
+
+    auto all = file.ReadAll();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->records.size(), 1u);
+    EXPECT_EQ(all->trailing, (Bytes{1, 2, 3}));
+    all->records[0].name = "ANN";
+    ASSERT_TRUE(file.WriteAll(*all));
+    const Bytes after = ReadBytes(folder / "LEAGUE.REC");
+    ASSERT_EQ(after.size(), bytes.size());
+    EXPECT_EQ(after[0], 'A');
+    EXPECT_TRUE(std::equal(after.begin() + 3, after.end(), bytes.begin() + 3)) << "all but the name kept";
+}
+
 // Failures and kills at each step of one file's write; changes of several files are tested with
 // FileChange.
 class FailedWrite : public ::testing::TestWithParam<WriteStep> {};

@@ -290,6 +290,35 @@ private slots:
         QCOMPARE(ReadBytes(league_->path() / "Courses.qvl"), before);
     }
 
+    void competitionsFollowTheirSettingsThroughADelete_data()
+    {
+        QTest::addColumn<int>("played");  // the open competition's setting before setting 3 is deleted
+        QTest::addColumn<int>("after");
+        QTest::newRow("earlier setting") << 2 << 2;
+        QTest::newRow("the deleted setting") << 3 << 0;
+        QTest::newRow("later setting") << 5 << 4;
+    }
+
+    void competitionsFollowTheirSettingsThroughADelete()
+    {
+        QFETCH(int, played);
+        QFETCH(int, after);
+        for (const char* name : {"ASH", "BIRCH", "CEDAR", "DOGWOOD", "ELM"}) {
+            league_->AddCourse(name);
+        }
+        league_->AddPlayer("LEAGUE.REC", "ANN PAR", 1, 5, played);
+        league_->AddPlayer("OTHER.REC", "BOB BOGEY", 1, 5, 4);
+        state_.compFileName = "LEAGUE.REC";
+        state_.compCourseNo = played;
+        state_.competitionLoaded = true;
+        OpenWindow();
+        PickSetting(3);
+        ClickAnswering(window_->deleteButton(), *messages_, {MessageAnswer::Ok});
+        QCOMPARE(state_.compCourseNo, after);
+        QCOMPARE(league_->Player("LEAGUE.REC", 1).courseNo, after);
+        QCOMPARE(league_->Player("OTHER.REC", 1).courseNo, 3);
+    }
+
     void deleteWithoutASelectionSaysSo()
     {
         league_->AddCourse("OAK HILLS");

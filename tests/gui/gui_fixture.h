@@ -85,6 +85,31 @@ public:
         (void)OpenCompetitionFile(folder_, file).Append(player);
     }
 
+    // A club field of `count` players ("PLAYER 001", ...) in foursomes, each with a round of 3s, 4s
+    // and 5s, written in one go; the settings take a roster limit of `count`.
+    void AddField(const std::string& file, int count)
+    {
+        CompetitionFile::All field;
+        for (int i = 1; i <= count; ++i) {
+            PlayerRecord& player = field.records.emplace_back();
+            player.name = "PLAYER " + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+            player.inPlay = "Y";
+            player.group = static_cast<std::int16_t>((i - 1) / 4 + 1);
+            player.courseHandicap = static_cast<std::int16_t>(i % 19);
+            player.courseNo = 1;
+            int gross = 0;
+            for (std::size_t h = 0; h < kHoles; ++h) {
+                player.holeScore[h] = static_cast<std::int16_t>(3 + (i + static_cast<int>(h) * 7) % 3);
+                player.netHoleScore[h] = player.holeScore[h];
+                gross += player.holeScore[h];
+            }
+            player.grossScore = gross - 0.001 * i;
+            player.netScore = gross - player.courseHandicap - 0.001 * i;
+        }
+        (void)OpenCompetitionFile(folder_, file).WriteAll(field);
+        ChangeSettings([count](SettingsRecord& s) { s.maxPlayers = static_cast<std::int16_t>(count); });
+    }
+
     PlayerRecord Player(const std::string& file, int number) const
     {
         return OpenCompetitionFile(folder_, file).Read(number).value();

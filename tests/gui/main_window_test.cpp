@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -378,6 +379,18 @@ private slots:
         QCOMPARE(Focused(window_), window_->saveButton());
     }
 
+    void aTotalWithNoPlayerShownHasNoHandicap()
+    {
+        OpenWindow();
+        ClickPlayer(1);  // BOB BOGEY, course handicap 20
+        TypeKeys(window_, u"555555555"_s);
+        Click(window_->saveButton());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerHandicap"_s)->text(), QString());
+        TypeIntoEmptied(grid()->totalBox(), u"85"_s);
+        PressKey(window_, Qt::Key_Tab);
+        QCOMPARE(grid()->netDisplay()->text(), u"85"_s);
+    }
+
     void totalAndStatisticsAreHeldToTheirLimits()
     {
         OpenWindow();
@@ -671,6 +684,28 @@ private slots:
         window_->close();
         QCOMPARE(messages_->texts(), QStringList{u"Save Before Exiting Program?"_s});
         QTRY_VERIFY(window_.isNull());
+    }
+
+    void aDeletedSettingLeavesTheCompetitionWithoutACourse()
+    {
+        OpenWindow();
+        WhenModalOpens(this, [this](QWidget* window) {
+            auto* list = window->findChild<QComboBox*>(u"settingList"_s);
+            PickWithKeys(list, 0);
+            messages_->Answer(MessageAnswer::Ok);
+            Click(window->findChild<QPushButton*>(u"deleteButton"_s));
+            PressKey(window, Qt::Key_Escape);
+        });
+        Trigger(u"courseSettingsAction"_s);
+        QCOMPARE(messages_->texts().last(),
+                 u"The competition's course setting was deleted. Attach another in Select File."_s);
+        QCOMPARE(window_->state().compCourseNo, 0);
+        QCOMPARE(window_->findChild<QLabel*>(u"settingPanel"_s)->text(), QString());
+        // Nothing is scored against the deleted pars and ranks.
+        WaitUntilActive(window_);
+        ClickPlayer(0);
+        TypeKeys(window_, u"4"_s);
+        QCOMPARE(messages_->texts().last(), u"Enter Course Hole Pars/Ratings First!"_s);
     }
 
     void commandsNeedACompetition_data()

@@ -3,12 +3,16 @@
 
 #include "gui/reports/qt_printer.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "core/competitions/report_runner.h"
 #include "core/reports/print_job.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/work_progress.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
 
@@ -196,6 +200,40 @@ private slots:
         }
         QVERIFY(printer.abandoned());
         QCOMPARE(printer.pagesStarted(), 0);
+    }
+
+    void aLongJobShowsItsPageAndStopsOnCancel_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("left to run") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void aLongJobShowsItsPageAndStopsOnCancel()
+    {
+        QFETCH(bool, cancel);
+        WorkProgress::SetDelay(0);  // as if every page took over half a second
+        QStringList shown;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progress != nullptr && !progress->wasCanceled()) {
+                shown << progress->labelText();
+                if (cancel && progress->labelText() == u"Printing page 3"_s) {
+                    progress->cancel();
+                }
+            }
+        });
+        watcher.start(0);
+        QtPrinter printer;
+        PrintLines(printer, 400);
+        watcher.stop();
+        WorkProgress::SetDelay(500);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.front(), u"Printing page 2"_s);
+        QCOMPARE(printer.abandoned(), cancel);
+        QCOMPARE(printer.pagesStarted(), cancel ? 3 : PdfPageCount(Pdf()));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/data/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
@@ -59,6 +60,32 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
     return change.Commit(path.has_parent_path() ? path.parent_path() : ".");
 }
 
+namespace {
+
+// Reads from `offset` into `out` until it is full or the file ends; shrinks `out` to what was there.
+int ReadInto(int fd, Bytes& out, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got =
+            ::pread(fd, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return 0;
+}
+
+}  // namespace
+
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -68,22 +95,41 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
         }
         return ReadError(path, errno);
     }
-    Bytes content;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ReadError(path, errno);
-        }
-        if (got == 0) {
-            break;
-        }
-        content.insert(content.end(), buffer, buffer + got);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return ReadError(path, errno);
     }
-    return content;
+    // One buffer of the file's size, filled in one go; a file that grows meanwhile is read to its end.
+    Bytes content(static_cast<std::size_t>(info.st_size));
+    if (const int err = ReadInto(fd.get(), content, 0); err != 0) {
+        return ReadError(path, err);
+    }
+    for (;;) {
+        Bytes more(65536);
+        if (const int err = ReadInto(fd.get(), more, static_cast<off_t>(content.size())); err != 0) {
+            return ReadError(path, err);
+        }
+        if (more.empty()) {
+            return content;
+        }
+        content.insert(content.end(), more.begin(), more.end());
+    }
+}
+
+Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) {
+            return Bytes{};
+        }
+        return ReadError(path, errno);
+    }
+    Bytes range(length);
+    if (const int err = ReadInto(fd.get(), range, static_cast<off_t>(offset)); err != 0) {
+        return ReadError(path, err);
+    }
+    return range;
 }
 
 Status EnsureFileExists(const std::filesystem::path& path)

@@ -26,8 +26,12 @@ void SetWriteStepHook(WriteStepHook hook);
 // disk warning. Bytes equal to the file's are not written at all.
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// The whole content of a file; a missing file reads as empty.
+// The whole content of a file, read into one buffer of the file's size; a missing file reads as empty.
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path);
+
+// `length` bytes from `offset` (fewer where the file ends before; none for a missing file): one record
+// of a file without reading the rest.
+Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length);
 
 // Creates an empty file when none exists (a new competition, a first start).
 Status EnsureFileExists(const std::filesystem::path& path);

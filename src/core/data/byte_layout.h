@@ -145,13 +145,21 @@ void DecodeAll(Rec& record)
     });
 }
 
+// Encode a record into the record-length bytes at `out`: its raw bytes with every named field over them.
+template <class Rec>
+void EncodeInto(const Rec& record, std::uint8_t* out)
+{
+    std::copy(record.raw.begin(), record.raw.end(), out);
+    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, const auto& field, std::size_t width) {
+        EncodeField(out + offset, field, width);
+    });
+}
+
 template <class Rec>
 Bytes EncodeAll(const Rec& record)
 {
-    Bytes out(record.raw.begin(), record.raw.end());
-    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, const auto& field, std::size_t width) {
-        EncodeField(out.data() + offset, field, width);
-    });
+    Bytes out(record.raw.size());
+    EncodeInto(record, out.data());
     return out;
 }
 

@@ -182,6 +182,41 @@ Status AttachCourseSetting(const DataFolder& folder, std::string_view name, int 
     return file.WriteAll(*all);
 }
 
+int CourseNumberAfterDelete(int courseNo, int deleted)
+{
+    if (courseNo == deleted) {
+        return 0;
+    }
+    return courseNo > deleted ? courseNo - 1 : courseNo;
+}
+
+Status RenumberCourseSettings(const DataFolder& folder, int deleted)
+{
+    for (const auto& name : ListCompetitionFiles(folder)) {
+        auto path = ExistingCompetition(folder, name);
+        if (!path) {
+            return path.error();
+        }
+        const CompetitionFile file(*path);
+        auto all = file.ReadAll();
+        if (!all) {
+            return all.error();
+        }
+        bool changed = false;
+        for (auto& player : all->records) {
+            const int renumbered = CourseNumberAfterDelete(player.courseNo, deleted);
+            changed = changed || renumbered != player.courseNo;
+            player.courseNo = static_cast<std::int16_t>(renumbered);
+        }
+        if (changed) {
+            if (auto written = file.WriteAll(*all); !written) {
+                return written;
+            }
+        }
+    }
+    return success();
+}
+
 Status DeleteCompetitionFile(const DataFolder& folder, std::string_view name)
 {
     auto path = ExistingCompetition(folder, name);

@@ -58,6 +58,15 @@ Result<CompetitionSummary> ReadCompetitionSummary(const DataFolder& folder, std:
 // courseNo. A competition without players is left as it is.
 Status AttachCourseSetting(const DataFolder& folder, std::string_view name, int courseNo);
 
+// After course setting `deleted` left the course file and the later settings moved up one number:
+// the players of every competition that played the deleted setting get none (0), and those on a later
+// setting follow it to its new number, so that no round is scored against another course. Files with
+// nothing to change are not written.
+Status RenumberCourseSettings(const DataFolder& folder, int deleted);
+
+// The number course setting `courseNo` has once setting `deleted` is gone: 0 for the deleted one itself.
+int CourseNumberAfterDelete(int courseNo, int deleted);
+
 // "&Delete File": removes the competition's file. A missing file is refused with "File Not Found!".
 Status DeleteCompetitionFile(const DataFolder& folder, std::string_view name);
 

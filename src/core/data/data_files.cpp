@@ -22,6 +22,24 @@ Error WrongPath()
     return Error{ErrorCode::Io, kWrongPathMessage};
 }
 
+SettingsRecord DecodeSettings(const Bytes& file)
+{
+    Bytes record(file.begin(),
+                 file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), kSettingsRecordLength)));
+    record.resize(kSettingsRecordLength, 0);
+    return SettingsRecord::Decode(record.data());
+}
+
+// The record over the file's first bytes; whatever follows the record stays.
+Bytes SettingsBytesOver(const Bytes& old, const SettingsRecord& settings)
+{
+    Bytes out = settings.Encode();
+    if (old.size() > kSettingsRecordLength) {
+        out.insert(out.end(), old.begin() + kSettingsRecordLength, old.end());
+    }
+    return out;
+}
+
 }  // namespace
 
 CourseFile OpenCourseFile(const DataFolder& folder)
@@ -35,9 +53,7 @@ Result<SettingsRecord> ReadSettings(const DataFolder& folder)
     if (!bytes) {
         return bytes.error();
     }
-    Bytes record = *bytes;
-    record.resize(kSettingsRecordLength, 0);
-    return SettingsRecord::Decode(record.data());
+    return DecodeSettings(*bytes);
 }
 
 Result<Bytes> SettingsFileBytes(const DataFolder& folder, const SettingsRecord& settings)
@@ -46,11 +62,7 @@ Result<Bytes> SettingsFileBytes(const DataFolder& folder, const SettingsRecord& 
     if (!old) {
         return old.error();
     }
-    Bytes out = settings.Encode();
-    if (old->size() > kSettingsRecordLength) {
-        out.insert(out.end(), old->begin() + kSettingsRecordLength, old->end());
-    }
-    return out;
+    return SettingsBytesOver(*old, settings);
 }
 
 Status WriteSettings(const DataFolder& folder, const SettingsRecord& settings)
@@ -74,11 +86,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     }
 
     OpenedDataFiles opened;
-    auto settings = ReadSettings(folder);
-    if (!settings) {
-        return settings.error();
-    }
-    opened.settings = *settings;
+    opened.settings = DecodeSettings(*existing);
     opened.settingsCreated = existing->empty();
     if (opened.settingsCreated) {
         opened.settings.roundListWrap = 26;
@@ -92,9 +100,7 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
 
     if (writeBack) {
         FileChange change;
-        if (auto bytes = SettingsFileBytes(folder, opened.settings)) {
-            change.Put(settingsPath, std::move(bytes.value()));
-        }
+        change.Put(settingsPath, SettingsBytesOver(*existing, opened.settings));
         for (const auto name : {kCoursesFileName, kDescriptionFileName}) {
             const auto path = folder.Resolve(name);
             if (std::error_code ec; !std::filesystem::exists(path, ec)) {

@@ -11,7 +11,7 @@ PlayerRecord::PlayerRecord()
 
 PlayerRecord PlayerRecord::Decode(const std::uint8_t* bytes)
 {
-    PlayerRecord record;
+    PlayerRecord record{Undecoded{}};
     std::memcpy(record.raw.data(), bytes, kPlayerRecordLength);
     layout::DecodeAll(record);
     return record;

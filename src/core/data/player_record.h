@@ -73,6 +73,10 @@ struct PlayerRecord {
 
     PlayerRecord();  // a cleared record, as ClearPlayerRecord leaves it
 
+    // Decoding fills every field from the bytes, so the record it starts from is not cleared first.
+    struct Undecoded {};
+    explicit PlayerRecord(Undecoded) {}
+
     static PlayerRecord Decode(const std::uint8_t* bytes);  // kPlayerRecordLength bytes
     Bytes Encode() const;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/data/file_change.h"
 
 namespace quorvel {
@@ -24,104 +26,81 @@ int RecordFile::Count() const
     return count > 32767 ? 32767 : static_cast<int>(count);
 }
 
-Result<RecordFileContent> RecordFile::Load() const
+Error RecordFile::NoRecord(int n) const
 {
-    auto bytes = ReadWholeFile(path_);
-    if (!bytes) {
-        return bytes.error();
-    }
-    RecordFileContent content;
-    const std::size_t whole = bytes->size() / recordLength_;
-    content.records.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(i * recordLength_);
-        content.records.emplace_back(first, first + static_cast<std::ptrdiff_t>(recordLength_));
-    }
-    content.trailing.assign(bytes->begin() + static_cast<std::ptrdiff_t>(whole * recordLength_),
-                            bytes->end());
-    return content;
+    return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
 }
 
-Status RecordFile::Save(const RecordFileContent& content) const
+Result<Bytes> RecordFile::Load() const
 {
-    auto bytes = Serialize(content);
-    if (!bytes) {
-        return bytes.error();
-    }
-    return WriteFileAtomically(path_, *bytes);
+    return ReadWholeFile(path_);
 }
 
-Result<Bytes> RecordFile::Serialize(const RecordFileContent& content) const
+Status RecordFile::Save(std::span<const std::uint8_t> bytes) const
 {
-    Bytes out;
-    out.reserve(content.records.size() * recordLength_ + content.trailing.size());
-    for (const auto& record : content.records) {
-        if (record.size() != recordLength_) {
-            return Error{ErrorCode::InvalidInput, fmt::format("A record of {} must be {} bytes long",
-                                                              path_.filename().string(), recordLength_)};
-        }
-        out.insert(out.end(), record.begin(), record.end());
-    }
-    out.insert(out.end(), content.trailing.begin(), content.trailing.end());
-    return out;
+    return WriteFileAtomically(path_, bytes);
 }
 
 Result<Bytes> RecordFile::Read(int n) const
 {
-    auto content = Load();
-    if (!content) {
-        return content.error();
+    if (n < 1) {
+        return NoRecord(n);
     }
-    if (n >= 1 && static_cast<std::size_t>(n) <= content->records.size()) {
-        return content->records[static_cast<std::size_t>(n) - 1];
+    auto record = ReadFileRange(path_, static_cast<std::uint64_t>(n - 1) * recordLength_, recordLength_);
+    if (!record) {
+        return record.error();
     }
-    return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
+    if (record->size() != recordLength_) {
+        return NoRecord(n);
+    }
+    return record;
 }
 
-Status RecordFile::Write(int n, const Bytes& record) const
+Status RecordFile::Write(int n, std::span<const std::uint8_t> record) const
 {
-    auto content = Load();
-    if (!content) {
-        return content.error();
+    if (record.size() != recordLength_) {
+        return Error{ErrorCode::InvalidInput, fmt::format("A record of {} must be {} bytes long",
+                                                          path_.filename().string(), recordLength_)};
     }
-    auto& records = content->records;
-    if (n < 1 || static_cast<std::size_t>(n) > records.size() + 1) {
-        return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
+    auto bytes = Load();
+    if (!bytes) {
+        return bytes.error();
     }
-    if (static_cast<std::size_t>(n) == records.size() + 1) {
-        records.push_back(record);
+    const std::size_t whole = bytes->size() / recordLength_;
+    if (n < 1 || static_cast<std::size_t>(n) > whole + 1) {
+        return NoRecord(n);
+    }
+    const auto at =
+        bytes->begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
+    if (static_cast<std::size_t>(n) == whole + 1) {
+        bytes->insert(at, record.begin(), record.end());  // before any trailing partial record
     } else {
-        records[static_cast<std::size_t>(n) - 1] = record;
+        std::copy(record.begin(), record.end(), at);
     }
-    return Save(*content);
+    return Save(*bytes);
 }
 
-Status RecordFile::Append(const Bytes& record) const
+Status RecordFile::Append(std::span<const std::uint8_t> record) const
 {
     return Write(Count() + 1, record);
 }
 
 Status RecordFile::Delete(int n, std::string_view backupName) const
 {
-    auto old = ReadWholeFile(path_);
-    if (!old) {
-        return old.error();
+    auto bytes = Load();
+    if (!bytes) {
+        return bytes.error();
     }
-    auto content = Load();
-    if (!content) {
-        return content.error();
+    if (n < 1 || static_cast<std::size_t>(n) > bytes->size() / recordLength_) {
+        return NoRecord(n);
     }
-    if (n < 1 || static_cast<std::size_t>(n) > content->records.size()) {
-        return Error{ErrorCode::NotFound, fmt::format("{} has no record {}", path_.filename().string(), n)};
-    }
-    content->records.erase(content->records.begin() + (n - 1));
-    auto shortened = Serialize(*content);
-    if (!shortened) {
-        return shortened.error();
-    }
+    Bytes shortened = *bytes;
+    const auto first =
+        shortened.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
+    shortened.erase(first, first + static_cast<std::ptrdiff_t>(recordLength_));
     FileChange change;
-    change.Put(path_.parent_path() / std::string(backupName), std::move(old.value()));
-    change.Put(path_, std::move(shortened.value()));
+    change.Put(path_.parent_path() / std::string(backupName), std::move(bytes.value()));
+    change.Put(path_, std::move(shortened));
     return change.Commit(path_.parent_path());
 }
 

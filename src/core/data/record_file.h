@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "core/common/result.h"
@@ -10,15 +11,10 @@
 
 namespace quorvel {
 
-// The content of a fixed-length record file: the whole records, and whatever bytes follow the last
-// whole record (kept, never read, written back as they were).
-struct RecordFileContent {
-    std::vector<Bytes> records;
-    Bytes trailing;
-};
-
-// A headerless file of fixed-length records, numbered from 1. Every change rewrites the whole file
-// atomically (the files are small), so a failure leaves the previous content byte for byte.
+// A headerless file of fixed-length records, numbered from 1. A record is read at its offset without
+// the rest of the file; a change reads the file once into one buffer, changes it there and replaces the
+// file atomically in one write, so a failure leaves the previous content byte for byte. Whatever bytes
+// follow the last whole record are kept, never read, and written back as they were.
 class RecordFile {
 public:
     RecordFile(std::filesystem::path path, std::size_t recordLength);
@@ -29,24 +25,25 @@ public:
     // file length \ record length; a missing file counts 0.
     int Count() const;
 
-    Result<RecordFileContent> Load() const;
-    Status Save(const RecordFileContent& content) const;
-    // The bytes Save would write, for a change of several files.
-    Result<Bytes> Serialize(const RecordFileContent& content) const;
+    // The whole file, records and trailing bytes.
+    Result<Bytes> Load() const;
+    Status Save(std::span<const std::uint8_t> bytes) const;
 
     // Record n (1-based), which must be a whole record of the file.
     Result<Bytes> Read(int n) const;
 
     // Writes record n; n = Count() + 1 appends after the last whole record
     // (any trailing partial bytes stay at the end).
-    Status Write(int n, const Bytes& record) const;
-    Status Append(const Bytes& record) const;
+    Status Write(int n, std::span<const std::uint8_t> record) const;
+    Status Append(std::span<const std::uint8_t> record) const;
 
     // Removes record n: in one change the old file is kept as `backupName` beside it and the file is
     // rewritten without the record, so each later record takes a number one lower.
     Status Delete(int n, std::string_view backupName) const;
 
 private:
+    Error NoRecord(int n) const;
+
     std::filesystem::path path_;
     std::size_t recordLength_;
 };
@@ -79,39 +76,36 @@ public:
         Bytes trailing;
     };
 
+    // Every record, decoded from one read of the file.
     Result<All> ReadAll() const
     {
-        auto content = file_.Load();
-        if (!content) {
-            return content.error();
-        }
-        All all;
-        all.records.reserve(content->records.size());
-        for (const auto& bytes : content->records) {
-            all.records.push_back(Rec::Decode(bytes.data()));
-        }
-        all.trailing = std::move(content->trailing);
-        return all;
-    }
-
-    Status WriteAll(const All& all) const
-    {
-        auto bytes = Serialize(all);
+        auto bytes = file_.Load();
         if (!bytes) {
             return bytes.error();
         }
-        return WriteFileAtomically(file_.path(), *bytes);
+        const std::size_t whole = bytes->size() / Length;
+        All all;
+        all.records.reserve(whole);
+        for (std::size_t i = 0; i < whole; ++i) {
+            all.records.push_back(Rec::Decode(bytes->data() + i * Length));
+        }
+        all.trailing.assign(bytes->begin() + static_cast<std::ptrdiff_t>(whole * Length), bytes->end());
+        return all;
     }
 
+    // Every record encoded into one buffer, written once.
+    Status WriteAll(const All& all) const { return file_.Save(*Serialize(all)); }
+
+    // The bytes WriteAll would write, for a change of several files.
     Result<Bytes> Serialize(const All& all) const
     {
-        RecordFileContent content;
-        content.records.reserve(all.records.size());
-        for (const auto& record : all.records) {
-            content.records.push_back(record.Encode());
+        Bytes out(all.records.size() * Length + all.trailing.size());
+        for (std::size_t i = 0; i < all.records.size(); ++i) {
+            layout::EncodeInto(all.records[i], out.data() + i * Length);
         }
-        content.trailing = all.trailing;
-        return file_.Serialize(content);
+        std::copy(all.trailing.begin(), all.trailing.end(),
+                  out.begin() + static_cast<std::ptrdiff_t>(all.records.size() * Length));
+        return out;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "core/common/box_text.h"
 #include "core/common/cp1252.h"
 #include "core/common/rounding.h"
+#include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 
 namespace quorvel {
@@ -241,7 +242,10 @@ Status DeleteCourseSetting(const DataFolder& folder, int number)
     if (number < 0 || number > file.Count()) {
         return NoSuchSetting(number);
     }
-    return file.Delete(number, kCoursesBackupName);
+    if (auto deleted = file.Delete(number, kCoursesBackupName); !deleted) {
+        return deleted;
+    }
+    return RenumberCourseSettings(folder, number);
 }
 
 }  // namespace quorvel

@@ -100,7 +100,8 @@ Result<CourseSaved> SaveCourseSetting(const DataFolder& folder, int maxCourses, 
                                       const CourseEntry& entry, int lastLoaded);
 
 // "&Delete": number 0 (nothing selected) is refused with "Select a Course". The old file is kept as
-// "courses.bak"; the settings after the deleted one move up one number.
+// "courses.bak"; the settings after the deleted one move up one number, and the competitions follow
+// (RenumberCourseSettings).
 Status DeleteCourseSetting(const DataFolder& folder, int number);
 
 }  // namespace quorvel

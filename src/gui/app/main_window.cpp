@@ -28,6 +28,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -109,7 +110,12 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     right->addSpacing(Twips(this, 105));
     right->addWidget(BuildPanels());
     right->addStretch();
-    layout->addWidget(playerList_, 0, 0, 2, 1);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, body);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    layout->addLayout(listColumn, 0, 0, 2, 1);
     layout->addLayout(right, 0, 1);
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
@@ -327,6 +333,8 @@ void MainWindow::RefreshPanels()
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
     QString courseName;
+    // Without a setting the competition has no pars, ranks or slope to score against.
+    state_.courseRec = CourseRecord{};
     if (state_.compCourseNo > 0) {
         if (auto course = OpenCourseFile(folder_).Read(state_.compCourseNo); course) {
             state_.courseRec = course.value();
@@ -377,12 +385,16 @@ void MainWindow::FillPlayerList()
         return;
     }
     if (auto lines = quorvel::FillPlayerList(file); lines) {
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(lines->size()));
         for (const auto& line : lines.value()) {
-            playerList_->addItem(FromRecordText(line));
+            items << FromRecordText(line);
         }
+        playerList_->addItems(items);
     } else {
         ShowError(lines.error());
     }
+    findBox_->Refresh();
 }
 
 void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* previous)
@@ -593,10 +605,15 @@ void MainWindow::OpenCourseSettings()
         BusyPointer busy;
         window = std::make_unique<CourseSettingsWindow>(folder_, state_, this);
     }
+    const int courseNo = state_.compCourseNo;
     window->exec();
     state_.courseCount = OpenCourseFile(folder_).Count();
     window.reset();
     Activate();
+    if (courseNo > 0 && state_.compCourseNo == 0) {
+        Inform(this, u"The competition's course setting was deleted. Attach another in Select File."_s,
+               kAttention);
+    }
 }
 
 void MainWindow::OpenBackup(const std::string& mode)

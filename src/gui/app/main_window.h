@@ -21,6 +21,7 @@ namespace quorvel::gui {
 
 class HelpWindow;
 class ListHighlight;
+class PlayerFindBox;
 class ScoreGridWidget;
 class TipLine;
 
@@ -49,6 +50,7 @@ public:
     ScoreGridWidget* scoreGrid() const { return grid_; }
     HelpWindow* helpWindow() const;
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     TipLine* tipLine() const { return tipLine_; }
@@ -98,6 +100,7 @@ private:
 
     QListWidget* playerList_ = nullptr;
     ListHighlight* highlight_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLabel* filePanel_ = nullptr;
     QLabel* settingPanel_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -195,7 +195,9 @@ void ScoreGridWidget::ShowRound()
 
 void ScoreGridWidget::ClearRound()
 {
-    model_ = quorvel::ScoreGrid(state_.courseRec, state_.playerRec.courseHandicap);
+    // With no player shown there is no handicap on screen, so a total alone nets to itself.
+    const int handicap = state_.currentPlayer > 0 ? state_.playerRec.courseHandicap : 0;
+    model_ = quorvel::ScoreGrid(state_.courseRec, handicap);
     Refresh();
     dirty_ = false;
 }

@@ -16,6 +16,7 @@
 #include "gui/common/entry_box.h"
 #include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -65,6 +66,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 
     group_ = new QComboBox(this);
     group_->setObjectName(u"groupList"_s);
+    UniformRows(group_);
     for (int group = 1; group <= GroupLimit(state_.settingsRec.RosterLimit()); ++group) {
         group_->addItem(u" %1"_s.arg(group));
     }
@@ -113,7 +115,12 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 
     auto* body = new QHBoxLayout;
     body->setSpacing(Twips(this, 240));
-    body->addWidget(playerList_);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, this);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    body->addLayout(listColumn);
     body->addLayout(right);
     body->setContentsMargins(TwipsMargins(this, 240, 120));
 
@@ -145,10 +152,13 @@ void PlayerRosterWindow::FillList()
         return;
     }
     state_.playerCount = static_cast<int>(players->records.size());
+    playerList_->setUpdatesEnabled(false);
     for (const auto& line : RosterList(players->records)) {
         auto* item = new QListWidgetItem(FromRecordText(line.name), playerList_);
         item->setData(Qt::UserRole, line.number);
     }
+    playerList_->setUpdatesEnabled(true);
+    findBox_->Refresh();
 }
 
 void PlayerRosterWindow::PlayerClicked(QListWidgetItem* item)

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace quorvel::gui {
 
+class PlayerFindBox;
 class TipLine;
 
 // "Add/Edit Player": adds players to the open competition, changes a player's name, index, group and
@@ -25,6 +26,7 @@ public:
     PlayerRosterWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
 
     QListWidget* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QLineEdit* nameBox() const { return name_; }
     QLineEdit* indexBox() const { return index_; }
     QComboBox* groupList() const { return group_; }
@@ -59,6 +61,7 @@ private:
     bool editPressed_ = false;
 
     QListWidget* playerList_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* index_ = nullptr;
     QComboBox* group_ = nullptr;

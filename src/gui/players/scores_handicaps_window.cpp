@@ -22,6 +22,7 @@
 #include "gui/common/display_panel.h"
 #include "gui/common/entry_box.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -62,6 +63,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);
+    UniformRows(playerList_);
     playerList_->setFont(fixed);
     playerList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     playerList_->setMinimumContentsLength(24);
@@ -183,10 +185,12 @@ void ScoresHandicapsWindow::FillPlayerList()
     if (!players) {
         return;
     }
+    QStringList lines;
     for (const auto& line : RosterList(players->records)) {
         const auto& record = players->records[static_cast<std::size_t>(line.number - 1)];
-        playerList_->addItem(FromRecordText(PlayerListLine(record, line.number)));
+        lines << FromRecordText(PlayerListLine(record, line.number));
     }
+    playerList_->addItems(lines);
     // No player is on display until one is chosen.
     playerList_->setCurrentIndex(-1);
 }

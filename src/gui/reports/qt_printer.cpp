@@ -7,6 +7,7 @@
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
+#include "gui/common/work_progress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,7 @@ bool QtPrinter::BeginDocument()
 {
     abandoned_ = false;
     pages_ = 0;
+    progress_ = std::make_unique<WorkProgress>(dialogParent_, u"Printing"_s);
     if (!ChoosePrinter(dialogParent_, printer_)) {
         return false;
     }
@@ -120,6 +122,9 @@ void QtPrinter::NewPage()
         ++pages_;
         position_ = 0;
     }
+    if (progress_ != nullptr && !progress_->Step(u"Printing page %1"_s.arg(pages_))) {
+        Abandon();
+    }
 }
 
 void QtPrinter::EndDocument()
@@ -127,6 +132,7 @@ void QtPrinter::EndDocument()
     if (painter_.isActive()) {
         painter_.end();
     }
+    progress_.reset();
 }
 
 }  // namespace quorvel::gui

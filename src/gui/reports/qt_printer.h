@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
 #include <vector>
 
 #include "core/reports/printer.h"
@@ -11,9 +12,12 @@ class QWidget;
 
 namespace quorvel::gui {
 
+class WorkProgress;
+
 // The system printer for the reports: a fixed-pitch font at 12 points, character columns, and a page
 // 60 units high in which one line takes what the font really needs on the chosen paper.
 // A printer that cannot be reached asks " Check Printer! ": OK tries again, Cancel gives the job up.
+// A job that runs longer than half a second shows the page it is at, with Cancel, which gives it up too.
 class QtPrinter : public Printer {
 public:
     static constexpr int kFontPoints = 12;
@@ -56,6 +60,7 @@ private:
     double columnWidth_ = 0;
     int pages_ = 0;
     bool abandoned_ = false;
+    std::unique_ptr<WorkProgress> progress_;
 };
 
 }  // namespace quorvel::gui

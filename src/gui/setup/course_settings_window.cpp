@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/box_text.h"
+#include "core/data/competition_files.h"
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
 #include "gui/common/centre_window.h"
@@ -493,6 +494,10 @@ void CourseSettingsWindow::Delete()
     }
     BusyPointer busy;
     auto deleted = DeleteCourseSetting(folder_, number);
+    if (deleted) {
+        // The open competition follows its setting to its new number, or has none when it was this one.
+        state_.compCourseNo = CourseNumberAfterDelete(state_.compCourseNo, number);
+    }
     ClearEntry();
     lastLoaded_ = 0;
     RefreshList();

@@ -18,13 +18,15 @@ Status MakeLeague(const DataFolder& folder, int count)
     if (!opened) {
         return opened.error();
     }
-    SettingsRecord settings = bench::Settings();
-    settings.raw = opened->settings.raw;
-    settings.usgaRules = "Y";
-    settings.calcHandicaps = "Y";
+    // The settings of a first start with the generated competition settings and room for any field.
+    const SettingsRecord generated = bench::Settings();
+    SettingsRecord settings = opened->settings;
+    settings.hcpMultiplier = generated.hcpMultiplier;
+    settings.hiddenHoles = generated.hiddenHoles;
+    settings.pointAllowance = generated.pointAllowance;
+    settings.seasonRoundCount = generated.seasonRoundCount;
+    settings.roundListWrap = generated.roundListWrap;
     settings.showTips = "N";
-    settings.allowStats = "Y";
-    settings.maxCourses = opened->settings.maxCourses;
     settings.maxPlayers = kMostMaxPlayers;
     if (auto written = WriteSettings(folder, settings); !written) {
         return written;

@@ -21,17 +21,20 @@ void RunChart(CliContext& context, const ChartOptions& options)
     if (!context.Open(false)) {
         return;
     }
-    const auto loaded = LoadCompetitionRecords(context, options.file);
-    if (!loaded) {
+    const auto competition = OpenExistingCompetition(context, options.file, MissingCompetition::NameOnly);
+    if (!competition) {
         return;
     }
-    const std::vector<PlayerRecord>& players = *loaded;
-    if (options.player < 1 || options.player > static_cast<int>(players.size())) {
+    if (options.player < 1 || options.player > competition->file.Count()) {
         context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
         return;
     }
-    const ChartSeries series =
-        BuildChartSeries(players[static_cast<std::size_t>(options.player - 1)], options.chart);
+    const auto player = competition->file.Read(options.player);  // his record alone, at its offset
+    if (!player) {
+        context.Refuse(player.error());
+        return;
+    }
+    const ChartSeries series = BuildChartSeries(*player, options.chart);
     nlohmann::ordered_json line = nlohmann::ordered_json::array();
     for (int point = 1; point <= kChartPoints; ++point) {
         line.push_back(series.LineAt(point));

@@ -46,20 +46,6 @@ std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, co
     return std::nullopt;
 }
 
-std::optional<std::vector<PlayerRecord>> LoadCompetitionRecords(CliContext& context, const std::string& typed)
-{
-    const auto competition = OpenExistingCompetition(context, typed, MissingCompetition::NameOnly);
-    if (!competition) {
-        return std::nullopt;
-    }
-    auto all = competition->file.ReadAll();
-    if (!all) {
-        context.Refuse(all.error());
-        return std::nullopt;
-    }
-    return std::move(all->records);
-}
-
 int AttachedCourseNumber(const OpenedCompetition& competition)
 {
     if (competition.file.Count() < 1) {

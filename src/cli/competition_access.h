@@ -30,10 +30,6 @@ std::optional<OpenedCompetition> OpenExistingCompetition(
     CliContext& context, const std::string& typed,
     MissingCompetition missing = MissingCompetition::NameAndFolder);
 
-// Every player record of the competition named, opened as above (refusing without the folder's name).
-std::optional<std::vector<PlayerRecord>> LoadCompetitionRecords(CliContext& context,
-                                                                const std::string& typed);
-
 // The course setting attached to the competition (record 1's course number), or the one given when the
 // competition has no players yet. Refuses when there is none or it is not in the course file.
 std::optional<CourseRecord> AttachedCourse(CliContext& context, const OpenedCompetition& competition,

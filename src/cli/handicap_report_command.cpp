@@ -1,6 +1,7 @@
 // quorvel-cli handicap-report COMP N: the printed pages of a player's handicap report as text.
 
 #include <iostream>
+#include <optional>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -21,24 +22,32 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     if (!context.Open(false)) {
         return;
     }
-    const auto loaded = LoadCompetitionRecords(context, options.file);
-    if (!loaded) {
+    const auto competition = OpenExistingCompetition(context, options.file, MissingCompetition::NameOnly);
+    if (!competition) {
         return;
     }
-    const std::vector<PlayerRecord>& players = *loaded;
-    if (!players.empty() && (options.player < 1 || options.player > static_cast<int>(players.size()))) {
-        context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
-        return;
+    const int count = competition->file.Count();
+    std::optional<PlayerRecord> player;
+    if (count > 0) {
+        if (options.player < 1 || options.player > count) {
+            context.Refuse("No player " + std::to_string(options.player) + " in " + options.file);
+            return;
+        }
+        auto read = competition->file.Read(options.player);  // his record alone, at its offset
+        if (!read) {
+            context.Refuse(read.error());
+            return;
+        }
+        player = std::move(read.value());
     }
     TextPrinter printer;
-    switch (PrintHandicapReport(players, options.player, printer, context.today)) {
+    switch (PrintHandicapReport(player ? &*player : nullptr, printer, context.today)) {
         case HandicapReportEnd::Printed:
             std::cout << Cp1252ToUtf8(printer.Text());
             break;
         case HandicapReportEnd::Beep:
-            context.Refuse(players.empty()
-                               ? options.file + " has no players"
-                               : "Player " + std::to_string(options.player) + " has no stored games");
+            context.Refuse(count == 0 ? options.file + " has no players"
+                                      : "Player " + std::to_string(options.player) + " has no stored games");
             break;
         case HandicapReportEnd::Cancelled:
             context.Refuse("The report was cancelled");

@@ -34,7 +34,9 @@ PlayerRecord SixGames()
 std::string Printed(const std::vector<PlayerRecord>& players, int playerNo, HandicapReportEnd expected)
 {
     TextPrinter printer;
-    EXPECT_EQ(PrintHandicapReport(players, playerNo, printer, {2026, 12, 22}), expected);
+    const bool exists = playerNo >= 1 && playerNo <= static_cast<int>(players.size());
+    const PlayerRecord* player = exists ? &players[static_cast<std::size_t>(playerNo - 1)] : nullptr;
+    EXPECT_EQ(PrintHandicapReport(player, printer, {2026, 12, 22}), expected);
     EXPECT_EQ(printer.ended(), expected == HandicapReportEnd::Printed);
     return printer.Text();
 }

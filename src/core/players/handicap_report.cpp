@@ -34,17 +34,16 @@ constexpr StatisticsBlock kStatistics[] = {
 
 }  // namespace
 
-HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo,
-                                      Printer& printer, const CalendarDate& today)
+HandicapReportEnd PrintHandicapReport(const PlayerRecord* shown, Printer& printer, const CalendarDate& today)
 {
     PrintJob job(printer);
     if (!job.Begin()) {
         return HandicapReportEnd::Cancelled;
     }
-    if (players.empty() || playerNo < 1 || playerNo > static_cast<int>(players.size())) {
+    if (shown == nullptr) {
         return HandicapReportEnd::Beep;
     }
-    const PlayerRecord& player = players[static_cast<std::size_t>(playerNo - 1)];
+    const PlayerRecord& player = *shown;
     if (player.histScore[0] == 0 && player.histScore[1] == 0) {
         return HandicapReportEnd::Beep;
     }

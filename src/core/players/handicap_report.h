@@ -16,8 +16,8 @@ enum class HandicapReportEnd {
 
 // The printed page (or pages) about one player: handicap figures, the dates and differentials of the
 // stored games and the history of fairways hit, sand saves and greens in regulation.
-// `playerNo` is the 1-based record number of the player on display.
-HandicapReportEnd PrintHandicapReport(const std::vector<PlayerRecord>& players, int playerNo,
-                                      Printer& printer, const CalendarDate& today);
+// `player` is the player on display, read by his record number; nullptr when there is none.
+HandicapReportEnd PrintHandicapReport(const PlayerRecord* player, Printer& printer,
+                                      const CalendarDate& today);
 
 }  // namespace quorvel

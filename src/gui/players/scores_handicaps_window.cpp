@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
@@ -292,10 +293,15 @@ void ScoresHandicapsWindow::SortGames()
 
 void ScoresHandicapsWindow::PrintReport()
 {
-    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!players) {
-        Inform(this, FromRecordText(players.error().message), kAttention);
-        return;
+    const auto file = OpenCompetitionFile(folder_, state_.compFileName);
+    std::optional<PlayerRecord> shown;
+    if (player_ >= 1 && player_ <= file.Count()) {
+        auto read = file.Read(player_);
+        if (!read) {
+            Inform(this, FromRecordText(read.error().message), kAttention);
+            return;
+        }
+        shown = std::move(read.value());
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
     // whatever happens to the run, the window comes back.
@@ -304,7 +310,7 @@ void ScoresHandicapsWindow::PrintReport()
     {
         BusyPointer busy;
         QtPrinter printer(parentWidget());
-        end = PrintHandicapReport(players->records, player_, printer, today_);
+        end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
     }
     show();
     raise();

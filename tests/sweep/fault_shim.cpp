@@ -118,10 +118,19 @@ struct CountAtExit {
     }
 } countAtExit;
 
-int OpenCounted(const char* name, int (*real)(const char*, int, ...), const char* path, int flags,
-                mode_t mode)
+// The real call after the counted operation's fault, if it has one.
+template <class Fn, class... Args>
+int StrikeThen(Fn real, Args... args)
 {
-    (void)name;
+    if (const int err = Strike(); err != 0) {
+        errno = err;
+        return -1;
+    }
+    return real(args...);
+}
+
+int OpenCounted(int (*real)(const char*, int, ...), const char* path, int flags, mode_t mode)
+{
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     if (writes && !IsLockFile(path)) {
         if (const int err = Strike(); err != 0) {
@@ -162,87 +171,57 @@ ssize_t write(int fd, const void* data, size_t size)
 int fsync(int fd)
 {
     static auto real = Next<int (*)(int)>("fsync");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(fd);
+    return StrikeThen(real, fd);
 }
 
 int rename(const char* from, const char* to)
 {
     static auto real = Next<int (*)(const char*, const char*)>("rename");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(from, to);
+    return StrikeThen(real, from, to);
 }
 
 int unlink(const char* path)
 {
     static auto real = Next<int (*)(const char*)>("unlink");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(path);
+    return StrikeThen(real, path);
 }
 
 int remove(const char* path)
 {
     static auto real = Next<int (*)(const char*)>("remove");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(path);
+    return StrikeThen(real, path);
 }
 
 int mkstemp(char* pattern)
 {
     static auto real = Next<int (*)(char*)>("mkstemp");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(pattern);
+    return StrikeThen(real, pattern);
 }
 
 int mkstemp64(char* pattern)
 {
     static auto real = Next<int (*)(char*)>("mkstemp64");
-    if (const int err = Strike(); err != 0) {
-        errno = err;
-        return -1;
-    }
-    return real(pattern);
+    return StrikeThen(real, pattern);
 }
 
 int open(const char* path, int flags, ...)
 {
     static auto real = Next<int (*)(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    return OpenCounted("open", real, path, flags, mode);
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    va_end(args);
+    return OpenCounted(real, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
 {
     static auto real = Next<int (*)(const char*, int, ...)>("open64");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    return OpenCounted("open64", real, path, flags, mode);
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    va_end(args);
+    return OpenCounted(real, path, flags, mode);
 }
 
 }  // extern "C"

@@ -39,7 +39,7 @@ std::vector<PlayerRecord> Competition(int count, const CourseRecord& course)
     for (int i = 0; i < count; ++i) {
         PlayerRecord& p = players[static_cast<std::size_t>(i)];
         p.name = "PLAYER " + std::to_string(i + 1);
-        p.inPlay = i % 17 == 0 ? "N" : "Y";
+        p.SetInPlay(i % 17 != 0);
         p.group = static_cast<std::int16_t>(i / 4 + 1);
         p.courseHandicap = static_cast<std::int16_t>(handicap(random));
         p.courseNo = 1;

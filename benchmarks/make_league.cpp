@@ -26,7 +26,7 @@ Status MakeLeague(const DataFolder& folder, int count)
     settings.pointAllowance = generated.pointAllowance;
     settings.seasonRoundCount = generated.seasonRoundCount;
     settings.roundListWrap = generated.roundListWrap;
-    settings.showTips = "N";
+    settings.SetTipsShown(false);
     settings.maxPlayers = kMostMaxPlayers;
     if (auto written = WriteSettings(folder, settings); !written) {
         return written;

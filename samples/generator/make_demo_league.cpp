@@ -140,9 +140,9 @@ int Run(const std::filesystem::path& root)
 
     SettingsRecord settings = opened->settings;
     settings.usgaRules = HandicapRules::Usga;
-    settings.calcHandicaps = "Y";
-    settings.allowStats = "Y";
-    settings.showTips = "Y";
+    settings.SetHandicapsCalculated(true);
+    settings.SetStatsAllowed(true);
+    settings.SetTipsShown(true);
     settings.hcpMultiplier = 2.8F;
     settings.hiddenHoles = {3, 7, 9, 12, 14, 17};
     settings.seasonRoundCount = 9;
@@ -175,7 +175,7 @@ int Run(const std::filesystem::path& root)
         PlayerRecord player;
         ClearPlayerRecord(player);
         player.name = golfer.name;
-        player.inPlay = "Y";
+        player.SetInPlay(true);
         player.group = golfer.group;
         player.courseNo = 1;
         player.handicapIndex = golfer.index;

@@ -85,7 +85,7 @@ void RunRound(CliContext& context, const RoundOptions& o)
     }
     const bool anyStatistic = std::any_of(o.statistics.begin(), o.statistics.end(),
                                           [](const auto& value) { return value.has_value(); });
-    if (anyStatistic && context.opened.settings.allowStats == "N") {
+    if (anyStatistic && !context.opened.settings.StatsAllowed()) {
         context.Refuse("Statistics entry is turned off in the settings");
         return;
     }

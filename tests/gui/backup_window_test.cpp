@@ -40,7 +40,7 @@ private:
     std::unique_ptr<TempFolder> place_;
     std::unique_ptr<ScriptedFolders> folders_;
 
-    BackupWindow* OpenWindow(const std::string& mode)
+    BackupWindow* OpenWindow(BackupMode mode)
     {
         state_.backupMode = mode;
         window_ = std::make_unique<BackupWindow>(league_->folder(), state_);
@@ -65,7 +65,7 @@ private:
     // Saves the league as it stands into `folder`.
     void SaveTo(const fs::path& folder)
     {
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         ChooseOtherFolder(folder);
         Continue();
         QCOMPARE(messages_->asked().size(), 0);
@@ -108,17 +108,17 @@ private slots:
 
     void theCaptionFollowsTheMode_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("restore");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("save") << u"S"_s << u"Backup Files"_s;
-        QTest::newRow("restore") << u"R"_s << u"Restore Files"_s;
+        QTest::newRow("save") << false << u"Backup Files"_s;
+        QTest::newRow("restore") << true << u"Restore Files"_s;
     }
 
     void theCaptionFollowsTheMode()
     {
-        QFETCH(QString, mode);
+        QFETCH(bool, restore);
         QFETCH(QString, caption);
-        OpenWindow(mode.toStdString());
+        OpenWindow(restore ? BackupMode::Restore : BackupMode::Save);
         QCOMPARE(window_->windowTitle(), caption);
         QVERIFY(window_->driveAOption()->isChecked());
         QVERIFY(!window_->hintLabel()->isVisible());
@@ -126,7 +126,7 @@ private slots:
 
     void otherAsksForAFolderAndShowsTheHint()
     {
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         ChooseOtherFolder(place_->path() / "backup");
         QVERIFY(window_->otherOption()->isChecked());
         QCOMPARE(folders_->asked().size(), 1);
@@ -156,7 +156,7 @@ private slots:
     {
         const fs::path backup = place_->path() / "Backup Club";
         fs::create_directories(backup);
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         ClickMark(window_->otherOption());  // the folder dialog is cancelled: the path is typed
         TypeKeys(window_.get(), QString::fromStdString(backup.string()));
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString(backup.string()));
@@ -180,7 +180,7 @@ private slots:
         for (const char* name : {"STICK1", "STICK2"}) {
             fs::create_directories(place_->path() / "media" / name);
         }
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         if (driveB) {
             ClickMark(window_->driveBOption());
         }
@@ -202,7 +202,7 @@ private slots:
     void noDiskAsksWhetherToGoOn()
     {
         QFETCH(bool, goOn);
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         const MessageAnswer answer = goOn ? MessageAnswer::Ok : MessageAnswer::Cancel;
         Continue({answer, answer, answer});
         // Going on skips each file in turn; Cancel ends at the first.
@@ -228,7 +228,7 @@ private slots:
         state_.courseCount = 2;
         state_.settingsRec.showTips = "N";
 
-        OpenWindow("R");
+        OpenWindow(BackupMode::Restore);
         ChooseOtherFolder(backup);
         Continue({MessageAnswer::Ok, MessageAnswer::Ok});
         QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
@@ -264,7 +264,7 @@ private slots:
         SaveTo(backup);
         ChangeLeague();
         const auto changed = ReadBytes(Local(kLeague));
-        OpenWindow("R");
+        OpenWindow(BackupMode::Restore);
         ChooseOtherFolder(backup);
         for (int i = 0; i < okBeforeCancel; ++i) {
             messages_->Answer(MessageAnswer::Ok);
@@ -281,7 +281,7 @@ private slots:
     {
         ChangeLeague();
         const auto changed = ReadBytes(Local(kLeague));
-        OpenWindow("R");
+        OpenWindow(BackupMode::Restore);
         ChooseOtherFolder(place_->path() / "backup");
         Continue({MessageAnswer::Ok, MessageAnswer::Ok});
         QCOMPARE(messages_->asked().size(), 3);
@@ -294,7 +294,7 @@ private slots:
     void withoutACompetitionTheWindowCloses()
     {
         state_.compFileName.clear();
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         ChooseOtherFolder(place_->path() / "backup");
         Continue();
         QCOMPARE(messages_->texts(), QStringList{u"No Competition File"_s});
@@ -313,10 +313,10 @@ private slots:
     void escapeAndExitForgetTheMode()
     {
         QFETCH(bool, escape);
-        OpenWindow("R");
+        OpenWindow(BackupMode::Restore);
         EscapeOrExit(window_.get(), window_->exitButton(), escape);
         QVERIFY(!window_->isVisible());
-        QCOMPARE(state_.backupMode, std::string());
+        QVERIFY(!state_.backupMode.has_value());
         QVERIFY(messages_->asked().isEmpty());
     }
 
@@ -347,19 +347,19 @@ private slots:
         QCOMPARE(main->state().playerCount, 2);
         QCOMPARE(main->state().courseCount, 1);
         QCOMPARE(main->state().settingsRec.showTips, std::string("Y"));
-        QCOMPARE(main->state().backupMode, std::string());
+        QVERIFY(!main->state().backupMode.has_value());
         delete main;
     }
 
     void looksFinished()
     {
-        for (const char* mode : {"S", "R"}) {
+        for (BackupMode mode : {BackupMode::Save, BackupMode::Restore}) {
             LargerFont larger(1.6);
             OpenWindow(mode);
             ChooseOtherFolder(place_->path() / "backup");
             QCOMPARE(ClippedControls(window_.get()), QStringList());
         }
-        OpenWindow("S");
+        OpenWindow(BackupMode::Save);
         ChooseOtherFolder(place_->path() / "backup");
         QCOMPARE(ClippedControls(window_.get()), QStringList());
         SaveScreenshot(window_.get(), u"backup_window"_s);

@@ -24,9 +24,9 @@
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
-#include "core/data/shared_state.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/message_box.h"
+#include "gui/common/shared_state.h"
 #include "gui/common/tip_line.h"
 #include "temp_folder.h"
 

@@ -805,7 +805,7 @@ private slots:
     void sortedScoresOpenTheSelectionWindow()
     {
         OpenWindow();
-        window_->state().compType = 5;
+        window_->state().compType = CompType::HiddenHole;
         QString title;
         QString competition;
         WhenModalOpens<SelectionWindow>(this, [&](SelectionWindow* selection) {

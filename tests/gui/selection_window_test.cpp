@@ -95,15 +95,15 @@ private slots:
         Choose(4, 2, 3);
         window_->printOption()->setChecked(true);
         Click(window_->exitButton());
-        QCOMPARE(state_.compType, 4);  // the choice outlives the window
+        QCOMPARE(state_.compType, CompType::QuotaPoints);  // the choice outlives the window
         OpenWindow();
         QCOMPARE(Shown(), (QStringList{u"Standard"_s, u"Gross"_s, u"Individual"_s}));
         QVERIFY(window_->displayOption()->isChecked());
         QCOMPARE(window_->displayOption()->text(), u"&Display"_s);
         QCOMPARE(window_->printOption()->text(), u"&Print"_s);
-        QCOMPARE(state_.compType, 1);
-        QCOMPARE(state_.sortBasis, 1);
-        QCOMPARE(state_.groupMethod, 1);
+        QCOMPARE(state_.compType, CompType::Standard);
+        QCOMPARE(state_.sortBasis, SortBasis::Gross);
+        QCOMPARE(state_.groupMethod, GroupMethod::Individual);
     }
 
     void theSpinButtonsStepAndWrap_data()
@@ -134,14 +134,15 @@ private slots:
         QFETCH(int, code);
         OpenWindow();
         SpinButton* spins[] = {window_->competitionSpin(), window_->sortSpin(), window_->groupSpin()};
-        const int* values[] = {&state_.compType, &state_.sortBasis, &state_.groupMethod};
         if (steps > 0) {
             Advance(spins[box], steps);
         } else {
             StepBack(spins[box], -steps);
         }
         QCOMPARE(Shown()[box], shown);
-        QCOMPARE(*values[box], code);
+        const int values[] = {static_cast<int>(state_.compType), static_cast<int>(state_.sortBasis),
+                              static_cast<int>(state_.groupMethod)};
+        QCOMPARE(values[box], code);
     }
 
     void bestBallShowsGroupTotalsUntilTheGroupIsStepped()
@@ -149,27 +150,26 @@ private slots:
         OpenWindow();
         StepBack(window_->competitionSpin(), 2);
         QCOMPARE(Shown(), (QStringList{u"Best Ball"_s, u"Gross"_s, u"Group Totals"_s}));
-        QCOMPARE(state_.groupMethod, 1);  // only the text changed
+        QCOMPARE(state_.groupMethod, GroupMethod::Individual);  // only the text changed
         StepBack(window_->competitionSpin());
         QCOMPARE(Shown(), (QStringList{u"Hidden Hole"_s, u"Gross"_s, u"Group Totals"_s}));
         StepBack(window_->groupSpin());
         QCOMPARE(Shown()[2], u"Multiple Rounds"_s);
-        QCOMPARE(state_.groupMethod, 4);
+        QCOMPARE(state_.groupMethod, GroupMethod::MultipleRounds);
     }
 
     void aCodeOutsideTheTableLeavesTheBox()
     {
         OpenWindow();
-        for (std::int16_t code : {std::int16_t{0}, std::int16_t{8}, std::int16_t{-1}}) {
-            window_->ShowCompetitionCaption(code);
-            window_->ShowSortCaption(code);
-            window_->ShowGroupCaption(code);
+        for (int code : {0, 8, -1}) {
+            window_->ShowCompetitionCaption(static_cast<CompType>(code));
+            window_->ShowSortCaption(static_cast<SortBasis>(code));
+            window_->ShowGroupCaption(static_cast<GroupMethod>(code));
         }
         QCOMPARE(Shown(), (QStringList{u"Standard"_s, u"Gross"_s, u"Individual"_s}));
-        std::int16_t quota = 4;
-        window_->ShowCompetitionCaption(quota);
+        window_->ShowCompetitionCaption(CompType::QuotaPoints);
         QCOMPARE(Shown()[0], u"Quota Points"_s);
-        QCOMPARE(state_.compType, 1);
+        QCOMPARE(state_.compType, CompType::Standard);
     }
 
     void matchPlayHasNoGroupTotalsOrSeasonReport_data()

@@ -13,7 +13,7 @@ inline const HoleArray& BasisHoles(const PlayerRecord& player, SortBasis basis)
 
 inline bool IsInPlay(const PlayerRecord& player)
 {
-    return player.inPlay == "Y";
+    return player.InPlay();
 }
 
 }  // namespace quorvel

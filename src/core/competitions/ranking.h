@@ -24,7 +24,7 @@ using Ranking = std::vector<RankingEntry>;
 // A player takes part in a round's ranking with a gross total above 0 and "Y" for in play.
 inline bool IsEligible(const PlayerRecord& player)
 {
-    return player.grossScore > 0 && player.inPlay == "Y";
+    return player.grossScore > 0 && player.InPlay();
 }
 
 // "a ranks below b" on values; a value that is not a number (a damaged record) counts as the highest,

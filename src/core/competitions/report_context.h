@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,6 @@ enum class GroupMethod { Individual = 1, GroupTotals, WithinGroups, MultipleRoun
 enum class SortBasis { Gross = 1, Net };
 enum class OutputMode { Display, Print };
 
-inline constexpr int kCompTypeCount = 7;
-inline constexpr int kGroupMethodCount = 4;
-inline constexpr int kSortBasisCount = 2;
-
 struct ReportSelection {
     CompType compType = CompType::Standard;
     GroupMethod groupMethod = GroupMethod::Individual;
@@ -32,10 +29,58 @@ struct ReportSelection {
 };
 
 // The captions the selection window shows: "Standard", "Group Totals", "Gross", ... (empty for a code
-// outside the table).
-std::string_view CompTypeCaption(CompType type);
-std::string_view GroupMethodCaption(GroupMethod method);
-std::string_view SortBasisCaption(SortBasis basis);
+// outside the table). The switch names every competition format and has no default, so a new format
+// does not build until it has its caption; the counts follow from the captions.
+constexpr std::string_view CompTypeCaption(CompType type)
+{
+    switch (type) {
+        case CompType::Standard:
+            return "Standard";
+        case CompType::Callaway:
+            return "Callaway";
+        case CompType::Skins:
+            return "Skins";
+        case CompType::QuotaPoints:
+            return "Quota Points";
+        case CompType::HiddenHole:
+            return "Hidden Hole";
+        case CompType::BestBall:
+            return "Best Ball";
+        case CompType::MatchPlay:
+            return "Match Play";
+    }
+    return {};
+}
+
+inline constexpr auto kGroupMethodCaptions =
+    std::to_array<std::string_view>({"Individual", "Group Totals", "Within Groups", "Multiple Rounds"});
+inline constexpr auto kSortBasisCaptions = std::to_array<std::string_view>({"Gross", "Net"});
+
+constexpr std::string_view GroupMethodCaption(GroupMethod method)
+{
+    const auto index = static_cast<std::size_t>(method) - 1;
+    return index < kGroupMethodCaptions.size() ? kGroupMethodCaptions[index] : std::string_view();
+}
+
+constexpr std::string_view SortBasisCaption(SortBasis basis)
+{
+    const auto index = static_cast<std::size_t>(basis) - 1;
+    return index < kSortBasisCaptions.size() ? kSortBasisCaptions[index] : std::string_view();
+}
+
+// How many competition formats there are: the codes from 1 on that have a caption.
+constexpr int CountCompTypes()
+{
+    int count = 0;
+    while (!CompTypeCaption(static_cast<CompType>(count + 1)).empty()) {
+        ++count;
+    }
+    return count;
+}
+
+inline constexpr int kCompTypeCount = CountCompTypes();
+inline constexpr int kGroupMethodCount = static_cast<int>(kGroupMethodCaptions.size());
+inline constexpr int kSortBasisCount = static_cast<int>(kSortBasisCaptions.size());
 
 // What a report works on. The records are the competition file loaded whole (record n is players[n-1]);
 // a report changes them in memory and says so, and its caller writes them back once.

@@ -2,7 +2,7 @@
 //
 // To add a report: write `Status YourReport(ReportContext&)` in its own file in this folder (it reads
 // the basis and output mode from the context), include its header below and add one row per
-// competition and group method it serves to kRoutes, in your block. A row serves both sort bases and
+// competition and group method it serves to kRoutes. A row serves both sort bases and
 // both output modes unless it names kGrossOnly/kNetOnly or kDisplayOnly/kPrintOnly. Two rows must never
 // serve the same selection (report_dispatch_test checks every combination); a selection without a row
 // has no report.
@@ -29,7 +29,7 @@ namespace {
 using enum CompType;
 using enum GroupMethod;
 
-const std::vector<ReportRoute> kRoutes = {
+constexpr auto kRoutes = std::to_array<ReportRoute>({
     // Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
     {Standard, Individual, StrokeListing, "Standard listing"},
     {Standard, WithinGroups, StrokeListing, "Standard listing"},
@@ -59,8 +59,25 @@ const std::vector<ReportRoute> kRoutes = {
     {Callaway, MultipleRounds, SeasonReport, "Callaway season"},
     {QuotaPoints, MultipleRounds, SeasonReport, "Quota Points season"},
     {HiddenHole, MultipleRounds, SeasonReport, "Hidden Hole season"},
+});
 
-};
+// Every competition format has at least its individual report, so a new format does not build
+// until it has one.
+constexpr bool EveryFormatHasAnIndividualReport()
+{
+    for (int type = 1; type <= kCompTypeCount; ++type) {
+        bool found = false;
+        for (const auto& route : kRoutes) {
+            found =
+                found || (route.compType == static_cast<CompType>(type) && route.groupMethod == Individual);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryFormatHasAnIndividualReport(), "a competition format without a route for Individual");
 
 }  // namespace
 
@@ -85,27 +102,6 @@ const ReportRoute* FindReport(const ReportSelection& selection)
         }
     }
     return nullptr;
-}
-
-std::string_view CompTypeCaption(CompType type)
-{
-    static constexpr std::array<std::string_view, kCompTypeCount> kCaptions = {
-        "Standard", "Callaway", "Skins", "Quota Points", "Hidden Hole", "Best Ball", "Match Play"};
-    const auto index = static_cast<std::size_t>(type) - 1;
-    return index < kCaptions.size() ? kCaptions[index] : std::string_view();
-}
-
-std::string_view GroupMethodCaption(GroupMethod method)
-{
-    static constexpr std::array<std::string_view, kGroupMethodCount> kCaptions = {
-        "Individual", "Group Totals", "Within Groups", "Multiple Rounds"};
-    const auto index = static_cast<std::size_t>(method) - 1;
-    return index < kCaptions.size() ? kCaptions[index] : std::string_view();
-}
-
-std::string_view SortBasisCaption(SortBasis basis)
-{
-    return basis == SortBasis::Gross ? "Gross" : "Net";
 }
 
 }  // namespace quorvel

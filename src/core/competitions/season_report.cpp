@@ -27,9 +27,13 @@ SeasonCompetition SeasonCompetitionOf(CompType type)
             return SeasonCompetition::QuotaPoints;
         case CompType::HiddenHole:
             return SeasonCompetition::HiddenHole;
-        default:
-            return SeasonCompetition::Standard;
+        case CompType::Standard:
+        case CompType::Skins:
+        case CompType::BestBall:
+        case CompType::MatchPlay:
+            break;  // Skins and Best Ball have season reports of their own, Match Play none
     }
+    return SeasonCompetition::Standard;
 }
 
 std::string Words(SeasonCompetition competition)

@@ -30,9 +30,14 @@ Figures FiguresOf(CompType type, const PlayerRecord& player)
             return {player.callawayDeduction, Rounded(player.callawayNet)};
         case CompType::HiddenHole:
             return {player.hiddenHcp, Rounded(player.hiddenNet)};
-        default:
-            return {player.courseHandicap, Rounded(player.netScore)};
+        case CompType::Standard:
+        case CompType::Skins:
+        case CompType::QuotaPoints:
+        case CompType::BestBall:
+        case CompType::MatchPlay:
+            break;  // the stroke listing serves only Standard, Callaway and Hidden Hole
     }
+    return {player.courseHandicap, Rounded(player.netScore)};
 }
 
 std::string_view CompetitionLabel(CompType type)
@@ -42,9 +47,14 @@ std::string_view CompetitionLabel(CompType type)
             return " Callaway ";
         case CompType::HiddenHole:
             return " Hidden Hole ";
-        default:
-            return " Standard ";
+        case CompType::Standard:
+        case CompType::Skins:
+        case CompType::QuotaPoints:
+        case CompType::BestBall:
+        case CompType::MatchPlay:
+            break;
     }
+    return " Standard ";
 }
 
 class Listing {

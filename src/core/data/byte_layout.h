@@ -54,6 +54,12 @@ std::string ReadText(const std::uint8_t* at, std::size_t width);
 // Left-aligned, space padded; a longer value is cut to the width.
 void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
 
+// A one-letter yes/no field holds "Y" or "N"; the records read it through a bool and write it here.
+inline std::string FlagText(bool yes)
+{
+    return yes ? "Y" : "N";
+}
+
 // A field kept as one character code (an enum, for example): specialise CharCode<T> with
 //     static T Decode(char code);  static char Encode(T value);
 template <class T>

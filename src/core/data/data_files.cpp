@@ -90,8 +90,8 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settingsCreated = existing->empty();
     if (opened.settingsCreated) {
         opened.settings.roundListWrap = 26;
-        opened.settings.calcHandicaps = "Y";
-        opened.settings.allowStats = "Y";
+        opened.settings.SetHandicapsCalculated(true);
+        opened.settings.SetStatsAllowed(true);
         opened.settings.usgaRules = HandicapRules::Whs;  // a new league starts under the rules of today
     }
     ApplyTipsRule(opened.settings);

@@ -22,7 +22,7 @@ using SeasonDoubles = std::array<double, kSeasonSlots>;
 // season block. The record number in the file is the player's identity.
 struct PlayerRecord {
     std::string name;    // text 27
-    std::string inPlay;  // flag
+    std::string inPlay;  // flag: "Y" takes part in the competitions (read through InPlay)
     std::int16_t courseHandicap = 0;
     float handicapIndex = 0;
     std::int16_t escLimit = 0;
@@ -79,6 +79,9 @@ struct PlayerRecord {
 
     static PlayerRecord Decode(const std::uint8_t* bytes);  // kPlayerRecordLength bytes
     Bytes Encode() const;
+
+    bool InPlay() const { return inPlay == "Y"; }
+    void SetInPlay(bool yes) { inPlay = layout::FlagText(yes); }
 
     template <class Rec, class Visitor>
     static void VisitFields(Rec& r, Visitor&& v)

@@ -34,7 +34,7 @@ inline constexpr int kMostMaxPlayers = 32767;  // the most records the file form
 
 // The program and competition settings: the single record of the settings file.
 struct SettingsRecord {
-    std::string allowStats;  // flag: "N" hides the statistics boxes
+    std::string allowStats;  // flag: "N" hides the statistics boxes (read through StatsAllowed)
     std::string dataPath;    // text 25
     float hcpMultiplier = 0;
     std::array<std::int16_t, 6> hiddenHoles{};
@@ -42,8 +42,8 @@ struct SettingsRecord {
     std::array<std::int16_t, 41> titleCodes{};
     std::array<float, kHoles> holeAverage{};
     std::int16_t holeAverageCount = 0;
-    std::string showTips;       // flag
-    std::string calcHandicaps;  // flag
+    std::string showTips;       // flag (read through TipsShown)
+    std::string calcHandicaps;  // flag (read through HandicapsCalculated)
     std::int16_t seasonRoundCount = 0;
     std::int16_t maxPlayers = 0;  // the most players a competition takes (2..32,767)
     std::int16_t maxCourses = 0;
@@ -57,6 +57,13 @@ struct SettingsRecord {
 
     static SettingsRecord Decode(const std::uint8_t* bytes);  // kSettingsRecordLength bytes
     Bytes Encode() const;
+
+    bool StatsAllowed() const { return allowStats != "N"; }
+    bool TipsShown() const { return showTips == "Y"; }
+    bool HandicapsCalculated() const { return calcHandicaps == "Y"; }
+    void SetStatsAllowed(bool yes) { allowStats = layout::FlagText(yes); }
+    void SetTipsShown(bool yes) { showTips = layout::FlagText(yes); }
+    void SetHandicapsCalculated(bool yes) { calcHandicaps = layout::FlagText(yes); }
 
     // The roster limit in force: maxPlayers, or 12 where it is outside 2..32,767 (0 in a new file).
     int RosterLimit() const { return maxPlayers < kFewestMaxPlayers ? kDefaultMaxPlayers : maxPlayers; }

@@ -67,7 +67,7 @@ SaveOutcome EnterRound(PlayerRecord player, const EntryValues& entry, const Sett
     }
     SubtractCountback(player);
     const bool correction = kind == RoundEntry::Correction;
-    if (settings.calcHandicaps == "Y") {
+    if (settings.HandicapsCalculated()) {
         const bool replacesGame = correction && player.histScore[0] != 0;
         const std::string playedOn = player.histDate[0];
         if (replacesGame) {

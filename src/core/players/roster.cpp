@@ -24,7 +24,7 @@ void ApplyEntry(PlayerRecord& player, const PlayerEntry& entry, const CourseReco
     player.handicapIndex = static_cast<float>(TextValue(entry.index));
     player.courseHandicap = rules.TypedIndexCourseHandicap(player.handicapIndex, course);
     player.group = ToInt16(std::clamp(entry.group, 1, groupLimit));
-    player.inPlay = entry.inPlay ? "Y" : "N";
+    player.SetInPlay(entry.inPlay);
 }
 
 }  // namespace

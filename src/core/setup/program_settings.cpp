@@ -14,11 +14,6 @@ namespace quorvel {
 
 namespace {
 
-std::string Flag(bool on)
-{
-    return on ? "Y" : "N";
-}
-
 std::string PlainNumber(long value)
 {
     return fmt::format("{}", value);
@@ -51,9 +46,9 @@ SettingsForm ShowSettingsForm(const SettingsRecord& settings)
 {
     SettingsForm form;
     form.rules = settings.usgaRules;
-    form.calcHandicaps = settings.calcHandicaps == "Y";
-    form.showTips = settings.showTips == "Y";
-    form.allowStats = settings.allowStats == "Y";
+    form.calcHandicaps = settings.HandicapsCalculated();
+    form.showTips = settings.TipsShown();
+    form.allowStats = settings.StatsAllowed();
     for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
         const long stored = settings.pointAllowance[i];
         if (stored != 0) {
@@ -85,9 +80,9 @@ Result<SettingsRecord> ApplySettingsForm(const SettingsRecord& settings, const S
 {
     SettingsRecord out = settings;
     out.dataPath.clear();
-    out.allowStats = Flag(form.allowStats);
-    out.showTips = Flag(form.showTips);
-    out.calcHandicaps = Flag(form.calcHandicaps);
+    out.SetStatsAllowed(form.allowStats);
+    out.SetTipsShown(form.showTips);
+    out.SetHandicapsCalculated(form.calcHandicaps);
     out.usgaRules = form.rules;
     for (std::size_t i = 0; i < form.pointAllowance.size(); ++i) {
         const auto& text = form.pointAllowance[i];

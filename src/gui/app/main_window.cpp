@@ -163,7 +163,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     setTabOrder(saveButton_, clearButton_);
 
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 MainWindow::~MainWindow() = default;
@@ -204,8 +204,8 @@ void MainWindow::BuildMenus()
     add(u"&About"_s, u"aboutAction"_s, &MainWindow::OpenAbout);
 
     menu(u"&Backup"_s, u"backupMenu"_s);
-    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup("S"); });
-    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup("R"); });
+    add(u"&Save Files"_s, u"saveFilesAction"_s, [this] { OpenBackup(BackupMode::Save); });
+    add(u"&Restore Files"_s, u"restoreFilesAction"_s, [this] { OpenBackup(BackupMode::Restore); });
 
     // "&Help" and "E&xit" are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(u"&Help"_s);
@@ -256,7 +256,7 @@ QWidget* MainWindow::BuildToolbar()
     connect(toolbar_[3], &QToolButton::clicked, this, &MainWindow::OpenCourseSettings);
     connect(toolbar_[4], &QToolButton::clicked, this, &MainWindow::OpenSettings);
     connect(toolbar_[5], &QToolButton::clicked, this, &MainWindow::OpenHelpContents);
-    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup("S"); });
+    connect(toolbar_[6], &QToolButton::clicked, this, [this] { OpenBackup(BackupMode::Save); });
     return bar;
 }
 
@@ -331,7 +331,7 @@ void MainWindow::RefreshPanels()
     }
     filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
-    scoresAndHandicaps_->setEnabled(state_.settingsRec.calcHandicaps == "Y");
+    scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;
     // Without a setting the competition has no pars, ranks or slope to score against.
     state_.courseRec = CourseRecord{};
@@ -344,7 +344,7 @@ void MainWindow::RefreshPanels()
         }
     }
     settingPanel_->setText(FirstCapital(courseName));
-    grid_->SetStatsVisible(state_.settingsRec.allowStats != "N");
+    grid_->SetStatsVisible(state_.settingsRec.StatsAllowed());
 }
 
 void MainWindow::Activate()
@@ -594,7 +594,7 @@ void MainWindow::OpenSettings()
     window.exec();
     // The tips and the statistics boxes follow the settings just saved.
     tipLine_->Stop();
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     Activate();
 }
 
@@ -616,7 +616,7 @@ void MainWindow::OpenCourseSettings()
     }
 }
 
-void MainWindow::OpenBackup(const std::string& mode)
+void MainWindow::OpenBackup(BackupMode mode)
 {
     state_.backupMode = mode;
     BackupWindow window(folder_, state_, this);

@@ -8,7 +8,7 @@
 #include "core/data/data_files.h"
 #include "core/data/data_folder.h"
 #include "core/data/folder_lock.h"
-#include "core/data/shared_state.h"
+#include "gui/common/shared_state.h"
 
 class QAction;
 class QLabel;
@@ -66,7 +66,7 @@ public:
     void OpenSettings();
     void OpenCourseSettings();
     void OpenAbout();
-    void OpenBackup(const std::string& mode);
+    void OpenBackup(BackupMode mode);
     void OpenHelpContents();
     void ExitProgram();
 

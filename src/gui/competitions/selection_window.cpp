@@ -51,23 +51,20 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(Twips(this, 120));
     rows->setVerticalSpacing(Twips(this, 180));
-    using ShowCaption = void (SelectionWindow::*)(std::int16_t&);
     const struct {
         QString label;
         QString name;
         QLabel** box;
         SpinButton** spin;
-        int* value;
-        int count;
-        ShowCaption show;
+        void (SelectionWindow::*step)(int by);
         QString tip;
     } kRows[] = {
-        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_, &state_.compType,
-         kCompTypeCount, &SelectionWindow::ShowCompetitionCaption, u" Select type of competition."_s},
-        {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &state_.sortBasis, kSortBasisCount,
-         &SelectionWindow::ShowSortCaption, u" Select gross or net sorting"_s},
-        {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &state_.groupMethod, kGroupMethodCount,
-         &SelectionWindow::ShowGroupCaption, u" Select individual, team totals or sort within groups"_s},
+        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_,
+         &SelectionWindow::StepCompetition, u" Select type of competition."_s},
+        {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &SelectionWindow::StepSort,
+         u" Select gross or net sorting"_s},
+        {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &SelectionWindow::StepGroup,
+         u" Select individual, team totals or sort within groups"_s},
     };
     int row = 0;
     for (const auto& line : kRows) {
@@ -90,14 +87,8 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         rows->addWidget(box, row, 1);
         rows->addWidget(spin, row, 2);
         ++row;
-        connect(spin, &SpinButton::advanced, this,
-                [this, value = line.value, count = line.count, show = line.show] {
-                    Step(*value, count, 1, show);
-                });
-        connect(spin, &SpinButton::steppedBack, this,
-                [this, value = line.value, count = line.count, show = line.show] {
-                    Step(*value, count, -1, show);
-                });
+        connect(spin, &SpinButton::advanced, this, [this, step = line.step] { (this->*step)(1); });
+        connect(spin, &SpinButton::steppedBack, this, [this, step = line.step] { (this->*step)(-1); });
         tipLine_->AddTip(box, line.tip);
         tipLine_->AddTip(spin, line.tip);
     }
@@ -138,14 +129,15 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
 
     // Every opening starts from the same choice.
     display_->setChecked(true);
-    for (const auto& line : kRows) {
-        *line.value = 1;
-        std::int16_t first = 1;
-        (this->*line.show)(first);
-    }
+    state_.compType = CompType::Standard;
+    state_.sortBasis = SortBasis::Gross;
+    state_.groupMethod = GroupMethod::Individual;
+    ShowCompetitionCaption(state_.compType);
+    ShowSortCaption(state_.sortBasis);
+    ShowGroupCaption(state_.groupMethod);
 
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 SelectionWindow::~SelectionWindow()
@@ -160,48 +152,68 @@ DisplayWindow* SelectionWindow::displayWindow() const
     return displayWindow_.data();
 }
 
-void SelectionWindow::ShowCompetitionCaption(std::int16_t& code)
+void SelectionWindow::ShowCompetitionCaption(CompType type)
 {
-    if (code < 1 || code > kCompTypeCount) {
+    const std::string_view caption = CompTypeCaption(type);
+    if (caption.empty()) {
         return;
     }
-    competition_->setText(Caption(CompTypeCaption(static_cast<CompType>(code))));
-    if (code == static_cast<int>(CompType::BestBall)) {
+    competition_->setText(Caption(caption));
+    if (type == CompType::BestBall) {
         // Best Ball always reports group totals; the shared group method is left as it is.
-        std::int16_t totals = static_cast<std::int16_t>(GroupMethod::GroupTotals);
-        ShowGroupCaption(totals);
+        ShowGroupCaption(GroupMethod::GroupTotals);
     }
 }
 
-void SelectionWindow::ShowSortCaption(std::int16_t& code)
+void SelectionWindow::ShowSortCaption(SortBasis basis)
 {
-    if (code >= 1 && code <= kSortBasisCount) {
-        sort_->setText(Caption(SortBasisCaption(static_cast<SortBasis>(code))));
+    if (const std::string_view caption = SortBasisCaption(basis); !caption.empty()) {
+        sort_->setText(Caption(caption));
     }
 }
 
-void SelectionWindow::ShowGroupCaption(std::int16_t& code)
+void SelectionWindow::ShowGroupCaption(GroupMethod method)
 {
-    if (code >= 1 && code <= kGroupMethodCount) {
-        group_->setText(Caption(GroupMethodCaption(static_cast<GroupMethod>(code))));
+    if (const std::string_view caption = GroupMethodCaption(method); !caption.empty()) {
+        group_->setText(Caption(caption));
     }
 }
 
-void SelectionWindow::Step(int& value, int count, int step,
-                           void (SelectionWindow::*showCaption)(std::int16_t&))
+namespace {
+
+// The next choice `by` steps on (1 or -1), wrapping around at both ends: 1 .. count.
+template <class Choice>
+Choice Stepped(Choice choice, int count, int by)
 {
-    // The codes wrap around at both ends: 1 .. count.
-    value = (value - 1 + step + count) % count + 1;
-    std::int16_t code = static_cast<std::int16_t>(value);
-    (this->*showCaption)(code);
+    return static_cast<Choice>((static_cast<int>(choice) - 1 + by + count) % count + 1);
+}
+
+}  // namespace
+
+void SelectionWindow::StepCompetition(int by)
+{
+    state_.compType = Stepped(state_.compType, kCompTypeCount, by);
+    ShowCompetitionCaption(state_.compType);
+}
+
+void SelectionWindow::StepSort(int by)
+{
+    state_.sortBasis = Stepped(state_.sortBasis, kSortBasisCount, by);
+    ShowSortCaption(state_.sortBasis);
+}
+
+void SelectionWindow::StepGroup(int by)
+{
+    state_.groupMethod = Stepped(state_.groupMethod, kGroupMethodCount, by);
+    ShowGroupCaption(state_.groupMethod);
 }
 
 void SelectionWindow::Continue()
 {
     ReportSelection selection;
-    selection.compType = static_cast<CompType>(state_.compType);
-    selection.groupMethod = static_cast<GroupMethod>(state_.groupMethod);
-    selection.sortBasis = static_cast<SortBasis>(state_.sortBasis);
+    selection.compType = state_.compType;
+    selection.groupMethod = state_.groupMethod;
+    selection.sortBasis = state_.sortBasis;
     selection.output = display_->isChecked() ? OutputMode::Display : OutputMode::Print;
     if (FindReport(selection) == nullptr) {
         return;  // Match Play has no group totals and no season report

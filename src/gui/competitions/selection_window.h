@@ -7,7 +7,7 @@
 #include "core/common/date.h"
 #include "core/competitions/report_context.h"
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
+#include "gui/common/shared_state.h"
 
 class QLabel;
 class QPushButton;
@@ -33,9 +33,9 @@ public:
 
     // Put the caption of a code into the competition, sort and group box; a code outside the table
     // leaves the box as it was. Only the text changes, never the shared values.
-    void ShowCompetitionCaption(std::int16_t& code);
-    void ShowSortCaption(std::int16_t& code);
-    void ShowGroupCaption(std::int16_t& code);
+    void ShowCompetitionCaption(CompType type);
+    void ShowSortCaption(SortBasis basis);
+    void ShowGroupCaption(GroupMethod method);
 
     QLabel* competitionBox() const { return competition_; }
     QLabel* sortBox() const { return sort_; }
@@ -55,7 +55,10 @@ public:
     void reject() override;
 
 private:
-    void Step(int& value, int count, int step, void (SelectionWindow::*showCaption)(std::int16_t&));
+    // One spin arrow on a row: `by` is 1 forward, -1 back.
+    void StepCompetition(int by);
+    void StepSort(int by);
+    void StepGroup(int by);
     void Continue();
     void RunReportNow(const ReportSelection& selection);
 

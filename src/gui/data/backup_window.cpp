@@ -23,7 +23,7 @@ BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget
     : QDialog(parent),
       folder_(folder),
       state_(state),
-      mode_(state.backupMode == "R" ? BackupMode::Restore : BackupMode::Save),
+      mode_(state.backupMode.value_or(BackupMode::Save)),
       mediaRoots_(DefaultMediaRoots())
 {
     setObjectName(u"backupWindow"_s);
@@ -153,7 +153,7 @@ void BackupWindow::TakeReopened(const ReopenedData& reopened)
 
 void BackupWindow::reject()
 {
-    state_.backupMode.clear();
+    state_.backupMode.reset();
     QDialog::reject();
 }
 

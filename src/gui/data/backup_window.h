@@ -6,7 +6,7 @@
 
 #include "core/data/backup.h"
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
+#include "gui/common/shared_state.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +22,7 @@ class BackupWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The mode comes from `state.backupMode`: "R" restores, anything else saves.
+    // The mode comes from `state.backupMode`: save unless it says restore.
     BackupWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
 
     // Where removable media are looked for (the desktop's mount folders unless set).

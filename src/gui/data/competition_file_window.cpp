@@ -117,7 +117,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
         FillCourseList();
     }
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 void CompetitionFileWindow::RefreshFileList()

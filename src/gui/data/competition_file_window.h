@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
+#include "gui/common/shared_state.h"
 
 class QComboBox;
 class QLabel;

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <array>
 
-#include "core/data/shared_state.h"
 #include "core/entry/score_grid.h"
+#include "gui/common/shared_state.h"
 
 class QFrame;
 class QLabel;

@@ -140,7 +140,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 
     FillList();
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
     name_->setFocus();
 }
 
@@ -176,7 +176,7 @@ void PlayerRosterWindow::PlayerClicked(QListWidgetItem* item)
     state_.currentPlayer = number;
     name_->setText(FromRecordText(player->name).trimmed());
     index_->setText(QString::fromStdString(IndexText(player->handicapIndex)));
-    inPlay_->setCurrentIndex(player->inPlay == "Y" ? 0 : 1);
+    inPlay_->setCurrentIndex(player->InPlay() ? 0 : 1);
     // The player's own group is shown, so that an edit keeps it unless another is picked.
     if (player->group >= 1 && player->group <= group_->count()) {
         group_->setCurrentIndex(player->group - 1);

@@ -3,8 +3,8 @@
 #include <QDialog>
 
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/players/roster.h"
+#include "gui/common/shared_state.h"
 
 class QComboBox;
 class QLineEdit;

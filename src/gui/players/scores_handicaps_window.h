@@ -4,8 +4,8 @@
 
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/players/score_history.h"
+#include "gui/common/shared_state.h"
 
 class QComboBox;
 class QLabel;

@@ -161,7 +161,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
 
     BuildTips();
     FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.showTips == "Y");
+    tipLine_->Start(state_.settingsRec.TipsShown());
 
     BusyPointer busy;
     RefreshList();

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/setup/course_settings.h"
+#include "gui/common/shared_state.h"
 
 class QComboBox;
 class QFrame;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/data/data_folder.h"
-#include "core/data/shared_state.h"
 #include "core/entry/key_filter.h"
 #include "core/setup/hidden_holes.h"
 #include "core/setup/program_settings.h"
+#include "gui/common/shared_state.h"
 
 class QCheckBox;
 class QGroupBox;

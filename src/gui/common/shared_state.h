@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/competitions/report_context.h"
+#include "core/data/backup.h"
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
@@ -22,12 +25,12 @@ struct SharedState {
     int compCourseNo = 0;      // course setting attached to it; 0 = none
     int currentPlayer = 0;     // record last read or written on the competition; 0 = none
 
-    int compType = 1;     // 1 Standard .. 7 Match Play
-    int sortBasis = 1;    // 1 gross, 2 net
-    int groupMethod = 1;  // 1 Individual .. 4 Multiple Rounds
+    CompType compType = CompType::Standard;
+    SortBasis sortBasis = SortBasis::Gross;
+    GroupMethod groupMethod = GroupMethod::Individual;
 
-    bool competitionLoaded = false;  // set when a competition is picked; never cleared
-    std::string backupMode;          // "S" save, "R" restore, empty otherwise
+    bool competitionLoaded = false;        // set when a competition is picked; never cleared
+    std::optional<BackupMode> backupMode;  // what the backup window is opened for; empty otherwise
 };
 
 }  // namespace quorvel

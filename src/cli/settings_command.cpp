@@ -223,8 +223,9 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
         "Fields: handicapRules (WHS, USGA or RCGA; a new data folder starts with WHS); usgaRules (the\n"
         "stored letter: Y USGA, N RCGA, W WHS); pcc (the day's playing conditions, -1..3, applied to every\n"
         "round saved under WHS while it is set); calcHandicaps, showTips, allowStats (Y or N);\n"
-        "hcpMultiplier (a number);\n"
-        "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number);\n"
+        "hcpMultiplier (a number, -99999..999999);\n"
+        "hiddenHoles (six hole numbers, 0..18), pointAllowance (six whole numbers, 0..9999);\n"
+        "roundListWrap (the rounds of the season list, 1..26);\n"
         "maxPlayers (the most players a competition holds, 2..32767; 12 unless changed).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
         "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");

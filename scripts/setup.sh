@@ -4,9 +4,10 @@ set -euo pipefail
 
 packages=(git g++ clang libclang-rt-dev cmake ninja-build pkg-config
           libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev fontconfig xvfb xauth clang-format)
+          libxml2-dev poppler-utils qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev fontconfig xvfb xauth clang-format)
 [ "${QUORVEL_CORE_ONLY:-0}" = 1 ] && packages=(g++ clang libclang-rt-dev cmake ninja-build pkg-config
-          libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libxml2-dev poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do

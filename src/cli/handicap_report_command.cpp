@@ -5,6 +5,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "cli/report_files.h"
 #include "core/common/cp1252.h"
 #include "core/players/handicap_report.h"
 #include "core/reports/text_printer.h"
@@ -15,6 +16,7 @@ namespace {
 struct HandicapReportOptions {
     std::string file;
     int player = 0;
+    ReportFiles files;  // --pdf only
 };
 
 void RunHandicapReport(CliContext& context, const HandicapReportOptions& options)
@@ -40,6 +42,18 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
         }
         player = std::move(read.value());
     }
+    if (!options.files.pdf.empty()) {
+        const std::string title =
+            HandicapReportTitle(CompetitionArgument(context.data(), options.file), options.player);
+        SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
+            const auto end = PrintHandicapReport(player ? &*player : nullptr, printer, context.today);
+            if (end == HandicapReportEnd::Beep) {
+                context.Refuse("Player " + std::to_string(options.player) + " has no stored games");
+            }
+            return end == HandicapReportEnd::Printed;
+        });
+        return;
+    }
     TextPrinter printer;
     switch (PrintHandicapReport(player ? &*player : nullptr, printer, context.today)) {
         case HandicapReportEnd::Printed:
@@ -61,9 +75,12 @@ const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context)
     auto options = std::make_shared<HandicapReportOptions>();
     command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
     command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
+    command->add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")
+        ->type_name("FILE");
     command->footer(
         "Output: the pages as printed, a form feed line at each page break. A player without a stored game "
-        "exits 1.");
+        "exits 1.\n--pdf FILE: the pages as a PDF file instead (US Letter, DejaVu Sans Mono 12 pt); its full "
+        "path is printed.");
     command->callback([&context, options] { RunHandicapReport(context, *options); });
 });
 

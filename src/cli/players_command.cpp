@@ -6,20 +6,50 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "cli/report_files.h"
 #include "core/common/rounding.h"
+#include "core/players/handicap_list.h"
 
 namespace quorvel::cli {
 namespace {
 
-void RunPlayers(CliContext& context, const std::string& name)
+struct PlayersOptions {
+    std::string file;
+    ReportFiles files;
+};
+
+// The handicap list saved as the options ask: the course handicaps are on the attached setting.
+void SaveHandicapList(CliContext& context, const CommandTarget& target,
+                      const std::vector<PlayerRecord>& players, const ReportFiles& files)
 {
-    const auto target = OpenCommandTarget(context, Access::Read, name);
+    CourseRecord course;
+    if (!players.empty()) {
+        auto attached = AttachedCourse(context, target.competition);
+        if (!attached) {
+            return;
+        }
+        course = std::move(*attached);
+    }
+    SaveGridFiles(context, files, HandicapListGrid(players, course));
+    if (!files.pdf.empty() && context.exitCode == 0) {
+        SavePdf(context, files.pdf, HandicapListTitle(target.competition.name),
+                [&](Printer& printer) { return PrintHandicapList(players, course, printer, context.today); });
+    }
+}
+
+void RunPlayers(CliContext& context, const PlayersOptions& options)
+{
+    const auto target = OpenCommandTarget(context, Access::Read, options.file);
     if (!target) {
         return;
     }
     const auto all = target->competition.file.ReadAll();
     if (!all) {
         context.Refuse(all.error());
+        return;
+    }
+    if (options.files.any()) {
+        SaveHandicapList(context, *target, all->records, options.files);
         return;
     }
     std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
@@ -35,12 +65,16 @@ void RunPlayers(CliContext& context, const std::string& name)
 
 const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {
     auto* command = program.add_subcommand("players", "List the players of a competition");
-    auto name = std::make_shared<std::string>();
-    command->add_option("COMP", *name, "Competition file (LEAGUE.REC; .REC may be left off)")->required();
+    auto options = std::make_shared<PlayersOptions>();
+    command->add_option("COMP", options->file, "Competition file (LEAGUE.REC; .REC may be left off)")
+        ->required();
+    AddReportFileOptions(command, options->files);
     command->footer(
         "One line per player: number, name, group, in play, handicap index, course handicap, per-hole\n"
-        "maximum code, games played, current gross and net (rounded; 0 = no round).");
-    command->callback([&context, name] { RunPlayers(context, *name); });
+        "maximum code, games played, current gross and net (rounded; 0 = no round).\n"
+        "--csv, --html, --pdf FILE: save the handicap list instead (number, group, name, handicap index,\n"
+        "course handicap on the attached setting, games played); each file's full path is printed.");
+    command->callback([&context, options] { RunPlayers(context, *options); });
 });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // quorvel-cli report COMP: the report that "&Continue" of the selection window runs, as printed text,
-// grid JSON or CSV.
+// grid JSON or CSV, or saved as a PDF, CSV or HTML file.
 
 #include <iostream>
 #include <map>
@@ -7,25 +7,25 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "cli/report_files.h"
 #include "core/common/cp1252.h"
+#include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
+#include "core/reports/grid_csv.h"
 #include "core/reports/text_printer.h"
 
 namespace quorvel::cli {
 namespace {
 
-const std::map<std::string, CompType> kCompetitions = {
-    {"standard", CompType::Standard}, {"callaway", CompType::Callaway}, {"skins", CompType::Skins},
-    {"quota", CompType::QuotaPoints}, {"hidden", CompType::HiddenHole}, {"bestball", CompType::BestBall},
-    {"match", CompType::MatchPlay},
-};
-const std::map<std::string, GroupMethod> kGroups = {
-    {"individual", GroupMethod::Individual},
-    {"totals", GroupMethod::GroupTotals},
-    {"within", GroupMethod::WithinGroups},
-    {"season", GroupMethod::MultipleRounds},
-};
-const std::map<std::string, SortBasis> kBases = {{"gross", SortBasis::Gross}, {"net", SortBasis::Net}};
+template <class Table>
+std::map<std::string, typename Table::value_type::second_type> KeyMap(const Table& table)
+{
+    std::map<std::string, typename Table::value_type::second_type> map;
+    for (const auto& [key, value] : table) {
+        map.emplace(key, value);
+    }
+    return map;
+}
 
 template <class T>
 std::vector<std::string> Keys(const std::map<std::string, T>& map)
@@ -37,6 +37,10 @@ std::vector<std::string> Keys(const std::map<std::string, T>& map)
     return keys;
 }
 
+const auto kCompetitions = KeyMap(kCompTypeKeys);
+const auto kGroups = KeyMap(kGroupMethodKeys);
+const auto kBases = KeyMap(kSortBasisKeys);
+
 struct ReportOptions {
     std::string file;
     std::string competition;
@@ -44,44 +48,13 @@ struct ReportOptions {
     std::string basis = "gross";
     bool print = false;
     bool grid = false;
-    bool csv = false;
+    bool csv = false;  // --csv given: to standard output, or to files.csv when it names a file
+    ReportFiles files;
 };
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return quoted + "\"";
-}
-
-void WriteCsvRow(const std::array<std::string, kGridColumns>& cells)
-{
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        std::cout << (column > 0 ? "," : "") << CsvField(Cp1252ToUtf8(cells[column]));
-    }
-    std::cout << "\r\n";
-}
-
-void WriteGrid(const DisplayGrid& grid, bool csv)
+void WriteGridJson(const DisplayGrid& grid)
 {
     const int last = grid.LastUsedRow();
-    if (csv) {
-        WriteCsvRow(grid.Row(0));
-        for (int row = 1; row <= last; ++row) {
-            const auto& cells = grid.Row(row);
-            if (std::any_of(cells.begin(), cells.end(),
-                            [](const std::string& cell) { return !cell.empty(); })) {
-                WriteCsvRow(cells);
-            }
-        }
-        return;
-    }
     const auto texts = [](const std::array<std::string, kGridColumns>& cells) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
         for (const auto& cell : cells) {
@@ -108,19 +81,38 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     selection.compType = kCompetitions.at(options.competition);
     selection.groupMethod = kGroups.at(options.group);
     selection.sortBasis = kBases.at(options.basis);
-    selection.output = options.grid || options.csv ? OutputMode::Display : OutputMode::Print;
+    selection.output =
+        options.grid || options.csv || !options.files.html.empty() ? OutputMode::Display : OutputMode::Print;
+    const std::string competition = CompetitionArgument(context.data(), options.file);
+    if (!options.files.pdf.empty()) {
+        const std::string title = competition + "  " + std::string(SortBasisCaption(selection.sortBasis)) +
+                                  " " + std::string(CompTypeCaption(selection.compType)) + " " +
+                                  std::string(GroupMethodCaption(selection.groupMethod));
+        SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
+            auto run =
+                RunReport(context.data(), competition, selection, context.today, {.printer = &printer});
+            if (!run) {
+                context.Refuse(run.error());
+            }
+            return run.ok();
+        });
+        return;
+    }
 
     TextPrinter printer;
-    auto run = RunReport(context.data(), CompetitionArgument(context.data(), options.file), selection,
-                         context.today, {.printer = &printer});
+    auto run = RunReport(context.data(), competition, selection, context.today, {.printer = &printer});
     if (!run) {
         context.Refuse(run.error());
         return;
     }
     if (selection.output == OutputMode::Print) {
         std::cout << Cp1252ToUtf8(printer.Text());
+    } else if (options.files.any()) {
+        SaveGridFiles(context, options.files, *run->grid);
+    } else if (options.csv) {
+        std::cout << GridCsvListing(*run->grid);
     } else {
-        WriteGrid(*run->grid, options.csv);
+        WriteGridJson(*run->grid);
     }
 }
 
@@ -138,17 +130,38 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
         ->check(CLI::IsMember(Keys(kBases)));
     auto* print = command->add_flag("--print", options->print, "The printed pages as text (the default)");
     auto* grid = command->add_flag("--grid", options->grid, "The display grid as JSON");
-    auto* csv = command->add_flag("--csv", options->csv, "The display grid as CSV");
-    print->excludes(grid)->excludes(csv);
-    grid->excludes(csv);
+    auto* csv =
+        command->add_option("--csv", options->files.csv, "The display grid as CSV (to FILE when given)")
+            ->expected(0, 1)
+            ->type_name("[FILE]");
+    auto saves = AddReportFileOptions(command, options->files, false);
+    saves.push_back(csv);
+    for (auto* save : saves) {
+        print->excludes(save);
+        grid->excludes(save);
+        for (auto* other : saves) {
+            if (other != save) {
+                save->excludes(other);
+            }
+        }
+    }
+    print->excludes(grid);
     command->footer(
         "--print: the pages as printed, a form feed line at each page break.\n"
         "--grid: {\"caption\": TEXT, \"heading\": [6 texts], \"rows\": [[6 texts], ...]} with the grid rows "
         "from 1 "
         "to the last one holding text (empty rows as six empty texts).\n"
         "--csv: the heading and every row holding text, RFC 4180, UTF-8.\n"
+        "--csv FILE: a file a spreadsheet opens: UTF-8 with a byte-order mark, the caption, the heading and\n"
+        "  every grid row up to the last holding text (blank rows between groups kept), cells trimmed.\n"
+        "--html FILE: one web page with the caption, the date, and the heading and rows as a table.\n"
+        "--pdf FILE: the printed pages (US Letter, DejaVu Sans Mono 12 pt, 60 lines a page).\n"
+        "A saved file is replaced whole; its full path is printed on standard output.\n"
         "A selection without a report (Match Play with totals or season) exits 1.");
-    command->callback([&context, options] { RunReportCommand(context, *options); });
+    command->callback([&context, options, csv] {
+        options->csv = csv->count() > 0;
+        RunReportCommand(context, *options);
+    });
 });
 
 }  // namespace

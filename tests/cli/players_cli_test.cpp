@@ -227,6 +227,14 @@ TEST_F(PlayersCli, HistoryShowsCorrectsAndRemovesGames)
     const auto emptyRow = Cli({"history", "LEAGUE.REC", "1", "--remove", "5"});
     EXPECT_EQ(emptyRow.exitCode, 1);
     EXPECT_NE(emptyRow.err.find("No game on this row"), std::string::npos);
+
+    // A game from last season typed in on an empty row.
+    const auto typedIn = Cli({"history", "LEAGUE.REC", "1", "--edit", "5", "--score", "86", "--putts", "31"});
+    ASSERT_EQ(typedIn.exitCode, 0) << typedIn.err;
+    EXPECT_EQ(Player(1).histScore[4], 86);
+    EXPECT_EQ(Player(1).histPutts[4], 31);
+    EXPECT_EQ(Player(1).histDate[4], "");
+    EXPECT_EQ(Player(1).gamesPlayed, 1);
 }
 
 TEST_F(PlayersCli, EditAndDeletePlayers)

@@ -118,6 +118,24 @@ TEST_F(RosterTest, EditingTheIndexRecomputesTheRoundAndTheLimit)
     EXPECT_DOUBLE_EQ(stored.netScore, 37 - Countback(stored.holeScore, stored.netHoleScore).net);
 }
 
+TEST_F(RosterTest, ARoundIsNettedWithTheHandicapAsLimited)
+{
+    ASSERT_TRUE(Add("ANN", "10.0").ok());
+    auto ann = *file.Read(1);
+    for (std::size_t i = 0; i < 9; ++i) {
+        ann.holeScore[i] = 5;
+    }
+    ann.grossScore = 45;
+    ASSERT_TRUE(file.Write(1, ann).ok());
+    ASSERT_TRUE(Edit(1, "ANN", "-5.0").ok());
+    const auto stored = *file.Read(1);
+    EXPECT_EQ(stored.courseHandicap, -3);
+    // Ranked 1 and 3 give a stroke back; ranked 5 would only with the unlimited -5.
+    EXPECT_EQ(stored.netHoleScore[0], 6);
+    EXPECT_EQ(stored.netHoleScore[1], 6);
+    EXPECT_EQ(stored.netHoleScore[2], 5);
+}
+
 TEST_F(RosterTest, EditWithTheSameHandicapLeavesTheRound)
 {
     ASSERT_TRUE(Add("ANN", "10.0").ok());

@@ -37,7 +37,7 @@ TEST(HistoryRows, GamesInSlotOrderWithAverages)
     EXPECT_EQ(view.rows[0].cells, (std::array<std::string, 4>{"05-00-26", "16", "90", "34"}));
     EXPECT_EQ(view.rows[2].cells[1], "14.2");
     EXPECT_EQ(view.rows[6].slot, 6);
-    EXPECT_EQ(view.rows[7].slot, -1);
+    EXPECT_EQ(view.rows[7].slot, 7);  // an empty row still names its slot
     EXPECT_EQ(view.rows[7].cells[0], "");
     EXPECT_EQ(view.averageScore, 89);  // 620 / 7 = 88.57
     EXPECT_EQ(view.averagePutts, 33);  // 196 / 6 = 32.67: the game without putts is left out
@@ -119,7 +119,7 @@ TEST_F(HistoryEdits, ZeroScoreIsACorrectionThatHidesTheGame)
     const auto stored = *file.Read(1);
     EXPECT_EQ(stored.gamesPlayed, 7);
     EXPECT_EQ(stored.histScore[6], 0);
-    EXPECT_EQ(HistoryRows(stored).rows[6].slot, -1);
+    EXPECT_EQ(HistoryRows(stored).rows[6].cells[2], "");
     EXPECT_EQ(SortedHistoryRows(stored).rows[6].slot, -1);
     EXPECT_FLOAT_EQ(stored.handicapIndex, 11.0F);  // six games count, the lowest 11.5: 110.4 -> 11.0
 }
@@ -133,6 +133,19 @@ TEST_F(HistoryEdits, EditAfterSortActsOnTheGameTheRowShows)
     EXPECT_EQ(stored.histScore[5], 95);
     EXPECT_EQ(stored.histScore[6], 0);
     EXPECT_EQ(stored.gamesPlayed, 6);
+}
+
+TEST_F(HistoryEdits, AScoreOnAnEmptyRowPutsAGameInItsSlot)
+{
+    const auto rows = HistoryRows(*file.Read(1)).rows;
+    ASSERT_TRUE(Edit(rows[9], "88", "30").ok());
+    const auto stored = *file.Read(1);
+    EXPECT_EQ(stored.histScore[9], 88);
+    EXPECT_EQ(stored.histPutts[9], 30);
+    EXPECT_FLOAT_EQ(stored.histDiff[9], 14.9F);
+    EXPECT_EQ(stored.histDate[9], "");
+    EXPECT_EQ(stored.histScore[7], 0);
+    EXPECT_EQ(HistoryRows(stored).rows[9].cells[2], "88");
 }
 
 TEST_F(HistoryEdits, RowWithoutGameOrCourseWithoutSlopeChangesNothing)

@@ -5,41 +5,12 @@
 
 #include "golden.h"
 #include "grid_text.h"
-#include "report_run.h"
+#include "report_kinds.h"
 
 namespace quorvel {
 namespace {
 
-struct ReportKind {
-    const char* name;
-    CompType type;
-    GroupMethod group;
-    test::LeagueFixture (*league)();  // the season reports need stored rounds
-};
-
-const ReportKind kKinds[] = {
-    {"standard_individual", CompType::Standard, GroupMethod::Individual, test::SampleLeague},
-    {"standard_within", CompType::Standard, GroupMethod::WithinGroups, test::SampleLeague},
-    {"standard_totals", CompType::Standard, GroupMethod::GroupTotals, test::SampleLeagueWithSeason},
-    {"standard_season", CompType::Standard, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
-    {"callaway_individual", CompType::Callaway, GroupMethod::Individual, test::SampleLeague},
-    {"callaway_within", CompType::Callaway, GroupMethod::WithinGroups, test::SampleLeague},
-    {"callaway_totals", CompType::Callaway, GroupMethod::GroupTotals, test::SampleLeague},
-    {"callaway_season", CompType::Callaway, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
-    {"hidden_individual", CompType::HiddenHole, GroupMethod::Individual, test::SampleLeague},
-    {"hidden_within", CompType::HiddenHole, GroupMethod::WithinGroups, test::SampleLeague},
-    {"hidden_totals", CompType::HiddenHole, GroupMethod::GroupTotals, test::SampleLeague},
-    {"hidden_season", CompType::HiddenHole, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
-    {"quota_individual", CompType::QuotaPoints, GroupMethod::Individual, test::SampleLeague},
-    {"quota_within", CompType::QuotaPoints, GroupMethod::WithinGroups, test::SampleLeague},
-    {"quota_totals", CompType::QuotaPoints, GroupMethod::GroupTotals, test::SampleLeague},
-    {"quota_season", CompType::QuotaPoints, GroupMethod::MultipleRounds, test::SampleLeagueWithSeason},
-    {"skins_individual", CompType::Skins, GroupMethod::Individual, test::SampleLeagueWithSeason},
-    {"skins_within", CompType::Skins, GroupMethod::WithinGroups, test::SampleLeagueWithSeason},
-    {"match_individual", CompType::MatchPlay, GroupMethod::Individual, test::SampleLeagueWithSeason},
-    {"match_within", CompType::MatchPlay, GroupMethod::WithinGroups, test::SampleLeagueWithSeason},
-    {"bestball", CompType::BestBall, GroupMethod::Individual, test::SampleLeagueWithSeason},
-};
+using test::ReportKind;
 
 struct GoldenCase {
     ReportKind kind;
@@ -56,7 +27,7 @@ struct GoldenCase {
 std::vector<GoldenCase> AllCases()
 {
     std::vector<GoldenCase> cases;
-    for (const auto& kind : kKinds) {
+    for (const auto& kind : test::kReportKinds) {
         for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
             for (const auto output : {OutputMode::Print, OutputMode::Display}) {
                 cases.push_back({kind, basis, output});
@@ -91,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(EveryReport, ReportGoldenTest, ::testing::ValuesIn(AllC
 // A field too long for one page: the headings come back after each form feed, the title does not.
 TEST(ReportGoldenPagesTest, LongListingBreaksPages)
 {
-    test::LeagueFixture league;
-    for (int i = 0; i < 30; ++i) {
-        test::Holes overPar{};
-        overPar[static_cast<std::size_t>(i % 18)] = 1 + i / 18;
-        league.AddPlayer("PLAYER " + std::to_string(i + 1), 1 + i % 4, i % 20,
-                         test::Relative(league.course, overPar));
-    }
+    auto league = test::ThirtyPlayerLeague();
     const auto run = test::RunSelection(
         league, {CompType::Callaway, GroupMethod::WithinGroups, SortBasis::Gross, OutputMode::Print});
     ASSERT_TRUE(run->status.ok());

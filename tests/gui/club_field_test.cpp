@@ -111,14 +111,14 @@ private slots:
     void aShortRosterHasNoFindBox()
     {
         league_->AddField(kLeague, 3);
-        auto window = Open<PlayerRosterWindow>();
+        auto window = Open<PlayerRosterWindow>(kDay);
         QCOMPARE(window->playerList()->count(), 3);
         QVERIFY(!window->playerFindBox()->isVisible());
     }
 
     void theRosterListsFindsAndStopsAtTheLimit()
     {
-        auto window = Open<PlayerRosterWindow>();
+        auto window = Open<PlayerRosterWindow>(kDay);
         QListWidget* list = window->playerList();
         QCOMPARE(list->count(), kField);
         QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);

@@ -44,6 +44,25 @@ private slots:
         QCOMPARE(help.browser()->source(), QUrl(u"qrc:/help/index.html"_s));
     }
 
+    // The buttons and commands that share a report are told where a user looks for them.
+    void sharingTheResultsIsExplained()
+    {
+        HelpWindow help;
+        help.ShowContents();
+        help.browser()->setSource(QUrl(u"qrc:/help/sharing.html"_s));
+        const QString text = help.browser()->toPlainText();
+        for (const QString& told : {u"Preview"_s, u"Save As..."_s, u"PDF"_s, u"CSV"_s, u"HTML"_s, u"Copy"_s,
+                                    u"Handicap List"_s, u"--pdf FILE"_s, u"--csv FILE"_s, u"--html FILE"_s,
+                                    u"THURSDAY-callaway-net-2026-12-23.pdf"_s}) {
+            QVERIFY2(text.contains(told), qPrintable(told));
+        }
+        for (const QString& page : {u"reports.html"_s, u"players.html"_s, u"index.html"_s}) {
+            QFile file(u":/help/"_s + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().contains("href=\"sharing.html\""), qPrintable(page));
+        }
+    }
+
     // Every page the contents leads to, and every page those lead to, links only to pages and style
     // sheets compiled into the program.
     void noPageHasABrokenLink()

@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
+#include "cli_runner.h"
 #include "gui/common/message_box.h"
+#include "gui/common/save_file_dialog.h"
 #include "gui/common/tip_line.h"
+#include "gui/reports/display_window.h"
 #include "gui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +34,7 @@ private:
     PlayerRosterWindow* OpenWindow()
     {
         LoadCompetition(kLeague);
-        return ShowWindow();
+        return ShowWindow(CalendarDate{2026, 12, 22});
     }
 
     void ClickPlayer(int row)
@@ -87,6 +91,42 @@ private slots:
         QCOMPARE(window_->inPlayList()->currentText(), u" Yes"_s);
         QCOMPARE(window_->groupList()->count(), 4);
         QCOMPARE(window_->inPlayList()->itemText(1), u" No "_s);
+    }
+
+    // The list in the display window, saved as the command line saves it.
+    void theHandicapListShowsEveryPlayerAndSaves()
+    {
+        OpenWindow();
+        Click(window_->handicapListButton());
+        DisplayWindow* list = window_->handicapList();
+        QVERIFY(list != nullptr && list->isVisible());
+        QVERIFY(list->windowTitle().startsWith(u"Handicap List"_s));
+        const QAbstractItemModel* model = list->table()->model();
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), u"PLAYER"_s);
+        QCOMPARE(model->index(1, 2).data().toString().trimmed(), u"ANN PAR"_s);  // player 2
+        QCOMPARE(model->index(3, 2).data().toString(), QString());
+
+        ScriptedReportFiles files;
+        const struct {
+            ReportFileKind kind;
+            const char* option;
+            const char* name;
+        } forms[] = {{ReportFileKind::Pdf, "--pdf", "list.pdf"},
+                     {ReportFileKind::Csv, "--csv", "list.csv"},
+                     {ReportFileKind::Html, "--html", "list.html"}};
+        for (const auto& form : forms) {
+            const auto saved = league_->path() / form.name;
+            const auto cli = league_->path() / (std::string("cli-") + form.name);
+            files.Answer(QString::fromStdString(saved.string()), form.kind);
+            Click(list->saveButton());
+            const auto run = RunCli(league_->path(),
+                                    {"--today", "2026-12-22", "players", kLeague, form.option, cli.string()});
+            QVERIFY2(run.exitCode == 0, run.err.c_str());
+            QVERIFY2(!ReadBytes(saved).empty() && ReadBytes(saved) == ReadBytes(cli), form.name);
+        }
+        QCOMPARE(files.offeredNames().value(0), u"LEAGUE-handicap-list-2026-12-22.pdf"_s);
+        Click(window_->handicapListButton());
+        QCOMPARE(window_->handicapList(), list);  // one list window, shown again
     }
 
     void aTypedPlayerIsAdded_data()

@@ -9,7 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "cli_runner.h"
 #include "gui/reports/display_window.h"
@@ -55,17 +55,16 @@ inline GridText ShownGrid(const gui::DisplayWindow* window)
 {
     GridText grid;
     grid.caption = window->windowTitle();
-    const QTableWidget* table = window->table();
-    for (int column = 0; column < table->columnCount(); ++column) {
-        grid.heading << table->horizontalHeaderItem(column)->text();
+    const QAbstractItemModel* model = window->table()->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        grid.heading << model->headerData(column, Qt::Horizontal).toString();
     }
     int last = 0;
     QList<QStringList> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem* item = table->item(row, column);
-            cells << (item == nullptr ? QString() : item->text());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << model->index(row, column).data().toString();
             if (!cells.back().isEmpty()) {
                 last = row + 1;
             }

@@ -11,9 +11,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "cli_runner.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/save_file_dialog.h"
 #include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
@@ -213,11 +215,27 @@ private slots:
         QCOMPARE(Row(2), (QStringList{QString(), QString(), QString(), QString()}));
     }
 
+    void aScoreTypedOnAnEmptyRowAddsAGameThere()
+    {
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        ClickRow(9);
+        TypeIntoEmptied(window_->scoreBox(), u"86"_s);
+        TypeIntoEmptied(window_->puttsBox(), u"30"_s);
+        Click(window_->editButton());
+        const PlayerRecord ann = Ann();
+        QCOMPARE(int(ann.histScore[8]), 86);
+        QCOMPARE(int(ann.histPutts[8]), 30);
+        QCOMPARE(ann.histDiff[8], 13.1F);  // (86 - 71.5) x 113 / 125, to tenths
+        QCOMPARE(ann.histDate[8], std::string());
+        QCOMPARE(Row(9), (QStringList{QString(), u"13.1"_s, u"86"_s, u"30"_s}));
+    }
+
     void editWithoutAGameOnTheRowOnlyBeeps_data()
     {
         QTest::addColumn<int>("row");
         QTest::newRow("no row clicked") << 0;
-        QTest::newRow("empty row") << 9;
+        QTest::newRow("empty row, empty score box") << 9;
     }
 
     void editWithoutAGameOnTheRowOnlyBeeps()
@@ -287,6 +305,32 @@ private slots:
             QFile::remove(folder + u"/handicap_report.pdf"_s);
             QFile::copy(pdf, folder + u"/handicap_report.pdf"_s);
         }
+    }
+
+    void previewAndSaveAsGiveThePrintedPages()
+    {
+        const QString preview = QString::fromStdString((league_->path() / "preview.pdf").string());
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        ScriptedPrinterDialogs dialogs(preview);
+        Click(window_->previewButton());
+        QCOMPARE(dialogs.previewsShown(), 1);
+        QCOMPARE(dialogs.setupsShown(), 0);
+        QCOMPARE(PdfPageCount(preview), 1);
+
+        ScriptedReportFiles files;
+        const auto saved = league_->path() / "ann.pdf";
+        files.Answer(QString::fromStdString(saved.string()), ReportFileKind::Pdf);
+        Click(window_->saveButton());
+        QCOMPARE(files.offeredKinds().value(0), QList<ReportFileKind>{ReportFileKind::Pdf});
+        QCOMPARE(files.offeredNames().value(0), u"LEAGUE-handicap-report-2-2026-12-22.pdf"_s);
+        const auto cli = league_->path() / "cli.pdf";
+        const auto run = RunCli(league_->path(), {"--today", "2026-12-22", "handicap-report", kLeague, "2",
+                                                  "--pdf", cli.string()});
+        QVERIFY2(run.exitCode == 0, run.err.c_str());
+        QVERIFY(!ReadBytes(saved).empty());
+        QVERIFY(ReadBytes(saved) == ReadBytes(cli));
+        QCOMPARE(window_->tipLine()->text(), u" Saved in "_s + QString::fromStdString(saved.string()));
     }
 
     void aPlayerWithoutGamesBeepsAndPrintsNoSheet()

@@ -8,13 +8,17 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/competitions/report_dispatch.h"
+#include "core/competitions/report_keys.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/printer_dialogs.h"
+#include "gui/common/save_file_dialog.h"
 #include "gui/common/spin_button.h"
 #include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
+#include "saved_files.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -292,7 +296,7 @@ private slots:
         std::filesystem::remove(league_->path() / kFile);
         Click(window_->continueButton());
         QCOMPARE(messages_->asked().size(), 1);
-        QVERIFY(messages_->asked()[0].title.startsWith(u" Error Number  "_s));
+        QCOMPARE(messages_->asked()[0].title, kAttention);
         QCOMPARE(messages_->asked()[0].text, u"No competition file THURSDAY.REC"_s);
         QVERIFY(window_->displayWindow() == nullptr);
         QVERIFY(window_->isVisible());
@@ -416,6 +420,66 @@ private slots:
         QCursor::setPos(window_->competitionBox()->mapToGlobal(QPoint(5, 5)));
         QTest::qWait(1200);
         QCOMPARE(window_->tipLine()->text(), QString());
+    }
+
+    // Every report, from the window without opening the display, in one of the three forms by turns:
+    // the file holds the same bytes as quorvel-cli writes for the same choice.
+    void everyReportSavesAsTheCommandLineDoes()
+    {
+        OpenWindow();
+        ScriptedReportFiles files;
+        const QString folder = QString::fromStdString(league_->path().string());
+        const struct {
+            ReportFileKind kind;
+            const char* option;
+        } forms[] = {
+            {ReportFileKind::Pdf, "--pdf"}, {ReportFileKind::Csv, "--csv"}, {ReportFileKind::Html, "--html"}};
+        int saved = 0;
+        for (const auto& route : ReportRoutes()) {
+            const auto basis = saved % 2 == 0 ? SortBasis::Gross : SortBasis::Net;
+            state_.compType = route.compType;
+            state_.groupMethod = route.groupMethod;
+            state_.sortBasis = basis;
+            {
+                const auto& form = forms[saved % 3];
+                files.Answer(folder + u"/window"_s, form.kind);
+                Click(window_->saveButton());
+                const std::string extension(ReportFileExtension(form.kind));
+                const auto windowFile = league_->path() / ("window." + extension);
+                const auto cliFile = league_->path() / ("cli." + extension);
+                const ReportSelection selection{route.compType, route.groupMethod, basis, OutputMode::Print};
+                const auto run =
+                    RunCli(league_->path(),
+                           {"--today", kToday, "report", kFile, "--competition",
+                            std::string(KeyOf(kCompTypeKeys, route.compType)), "--group",
+                            std::string(KeyOf(kGroupMethodKeys, route.groupMethod)), "--basis",
+                            std::string(KeyOf(kSortBasisKeys, basis)), form.option, cliFile.string()});
+                QVERIFY2(run.exitCode == 0, run.err.c_str());
+                QVERIFY2(ReadBytes(windowFile) == ReadBytes(cliFile), route.name);
+                QCOMPARE(window_->tipLine()->text(),
+                         u" Saved in "_s + QString::fromStdString(windowFile.string()));
+                QCOMPARE(files.offeredNames().back(),
+                         QString::fromStdString(ReportFileName(kFile, ReportFileWhat(selection),
+                                                               {2026, 12, 22}, ReportFileKind::Pdf)));
+                std::filesystem::remove(windowFile);
+                ++saved;
+            }
+        }
+        QCOMPARE(saved, int(ReportRoutes().size()));
+        QCOMPARE(files.offeredFolders().back(), folder);
+    }
+
+    void previewDrawsThePrintedPages()
+    {
+        OpenWindow();
+        Choose(2, 2, 1);
+        Click(window_->previewButton());
+        QCOMPARE(dialogs_->previewsShown(), 1);
+        QCOMPARE(dialogs_->setupsShown(), 0);  // the preview has its own print button
+        QCOMPARE(PdfPageCount(Pdf()), 1);
+        const auto pdf = ReadPdf(Pdf().toStdString());
+        QVERIFY(!pdf.pageTexts.empty() && pdf.pageTexts[0].find("CALLAWAY") != std::string::npos);
+        QVERIFY(window_->isVisible());
     }
 
     void aLargerFontGrowsTheArrangement()

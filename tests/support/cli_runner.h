@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell.h"
 #include "temp_folder.h"
 
 namespace quorvel::test {
@@ -16,15 +17,6 @@ struct CliRun {
     std::string out;
     std::string err;
 };
-
-inline std::string ShellQuote(const std::string& word)
-{
-    std::string quoted = "'";
-    for (const char c : word) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 // Runs the built quorvel-cli with --data-dir `folder` and the arguments; `shellPrefix` goes before the
 // command (for example "ulimit -f 4;").

@@ -18,6 +18,20 @@ struct ReportRun {
     Status status = success();
 };
 
+// Runs the selection in print mode on the printer given.
+inline Status PrintSelection(LeagueFixture& league, ReportSelection selection, Printer& printer)
+{
+    selection.output = OutputMode::Print;
+    ReportContext context{.selection = selection,
+                          .players = league.players,
+                          .course = league.course,
+                          .settings = league.settings,
+                          .today = {2026, 12, 22},
+                          .printer = &printer};
+    const ReportRoute* route = FindReport(selection);
+    return route == nullptr ? Status(refused("no route")) : route->run(context);
+}
+
 inline std::unique_ptr<ReportRun> RunSelection(LeagueFixture& league, const ReportSelection& selection)
 {
     auto run = std::make_unique<ReportRun>();

@@ -1,5 +1,8 @@
 #pragma once
 
+// The group table that the Callaway, Hidden Hole and Quota Points group totals add their players
+// into (stroke_group_totals.cpp, quota_reports.cpp).
+
 #include <array>
 #include <functional>
 #include <vector>

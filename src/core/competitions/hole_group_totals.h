@@ -1,5 +1,8 @@
 #pragma once
 
+// Hole-by-hole group totals for Best Ball and the Standard group totals, which
+// hole_group_totals_report.cpp prints.
+
 #include <array>
 #include <vector>
 

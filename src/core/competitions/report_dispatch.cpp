@@ -30,7 +30,8 @@ using enum CompType;
 using enum GroupMethod;
 
 constexpr auto kRoutes = std::to_array<ReportRoute>({
-    // Standard, Callaway, Hidden Hole and Quota Points listings and group totals.
+    // The Standard, Callaway, Hidden Hole and Quota Points listings; the Callaway, Hidden Hole and Quota
+    // Points group totals.
     {Standard, Individual, StrokeListing, "Standard listing"},
     {Standard, WithinGroups, StrokeListing, "Standard listing"},
     {Callaway, Individual, StrokeListing, "Callaway listing"},

@@ -1,7 +1,7 @@
 #include "core/competitions/season_report.h"
 
 #include "core/competitions/callaway.h"
-#include "core/competitions/hidden_hole.h"
+#include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/season_ranking.h"
 #include "core/reports/listing_text.h"

@@ -2,7 +2,7 @@
 
 #include "core/competitions/callaway.h"
 #include "core/competitions/group_totals.h"
-#include "core/competitions/hidden_hole.h"
+#include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
 #include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"

@@ -1,7 +1,7 @@
 #include "core/competitions/stroke_listing.h"
 
 #include "core/competitions/callaway.h"
-#include "core/competitions/hidden_hole.h"
+#include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/hole_statistics.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/standard_ranking.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/date.h"
@@ -16,6 +18,12 @@ enum class HandicapReportEnd {
 
 // The printed page (or pages) about one player: handicap figures, the dates and differentials of the
 // stored games and the history of fairways hit, sand saves and greens in regulation.
+// The title a saved PDF file of the report carries: "THURSDAY.REC  Handicap Report 3".
+inline std::string HandicapReportTitle(std::string_view competitionFile, int playerNo)
+{
+    return std::string(competitionFile) + "  Handicap Report " + std::to_string(playerNo);
+}
+
 // `player` is the player on display, read by his record number; nullptr when there is none.
 HandicapReportEnd PrintHandicapReport(const PlayerRecord* player, Printer& printer,
                                       const CalendarDate& today);

@@ -65,11 +65,12 @@ HistoryView HistoryRows(const PlayerRecord& player)
     HistoryView view;
     for (int slot = 0; slot < kHistoryGames; ++slot) {
         const auto game = GameAt(player, slot);
+        auto& row = view.rows[static_cast<std::size_t>(slot)];
+        // An empty row still stands for its slot: a game brought from elsewhere can be typed in there.
+        row.slot = slot;
         if (game.score > 0) {
-            view.rows[static_cast<std::size_t>(slot)] = {
-                slot,
-                {game.date, DifferentialText(game.differential), std::to_string(game.score),
-                 std::to_string(game.putts)}};
+            row.cells = {game.date, DifferentialText(game.differential), std::to_string(game.score),
+                         std::to_string(game.putts)};
         }
     }
     FillAverages(player, view);
@@ -138,11 +139,12 @@ Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFil
     if (!player) {
         return player.error();
     }
-    // The row names its game; a row that shows none (or a game no longer there) changes nothing.
-    if (!ValidSlot(row.slot) || player->histScore[static_cast<std::size_t>(row.slot)] <= 0) {
+    // The row names its slot. A score typed on an empty row puts a game there; removing a game needs
+    // one to be there.
+    const bool correction = !TrimBlanks(scoreText).empty();
+    if (!ValidSlot(row.slot) || (!correction && player->histScore[static_cast<std::size_t>(row.slot)] <= 0)) {
         return refused(kNoGameOnRowMessage, Reason::NoGameOnRow);
     }
-    const bool correction = !TrimBlanks(scoreText).empty();
     const Status changed = correction ? CorrectGame(*player, row.slot, TextInteger(scoreText),
                                                     TextInteger(puttsText), course, RuleSetOf(settings))
                                       : RemoveGame(*player, row.slot);

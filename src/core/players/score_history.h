@@ -32,7 +32,8 @@ struct HistoryView {
 // The differential as the grid shows it (12.3).
 std::string DifferentialText(float differential);
 
-// The games in slot order, newest on row 1; a slot without a score shows an empty row.
+// The games in slot order, newest on row 1; a slot without a score shows an empty row, which still
+// names its slot.
 HistoryView HistoryRows(const PlayerRecord& player);
 
 // "&Sort": the games that count (a score and a differential) by differential, lowest first, on rows
@@ -49,9 +50,10 @@ Status CorrectGame(PlayerRecord& player, int slot, int score, int putts, const C
 Status RemoveGame(PlayerRecord& player, int slot);
 
 // "&Edit" on a row of the grid, with the texts of the score and putts boxes: a score box with a score
-// (0 included) corrects the game the row shows, an empty one removes it; then the handicap is
-// recomputed and the record written once. Refused with "No game on this row" (a beep on the window)
-// when the row shows no game.
+// (0 included) corrects the game the row shows (on an empty row of the slot order it puts a game there,
+// without a date), an empty one removes it; then the handicap is recomputed and the record written
+// once. Refused with "No game on this row" (a beep on the window) when the row names no slot, or when
+// removing from a row that shows no game.
 Result<PlayerRecord> EditGame(const DataFolder& folder, std::string_view compFileName, int playerNumber,
                               const HistoryRow& row, std::string_view scoreText, std::string_view puttsText,
                               const CourseRecord& course, const SettingsRecord& settings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ struct TextPiece {
     std::string text;
     bool bold = false;
 };
+
+// Where a piece starts on its line (0 = the left margin) when `used` characters are there already: at its
+// own column, or directly after the text before it when that reaches further.
+inline int PieceStart(const TextPiece& piece, int used)
+{
+    return std::max(piece.column > 0 ? piece.column - 1 : 0, used);
+}
 
 // The printer a report writes to. Lines are laid out in character columns of a fixed-pitch font; the
 // vertical position is measured on a page 60 units high, and a job starts at position 3.

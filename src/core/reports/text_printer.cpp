@@ -13,10 +13,8 @@ std::string TextPrinter::LayOut(const std::vector<TextPiece>& pieces)
 {
     std::string line;
     for (const auto& piece : pieces) {
-        const auto start = static_cast<std::size_t>(piece.column > 0 ? piece.column - 1 : 0);
-        if (line.size() < start) {
-            line.append(start - line.size(), ' ');
-        }
+        const auto start = static_cast<std::size_t>(PieceStart(piece, static_cast<int>(line.size())));
+        line.append(start - line.size(), ' ');
         line += piece.text;
     }
     const auto end = line.find_last_not_of(' ');

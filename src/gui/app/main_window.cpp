@@ -560,7 +560,7 @@ void MainWindow::OpenPlayerEditor()
     }
     auto window = [this] {
         BusyPointer busy;
-        return std::make_unique<PlayerRosterWindow>(folder_, state_, this);
+        return std::make_unique<PlayerRosterWindow>(folder_, state_, today_, this);
     }();
     window->exec();
     Activate();

@@ -26,6 +26,38 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     setWindowTitle(u"Quorvel"_s);
     setWindowIcon(ProgramIcon(u"logo"_s));
 
+    const std::string text = OpenTheFolder();
+
+    QLabel* banner = BuildBanner();
+    auto* logo = new QLabel(this);
+    logo->setObjectName(u"logo"_s);
+    const int logoSide = Twips(this, 1440);
+    logo->setPixmap(ProgramIcon(u"logo"_s).pixmap(logoSide, logoSide));
+    logo->setAlignment(Qt::AlignCenter);
+
+    description_ = new QPlainTextEdit(this);
+    description_->setObjectName(u"description"_s);
+    description_->setReadOnly(true);
+    description_->setPlainText(QString::fromStdString(text));
+    description_->setMinimumSize(Twips(this, 4335, 2535));
+
+    QHBoxLayout* buttons = BuildButtons();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(banner, 0, 0);
+    layout->addWidget(logo, 1, 0, 2, 1, Qt::AlignCenter);
+    layout->addWidget(description_, 0, 1, 2, 1);
+    layout->addLayout(buttons, 2, 1);
+    layout->setColumnStretch(1, 1);
+
+    FixSizeAndCentre(this, Twips(this, 6975, 3750));
+    continueButton_->setFocus();
+}
+
+// Locks the data folder, finishes an interrupted change, opens the data files and reads the league's
+// description (or the default one).
+std::string StartupWindow::OpenTheFolder()
+{
     // A second copy on the same folder still shows this window, but touches no file and refuses to
     // go on to the main window.
     const bool usable = folder_.Prepare().ok();
@@ -47,8 +79,12 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
                     MessageButtons::OkCancel);
     }
     auto description = ReadDescription(folder_, owner);
-    const std::string text = description ? description.value() : DefaultDescription();
+    return description ? description.value() : DefaultDescription();
+}
 
+// The program's name in large bold italics.
+QLabel* StartupWindow::BuildBanner()
+{
     auto* banner = new QLabel(u"Quorvel"_s, this);
     banner->setObjectName(u"banner"_s);
     banner->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -60,19 +96,11 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     banner->setFont(bannerFont);
     banner->setMinimumWidth(Twips(this, 2055));
     banner->setMargin(Twips(this, 60));
+    return banner;
+}
 
-    auto* logo = new QLabel(this);
-    logo->setObjectName(u"logo"_s);
-    const int logoSide = Twips(this, 1440);
-    logo->setPixmap(ProgramIcon(u"logo"_s).pixmap(logoSide, logoSide));
-    logo->setAlignment(Qt::AlignCenter);
-
-    description_ = new QPlainTextEdit(this);
-    description_->setObjectName(u"description"_s);
-    description_->setReadOnly(true);
-    description_->setPlainText(QString::fromStdString(text));
-    description_->setMinimumSize(Twips(this, 4335, 2535));
-
+QHBoxLayout* StartupWindow::BuildButtons()
+{
     continueButton_ = new QPushButton(u"Continue"_s, this);
     continueButton_->setObjectName(u"continueButton"_s);
     continueButton_->setDefault(true);
@@ -88,16 +116,7 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
     buttons->addStretch();
     buttons->addWidget(continueButton_);
     buttons->addWidget(exitButton_);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(banner, 0, 0);
-    layout->addWidget(logo, 1, 0, 2, 1, Qt::AlignCenter);
-    layout->addWidget(description_, 0, 1, 2, 1);
-    layout->addLayout(buttons, 2, 1);
-    layout->setColumnStretch(1, 1);
-
-    FixSizeAndCentre(this, Twips(this, 6975, 3750));
-    continueButton_->setFocus();
+    return buttons;
 }
 
 MainWindow* StartupWindow::mainWindow() const

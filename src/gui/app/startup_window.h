@@ -4,11 +4,14 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/data/data_files.h"
 #include "core/data/data_folder.h"
 #include "core/data/folder_lock.h"
 
+class QHBoxLayout;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,6 +31,9 @@ public:
     MainWindow* mainWindow() const;
 
 private:
+    std::string OpenTheFolder();
+    QLabel* BuildBanner();
+    QHBoxLayout* BuildButtons();
     void Continue();
     void Exit();
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace quorvel::gui {
 
@@ -17,6 +18,27 @@ void CentreWindow(QWidget* window)
     const QSize size = window->frameGeometry().size().expandedTo(window->sizeHint());
     window->move(area.left() + (area.width() - size.width()) / 2,
                  area.top() + (area.height() - size.height()) / 2);
+}
+
+void PlaceBeside(QWidget* window, const QWidget* anchor)
+{
+    QScreen* screen = anchor->screen() != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect beside = anchor->frameGeometry();
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
+    int x = beside.right() + 1;
+    if (roomRight < size.width() && (roomLeft >= size.width() || roomLeft > roomRight)) {
+        x = beside.left() - size.width();
+    }
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y =
+        std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    window->move(x, y);
 }
 
 int TitleBarWidth(const QWidget* window)

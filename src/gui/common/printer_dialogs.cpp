@@ -2,6 +2,7 @@
 
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,21 @@ std::optional<QFont> ChoosePrinterFont(QWidget* parent, const QFont& initial)
     return font;
 }
 
+void ShowPrintPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint)
+{
+    if (activeScript != nullptr) {
+        activeScript->TakePreview(paint);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(u"printPreviewDialog"_s);
+    dialog.setWindowTitle(u"Print Preview"_s);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+}
+
 ScriptedPrinterDialogs::ScriptedPrinterDialogs(QString pdfPath) : pdfPath_(std::move(pdfPath))
 {
     activeScript = this;
@@ -65,6 +81,15 @@ bool ScriptedPrinterDialogs::TakePrinter(QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath_);
     return true;
+}
+
+void ScriptedPrinterDialogs::TakePreview(const std::function<void(QPrinter&)>& paint)
+{
+    ++previewsShown_;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath_);
+    paint(printer);
 }
 
 std::optional<QFont> ScriptedPrinterDialogs::TakeFont(const QFont& initial)

@@ -17,8 +17,13 @@ bool ChoosePrinter(QWidget* parent, QPrinter& printer);
 // The font dialog, offering fixed-pitch fonts only. None when it was cancelled.
 std::optional<QFont> ChoosePrinterFont(QWidget* parent, const QFont& initial);
 
+// The print preview of a report, page by page as it will print, with the preview's own print button:
+// `paint` draws the report on the printer it is given.
+void ShowPrintPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint);
+
 // While an instance exists the two dialogs are not shown: the printer is set to write a PDF file and
-// the font is the one given (or the initial one), unless the test asked for a cancel.
+// the font is the one given (or the initial one), unless the test asked for a cancel. A print preview
+// draws its pages into the same PDF file instead of showing them.
 class ScriptedPrinterDialogs {
 public:
     explicit ScriptedPrinterDialogs(QString pdfPath);
@@ -35,9 +40,11 @@ public:
 
     int setupsShown() const { return setupsShown_; }
     int fontsShown() const { return fontsShown_; }
+    int previewsShown() const { return previewsShown_; }
 
     bool TakePrinter(QPrinter& printer);
     std::optional<QFont> TakeFont(const QFont& initial);
+    void TakePreview(const std::function<void(QPrinter&)>& paint);
 
 private:
     QString pdfPath_;
@@ -47,6 +54,7 @@ private:
     bool cancelFont_ = false;
     int setupsShown_ = 0;
     int fontsShown_ = 0;
+    int previewsShown_ = 0;
 };
 
 }  // namespace quorvel::gui

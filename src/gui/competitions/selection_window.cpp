@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/competitions/report_dispatch.h"
+#include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
 #include "core/data/competition_file.h"
 #include "gui/common/beep.h"
@@ -48,6 +49,22 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     setWindowTitle(u"Select Tournament Sort "_s);
 
     tipLine_ = new TipLine(this);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsMargins(this, 240, 180));
+    body->setSpacing(Twips(this, 180));
+    body->addLayout(BuildChoiceRows());
+    body->addWidget(BuildOutputChoice());
+    body->addLayout(BuildButtons());
+    LayOutAboveTipLine(this, body, tipLine_);
+    StartFromTheFirstChoice();
+
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+}
+
+// The competition, sort and group rows: a label, the caption box and its spin arrows.
+QGridLayout* SelectionWindow::BuildChoiceRows()
+{
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(Twips(this, 120));
     rows->setVerticalSpacing(Twips(this, 180));
@@ -93,6 +110,12 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
         tipLine_->AddTip(spin, line.tip);
     }
 
+    return rows;
+}
+
+// "&Display" or "&Print".
+QGroupBox* SelectionWindow::BuildOutputChoice()
+{
     auto* output = new QGroupBox(this);
     output->setObjectName(u"outputFrame"_s);
     display_ = new QRadioButton(u"&Display"_s, output);
@@ -105,29 +128,49 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     outputLayout->addSpacing(Twips(this, 360));
     outputLayout->addWidget(print_);
     outputLayout->addStretch();
+    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
+    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
+    return output;
+}
 
+QHBoxLayout* SelectionWindow::BuildButtons()
+{
     continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1095, 375);
     exit_ = CommandButton(this, u"&Exit"_s, u"exitButton"_s, 1095, 375);
     connect(continue_, &QPushButton::clicked, this, &SelectionWindow::Continue);
     connect(exit_, &QPushButton::clicked, this, &SelectionWindow::reject);
+    // The printed pages before they go to the printer, and the report saved as a file.
+    preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 1095, 375);
+    save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 1095, 375);
+    connect(preview_, &QPushButton::clicked, this, [this] {
+        const ReportSelection selection = CurrentSelection();
+        if (FindReport(selection) != nullptr) {
+            PreviewReport(this, Savable(selection));
+        }
+    });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        const ReportSelection selection = CurrentSelection();
+        if (FindReport(selection) == nullptr) {
+            return;
+        }
+        if (const QString path = SaveReportAs(this, Savable(selection)); !path.isEmpty()) {
+            tipLine_->setText(SavedReportTip(path));
+        }
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(continue_);
     buttons->addStretch();
+    buttons->addWidget(preview_);
+    buttons->addWidget(save_);
+    buttons->addStretch();
     buttons->addWidget(exit_);
+    return buttons;
+}
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(TwipsMargins(this, 240, 180));
-    body->setSpacing(Twips(this, 180));
-    body->addLayout(rows);
-    body->addWidget(output);
-    body->addLayout(buttons);
-
-    LayOutAboveTipLine(this, body, tipLine_);
-    tipLine_->AddTip(display_, u" Display or print scores as selected"_s);
-    tipLine_->AddTip(print_, u" Display or print scores as selected"_s);
-
-    // Every opening starts from the same choice.
+// Every opening starts from the same choice.
+void SelectionWindow::StartFromTheFirstChoice()
+{
     display_->setChecked(true);
     state_.compType = CompType::Standard;
     state_.sortBasis = SortBasis::Gross;
@@ -135,9 +178,6 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     ShowCompetitionCaption(state_.compType);
     ShowSortCaption(state_.sortBasis);
     ShowGroupCaption(state_.groupMethod);
-
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 SelectionWindow::~SelectionWindow()
@@ -208,13 +248,55 @@ void SelectionWindow::StepGroup(int by)
     ShowGroupCaption(state_.groupMethod);
 }
 
-void SelectionWindow::Continue()
+ReportSelection SelectionWindow::CurrentSelection() const
 {
     ReportSelection selection;
     selection.compType = state_.compType;
     selection.groupMethod = state_.groupMethod;
     selection.sortBasis = state_.sortBasis;
     selection.output = display_->isChecked() ? OutputMode::Display : OutputMode::Print;
+    return selection;
+}
+
+SavableReport SelectionWindow::Savable(const ReportSelection& selection)
+{
+    SavableReport report{state_.compFileName,
+                         ReportFileWhat(selection),
+                         today_,
+                         ReportDocumentTitle(state_.compFileName, selection),
+                         {},
+                         {}};
+    const std::string competition = state_.compFileName;
+    ReportSelection printed = selection;
+    printed.output = OutputMode::Print;
+    report.print = [this, competition, printed](Printer& printer) {
+        auto run = RunReport(folder_, competition, printed, today_, {.printer = &printer});
+        if (!run) {
+            ShowRunError(run.error());
+        }
+        return run.ok();
+    };
+    ReportSelection displayed = selection;
+    displayed.output = OutputMode::Display;
+    report.grid = [this, competition, displayed]() -> std::optional<DisplayGrid> {
+        auto run = RunReport(folder_, competition, displayed, today_, {});
+        if (!run) {
+            ShowRunError(run.error());
+            return std::nullopt;
+        }
+        return std::move(run->grid);
+    };
+    return report;
+}
+
+void SelectionWindow::ShowRunError(const Error& error)
+{
+    ShowMessage(this, FromRecordText(error.message), kAttention, MessageIcon::Exclamation);
+}
+
+void SelectionWindow::Continue()
+{
+    const ReportSelection selection = CurrentSelection();
     if (FindReport(selection) == nullptr) {
         return;  // Match Play has no group totals and no season report
     }
@@ -258,9 +340,7 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         delete displayWindow_.data();
     }
     if (!run) {
-        ShowMessage(this, FromRecordText(run.error().message),
-                    u" Error Number  "_s + QString::number(static_cast<int>(run.error().code)),
-                    MessageIcon::Exclamation);
+        ShowRunError(run.error());
         return;
     }
     state_.playerCount = run->playerCount;
@@ -268,6 +348,7 @@ void SelectionWindow::RunReportNow(const ReportSelection& selection)
         Beep();
     }
     if (displayWindow_ != nullptr && selection.output == OutputMode::Display) {
+        displayWindow_->SetSavable(Savable(selection));
         displayWindow_->ShowReport();
         displayWindow_->show();
     }

@@ -8,7 +8,11 @@
 #include "core/competitions/report_context.h"
 #include "core/data/data_folder.h"
 #include "gui/common/shared_state.h"
+#include "gui/reports/report_saving.h"
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +51,8 @@ public:
     QRadioButton* printOption() const { return print_; }
     QPushButton* continueButton() const { return continue_; }
     QPushButton* exitButton() const { return exit_; }
+    QPushButton* previewButton() const { return preview_; }
+    QPushButton* saveButton() const { return save_; }
     TipLine* tipLine() const { return tipLine_; }
     // The open display window, if any.
     DisplayWindow* displayWindow() const;
@@ -55,12 +61,20 @@ public:
     void reject() override;
 
 private:
+    QGridLayout* BuildChoiceRows();
+    QGroupBox* BuildOutputChoice();
+    QHBoxLayout* BuildButtons();
+    void StartFromTheFirstChoice();
     // One spin arrow on a row: `by` is 1 forward, -1 back.
     void StepCompetition(int by);
     void StepSort(int by);
     void StepGroup(int by);
     void Continue();
     void RunReportNow(const ReportSelection& selection);
+    // The current choice as a report to preview or save, printed or displayed as each asks.
+    ReportSelection CurrentSelection() const;
+    SavableReport Savable(const ReportSelection& selection);
+    void ShowRunError(const Error& error);
 
     const DataFolder& folder_;
     SharedState& state_;
@@ -76,6 +90,8 @@ private:
     QRadioButton* print_ = nullptr;
     QPushButton* continue_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QPushButton* preview_ = nullptr;
+    QPushButton* save_ = nullptr;
     TipLine* tipLine_ = nullptr;
     QPointer<DisplayWindow> displayWindow_;
 };

@@ -11,6 +11,7 @@
 
 #include "core/data/competition_file.h"
 #include "core/entry/save_score.h"
+#include "core/players/handicap_list.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/entry_box.h"
@@ -22,6 +23,7 @@
 #include "gui/common/tip_line.h"
 #include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
+#include "gui/reports/display_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +39,9 @@ bool NameTyped(const QLineEdit* box)
 
 }  // namespace
 
-PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& state, QWidget* parent)
-    : QDialog(parent), folder_(folder), state_(state)
+PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& state,
+                                       const CalendarDate& today, QWidget* parent)
+    : QDialog(parent), folder_(folder), state_(state), today_(today)
 {
     setObjectName(u"playerRosterWindow"_s);
     setWindowTitle(u"Add/Edit Player"_s);
@@ -92,6 +95,8 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
     connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);
     connect(exit_, &QPushButton::clicked, this, &PlayerRosterWindow::Exit);
+    list_ = CommandButton(this, u"Handicap &List"_s, u"handicapListButton"_s, 1815, 495);
+    connect(list_, &QPushButton::clicked, this, &PlayerRosterWindow::ShowHandicapList);
 
     auto* entry = new QGridLayout;
     entry->addWidget(nameLabel, 0, 0, 1, 3);
@@ -109,8 +114,13 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
         buttons->addWidget(button);
     }
 
+    auto* listRow = new QHBoxLayout;
+    listRow->addStretch();
+    listRow->addWidget(list_);
+
     auto* right = new QVBoxLayout;
     right->addLayout(entry, 1);
+    right->addLayout(listRow);
     right->addLayout(buttons);
 
     auto* body = new QHBoxLayout;
@@ -137,6 +147,7 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     tipLine_->AddTip(edit_, u" Saves changes to player's data"_s);
     tipLine_->AddTip(delete_, u" Deletes a player's TOTAL record"_s);
     tipLine_->AddTip(exit_, u" Exits the add/edit function"_s);
+    tipLine_->AddTip(list_, u" Shows every player's index, course handicap and games, to print or save"_s);
 
     FillList();
     FixSizeAndCentre(this);
@@ -281,6 +292,38 @@ void PlayerRosterWindow::reject()
 {
     tipLine_->Stop();
     QDialog::reject();
+}
+
+DisplayWindow* PlayerRosterWindow::handicapList() const
+{
+    return handicapList_.data();
+}
+
+void PlayerRosterWindow::ShowHandicapList()
+{
+    auto all = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+    if (!all) {
+        Inform(this, FromRecordText(all.error().message), kAttention);
+        return;
+    }
+    const std::vector<PlayerRecord> players = std::move(all->records);
+    const CourseRecord course = state_.courseRec;
+    if (handicapList_ == nullptr) {
+        handicapList_ = new DisplayWindow(static_cast<int>(players.size()), this);
+    }
+    handicapList_->grid() = HandicapListGrid(players, course);
+    handicapList_->SetSavable({state_.compFileName,
+                               "handicap-list",
+                               today_,
+                               HandicapListTitle(state_.compFileName),
+                               [players, course, today = today_](Printer& printer) {
+                                   return PrintHandicapList(players, course, printer, today);
+                               },
+                               {}});
+    handicapList_->ShowReport();
+    handicapList_->show();
+    handicapList_->raise();
+    handicapList_->activateWindow();
 }
 
 }  // namespace quorvel::gui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+#include "core/common/date.h"
 #include "core/data/data_folder.h"
 #include "core/players/roster.h"
 #include "gui/common/shared_state.h"
@@ -14,6 +16,7 @@ class QPushButton;
 
 namespace quorvel::gui {
 
+class DisplayWindow;
 class PlayerFindBox;
 class TipLine;
 
@@ -23,7 +26,8 @@ class PlayerRosterWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PlayerRosterWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
+    PlayerRosterWindow(const DataFolder& folder, SharedState& state, const CalendarDate& today,
+                       QWidget* parent = nullptr);
 
     QListWidget* playerList() const { return playerList_; }
     PlayerFindBox* playerFindBox() const { return findBox_; }
@@ -35,6 +39,9 @@ public:
     QPushButton* editButton() const { return edit_; }
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* exitButton() const { return exit_; }
+    QPushButton* handicapListButton() const { return list_; }
+    // The handicap list window, while it is open.
+    DisplayWindow* handicapList() const;
     TipLine* tipLine() const { return tipLine_; }
 
     // Esc: the window closes without a question.
@@ -50,9 +57,13 @@ private:
     void Exit();
     void Changed() { changed_ = true; }
     void EmptyBoxes();
+    // "Handicap &List": every player's index, course handicap and games in a display window, from
+    // which the list is previewed, printed or saved.
+    void ShowHandicapList();
 
     const DataFolder& folder_;
     SharedState& state_;
+    CalendarDate today_;
 
     int selected_ = 0;       // record number of the player picked from the list; 0 = none
     bool editMode_ = false;  // a player has been picked since the last delete
@@ -70,6 +81,8 @@ private:
     QPushButton* edit_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QPushButton* list_ = nullptr;
+    QPointer<DisplayWindow> handicapList_;
     TipLine* tipLine_ = nullptr;
 };
 

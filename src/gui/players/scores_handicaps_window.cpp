@@ -119,6 +119,14 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     connect(edit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::EditGame);
     connect(sort_, &QPushButton::clicked, this, &ScoresHandicapsWindow::SortGames);
     connect(print_, &QPushButton::clicked, this, &ScoresHandicapsWindow::PrintReport);
+    preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 975, 495);
+    save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 975, 495);
+    connect(preview_, &QPushButton::clicked, this, [this] { PreviewReport(this, Savable()); });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        if (const QString path = SaveReportAs(this, Savable()); !path.isEmpty()) {
+            tipLine_->setText(SavedReportTip(path));
+        }
+    });
     connect(exit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::reject);
 
     auto* boxRow = new QHBoxLayout;
@@ -143,7 +151,9 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     buttons->addWidget(edit_, 0, 0);
     buttons->addWidget(sort_, 0, 1);
     buttons->addWidget(print_, 1, 0);
-    buttons->addWidget(exit_, 1, 1);
+    buttons->addWidget(preview_, 1, 1);
+    buttons->addWidget(save_, 2, 0);
+    buttons->addWidget(exit_, 2, 1);
 
     auto* right = new QVBoxLayout;
     right->addLayout(boxes);
@@ -291,17 +301,25 @@ void ScoresHandicapsWindow::SortGames()
     ShowGames(true);
 }
 
-void ScoresHandicapsWindow::PrintReport()
+bool ScoresHandicapsWindow::ReadShownPlayer(std::optional<PlayerRecord>& shown)
 {
     const auto file = OpenCompetitionFile(folder_, state_.compFileName);
-    std::optional<PlayerRecord> shown;
     if (player_ >= 1 && player_ <= file.Count()) {
         auto read = file.Read(player_);
         if (!read) {
             Inform(this, FromRecordText(read.error().message), kAttention);
-            return;
+            return false;
         }
         shown = std::move(read.value());
+    }
+    return true;
+}
+
+void ScoresHandicapsWindow::PrintReport()
+{
+    std::optional<PlayerRecord> shown;
+    if (!ReadShownPlayer(shown)) {
+        return;
     }
     // Out of sight while the report prints (QDialog's own hide would end the window's modal loop);
     // whatever happens to the run, the window comes back.
@@ -318,6 +336,28 @@ void ScoresHandicapsWindow::PrintReport()
     if (end == HandicapReportEnd::Beep) {
         Beep();
     }
+}
+
+SavableReport ScoresHandicapsWindow::Savable()
+{
+    SavableReport report{state_.compFileName,
+                         "handicap-report-" + std::to_string(player_),
+                         today_,
+                         HandicapReportTitle(state_.compFileName, player_),
+                         {},
+                         {}};
+    report.print = [this](Printer& printer) {
+        std::optional<PlayerRecord> shown;
+        if (!ReadShownPlayer(shown)) {
+            return false;
+        }
+        const auto end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
+        if (end == HandicapReportEnd::Beep) {
+            Beep();
+        }
+        return end == HandicapReportEnd::Printed;
+    };
+    return report;
 }
 
 void ScoresHandicapsWindow::reject()

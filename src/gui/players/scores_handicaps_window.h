@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
 #include "core/players/score_history.h"
 #include "gui/common/shared_state.h"
+#include "gui/reports/report_saving.h"
 
 class QComboBox;
 class QLabel;
@@ -37,6 +39,8 @@ public:
     QPushButton* editButton() const { return edit_; }
     QPushButton* sortButton() const { return sort_; }
     QPushButton* printButton() const { return print_; }
+    QPushButton* previewButton() const { return preview_; }
+    QPushButton* saveButton() const { return save_; }
     QPushButton* exitButton() const { return exit_; }
     TipLine* tipLine() const { return tipLine_; }
 
@@ -51,6 +55,11 @@ private:
     void EditGame();
     void SortGames();
     void PrintReport();
+    // The handicap report of the player on display, to preview or save as a PDF file.
+    SavableReport Savable();
+    // The record of the player on display (none when no player is); false once it has said why the
+    // record could not be read.
+    bool ReadShownPlayer(std::optional<PlayerRecord>& shown);
 
     const DataFolder& folder_;
     SharedState& state_;
@@ -71,6 +80,8 @@ private:
     QPushButton* edit_ = nullptr;
     QPushButton* sort_ = nullptr;
     QPushButton* print_ = nullptr;
+    QPushButton* preview_ = nullptr;
+    QPushButton* save_ = nullptr;
     QPushButton* exit_ = nullptr;
     TipLine* tipLine_ = nullptr;
 };

@@ -1,18 +1,26 @@
 #include "gui/reports/display_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/reports/grid_csv.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/command_button.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
+#include "gui/common/tip_line.h"
+#include "gui/common/tip_line_layout.h"
 #include "gui/common/twips.h"
+#include "gui/reports/display_grid_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,23 +31,28 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     setObjectName(u"displayWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
     const QFont fixed = ReportFont(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(u"gridPanel"_s);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    table_ = new QTableWidget(0, kGridColumns, panel);
+    model_ = new DisplayGridModel(grid_, this);
+    table_ = new QTableView(panel);
     table_->setObjectName(u"reportGrid"_s);
+    table_->setModel(model_);
     table_->setFont(fixed);
     table_->horizontalHeader()->setFont(fixed);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setWordWrap(false);
 
@@ -54,60 +67,116 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
         table_->setColumnWidth(column, pixels);
         width += pixels;
     }
-    const int rowHeight = std::max(Twips(this, kGridRowTwips), metrics.height() + 2);
+    // A wider window gives the room to the names.
+    table_->horizontalHeader()->setSectionResizeMode(kPlayerColumn, QHeaderView::Stretch);
+    // The header never makes a row lower than its own minimum, whatever is asked.
+    const int rowHeight = std::max(
+        {Twips(this, kGridRowTwips), metrics.height() + 2, table_->verticalHeader()->minimumSectionSize()});
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->horizontalHeader()->setFixedHeight(
-        std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4));
+    const int headerHeight = std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4);
+    table_->horizontalHeader()->setFixedHeight(headerHeight);
     const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    table_->setFixedSize(width + scrollBar + 2 * table_->frameWidth(),
-                         table_->horizontalHeader()->height() + 12 * rowHeight + 2 * table_->frameWidth());
+    const QSize defaultTable(width + scrollBar + 2 * table_->frameWidth(),
+                             headerHeight + 12 * rowHeight + 2 * table_->frameWidth());
+    table_->setFixedSize(defaultTable);
 
     auto* panelLayout = new QVBoxLayout(panel);
     const int inset = Twips(this, 60);
     panelLayout->setContentsMargins(inset, inset, inset, inset);
     panelLayout->addWidget(table_);
 
+    copy_ = CommandButton(this, u"&Copy"_s, u"copyButton"_s, 1095, 375);
+    preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 1095, 375);
+    save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 1095, 375);
     exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 375);
+    preview_->setEnabled(false);
+    connect(copy_, &QPushButton::clicked, this, &DisplayWindow::CopyRows);
+    connect(preview_, &QPushButton::clicked, this, [this] { PreviewReport(this, savable_); });
+    connect(save_, &QPushButton::clicked, this, &DisplayWindow::SaveAs);
     connect(exit_, &QPushButton::clicked, this, &DisplayWindow::close);
+    auto* copyKeys = new QAction(this);
+    copyKeys->setShortcut(QKeySequence::Copy);
+    addAction(copyKeys);
+    connect(copyKeys, &QAction::triggered, this, &DisplayWindow::CopyRows);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(exit_);
+    for (QPushButton* button : {copy_, preview_, save_, exit_}) {
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(TwipsMargins(this, 120, 120));
-    outer->addWidget(panel);
-    outer->addLayout(buttons);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsMargins(this, 120, 120));
+    body->addWidget(panel, 1);
+    body->addLayout(buttons);
+    tipLine_ = new TipLine(this);
+    LayOutAboveTipLine(this, body, tipLine_);
 
+    savable_.grid = [this] { return std::optional<DisplayGrid>(grid_); };
     ShowReport();
-    FixSizeAndCentre(this);
+    // The size the layout asks for with the grid at its planned size is where the window starts;
+    // from there the grid follows the window.
+    adjustSize();
+    const QSize start = size();
+    table_->setMinimumSize(defaultTable.width() / 2, headerHeight + 3 * rowHeight);
+    table_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(start);
+    if (parent != nullptr) {
+        PlaceBeside(this, parent->window());
+    } else {
+        CentreWindow(this);
+    }
+}
+
+DisplayWindow::~DisplayWindow()
+{
+    // The table and its model read the grid, which goes before the window's children would.
+    delete table_;
+    delete model_;
 }
 
 void DisplayWindow::ShowReport()
 {
     setWindowTitle(FromRecordText(grid_.caption()));
-    // Most reports keep the usual headings; a few (Skins) write their own into row 0.
-    QStringList headings;
-    for (int column = 0; column < kGridColumns; ++column) {
-        headings << FromRecordText(grid_.Cell(0, column));
+    model_->Refresh();
+}
+
+void DisplayWindow::SetSavable(SavableReport report)
+{
+    savable_ = std::move(report);
+    savable_.grid = [this] { return std::optional<DisplayGrid>(grid_); };
+    preview_->setEnabled(static_cast<bool>(savable_.print));
+}
+
+void DisplayWindow::CopyRows()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows << index.row() + 1;
     }
-    table_->setHorizontalHeaderLabels(headings);
-    // Row 0 of the grid is the heading row; the table's rows are the grid's rows from 1 up.
-    const int rows = std::max(0, grid_.RowCount() - 1);
-    table_->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const QString text = FromRecordText(grid_.Cell(row + 1, column));
-            QTableWidgetItem* item = table_->item(row, column);
-            if (item == nullptr) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                table_->setItem(row, column, item);
-            }
-            item->setText(text);
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty()) {
+        for (int row = 0; row <= grid_.LastUsedRow(); ++row) {
+            rows << row;
         }
+    }
+    QStringList lines;
+    for (const int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < kGridColumns; ++column) {
+            cells << QString::fromStdString(TrimmedCell(grid_.Cell(row, column)));
+        }
+        lines << cells.join(u'\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+}
+
+void DisplayWindow::SaveAs()
+{
+    if (const QString path = SaveReportAs(this, savable_); !path.isEmpty()) {
+        tipLine_->setText(SavedReportTip(path));
     }
 }
 

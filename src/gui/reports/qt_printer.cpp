@@ -13,9 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace quorvel::gui {
 
-QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent), printer_(QPrinter::HighResolution)
+QtPrinter::QtPrinter(QWidget* dialogParent)
+    : dialogParent_(dialogParent),
+      ownPrinter_(std::in_place, QPrinter::HighResolution),
+      printer_(*ownPrinter_)
 {
     font_ = ReportFont(kFontPoints);
+}
+
+QtPrinter::QtPrinter(QPrinter& target, const QFont& font)
+    : dialogParent_(nullptr), printer_(target), presetPrinter_(true), font_(font)
+{
+    font_.setPointSize(kFontPoints);
 }
 
 QtPrinter::~QtPrinter()
@@ -54,15 +63,17 @@ bool QtPrinter::BeginDocument()
     abandoned_ = false;
     pages_ = 0;
     progress_ = std::make_unique<WorkProgress>(dialogParent_, u"Printing"_s);
-    if (!ChoosePrinter(dialogParent_, printer_)) {
-        return false;
+    if (!presetPrinter_) {
+        if (!ChoosePrinter(dialogParent_, printer_)) {
+            return false;
+        }
+        const auto chosen = ChoosePrinterFont(dialogParent_, font_);
+        if (!chosen) {
+            return false;
+        }
+        font_ = *chosen;
+        font_.setPointSize(kFontPoints);
     }
-    const auto chosen = ChoosePrinterFont(dialogParent_, font_);
-    if (!chosen) {
-        return false;
-    }
-    font_ = *chosen;
-    font_.setPointSize(kFontPoints);
     const QFontMetricsF metrics(font_, &printer_);
     lineUnits_ = metrics.lineSpacing() * kPageUnits / printer_.height();
     columnWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/reports/printer.h"
@@ -24,6 +25,9 @@ public:
     static constexpr double kPageUnits = 60;
 
     explicit QtPrinter(QWidget* dialogParent = nullptr);
+    // Draws on a printer that is set up already (the print preview's) in `font`, asking for neither
+    // printer nor font.
+    QtPrinter(QPrinter& target, const QFont& font);
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -52,7 +56,9 @@ private:
     void Abandon();
 
     QWidget* dialogParent_;
-    QPrinter printer_;
+    std::optional<QPrinter> ownPrinter_;  // the system printer, unless a printer was given
+    QPrinter& printer_;
+    bool presetPrinter_ = false;
     QPainter painter_;
     QFont font_;
     double position_ = 0;

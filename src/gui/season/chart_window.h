@@ -7,6 +7,8 @@
 
 class QChart;
 class QChartView;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -41,6 +43,8 @@ public:
     void done(int result) override;
 
 private:
+    QFrame* BuildChart();
+    QHBoxLayout* BuildControls();
     void SpinUp();
     void SpinDown();
 

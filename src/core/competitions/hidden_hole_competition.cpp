@@ -1,4 +1,4 @@
-#include "core/competitions/hidden_hole.h"
+#include "core/competitions/hidden_hole_competition.h"
 
 #include <algorithm>
 

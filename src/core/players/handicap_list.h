@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/common/date.h"
+#include "core/data/course_record.h"
+#include "core/data/player_record.h"
+#include "core/reports/display_grid.h"
+#include "core/reports/printer.h"
+
+namespace quorvel {
+
+// The list a club posts every week: every player of the competition, in player-number order, with his
+// handicap index, his course handicap on the competition's course setting and the games he has played.
+inline constexpr std::array<const char*, kGridColumns> kHandicapListHeadings = {"NO", "GR", "PLAYER",
+                                                                                "HI", "HC", "GMS"};
+
+// The title a saved PDF file of the list carries: "THURSDAY.REC  Handicap List".
+inline std::string HandicapListTitle(std::string_view competitionFile)
+{
+    return std::string(competitionFile) + "  Handicap List";
+}
+
+// The list in a display grid: the headings above in row 0, one row per player, and the caption
+// "Handicap List" with the course setting's name.
+DisplayGrid HandicapListGrid(const std::vector<PlayerRecord>& players, const CourseRecord& course);
+
+// The printed list: the title line, two heading lines that come back after each page break, one line
+// per player. False when the printer or font choice was cancelled.
+bool PrintHandicapList(const std::vector<PlayerRecord>& players, const CourseRecord& course, Printer& printer,
+                       const CalendarDate& today);
+
+}  // namespace quorvel

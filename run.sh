@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake --preset release -DQUORVEL_BENCHMARKS=OFF -DQUORVEL_TESTS=OFF >/dev/null
-cmake --build --preset release
+cmake --preset run >/dev/null
+cmake --build --preset run
 
 args=()
 for arg in "$@"; do
@@ -23,7 +23,8 @@ done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Quorvel is built, but there is no display to show its windows on (neither DISPLAY nor" >&2
   echo "WAYLAND_DISPLAY is set). Start it from a graphical session, or use the command-line program:" >&2
-  echo "  build/release/src/cli/quorvel-cli ${args[*]} --help" >&2
+  printf -v command ' %q' build/run/src/cli/quorvel-cli "${args[@]}" --help
+  echo " $command" >&2
   exit 1
 fi
-exec build/release/src/app/quorvel "${args[@]}"
+exec build/run/src/app/quorvel "${args[@]}"

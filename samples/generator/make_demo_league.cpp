@@ -17,6 +17,7 @@
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
 #include "core/rules/update_handicap.h"
+#include "core/season/season_action.h"
 #include "core/setup/course_settings.h"
 
 namespace {
@@ -145,7 +146,7 @@ int Run(const std::filesystem::path& root)
     settings.SetTipsShown(true);
     settings.hcpMultiplier = 2.8F;
     settings.hiddenHoles = {3, 7, 9, 12, 14, 17};
-    settings.seasonRoundCount = 9;
+    settings.seasonRoundCount = 0;  // the weekly season updates below count up to nine
 
     const CourseRecord maple =
         MakeCourse("MAPLE RIDGE - WHITE TEES", {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4},
@@ -193,16 +194,11 @@ int Run(const std::filesystem::path& root)
             const EntryValues round = PlayRound(dice, maple, player, golfers[i].skill);
             SaveOutcome saved = EnterRound(player, round, settings, maple, night);
             player = saved.record;
-            if (week + 1 < kWeeks) {
-                // Weeks already closed: their rounds are in the season block.
-                const auto slot = static_cast<std::size_t>(week);
-                player.seasonGross[slot] = player.grossScore;
-                player.seasonNet[slot] = player.netScore;
-                player.seasonPutts[slot] = player.putts;
-                player.seasonGrossSum += player.grossScore;
-                player.seasonNetSum += player.netScore;
-                player.seasonPuttsSum = static_cast<std::int16_t>(player.seasonPuttsSum + player.putts);
-            }
+        }
+        // Weeks already closed went into the season block through the season update, as on the Clear/Update
+        // window.
+        if (week + 1 < kWeeks) {
+            ApplySeasonAction(league.records, settings, SeasonBoxes{});
         }
     }
     ok = ok ? OpenCompetitionFile(folder, "THURSDAY.REC").WriteAll(league) : ok;

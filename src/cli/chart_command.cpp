@@ -35,16 +35,19 @@ void RunChart(CliContext& context, const ChartOptions& options)
         return;
     }
     const ChartSeries series = BuildChartSeries(*player, options.chart);
-    nlohmann::ordered_json line = nlohmann::ordered_json::array();
-    for (int point = 1; point <= kChartPoints; ++point) {
-        line.push_back(series.LineAt(point));
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < kChartPoints; ++i) {
+        values.push_back(series.played[i] ? nlohmann::ordered_json(series.values[i]) : nullptr);
+        points.push_back(series.LineAt(static_cast<int>(i) + 1));
+    }
+    nlohmann::ordered_json line = nullptr;
+    if (series.hasLine) {
+        line = {{"slope", series.slope}, {"intercept", series.intercept}, {"points", std::move(points)}};
     }
     const nlohmann::ordered_json out = {
-        {"chart", series.chart},
-        {"title", series.title},
-        {"values", series.values},
-        {"mean", series.mean},
-        {"line", {{"slope", series.slope}, {"intercept", series.intercept}, {"points", std::move(line)}}},
+        {"chart", series.chart}, {"title", series.title}, {"values", std::move(values)},
+        {"games", series.games}, {"mean", series.mean},   {"line", std::move(line)},
     };
     std::cout << out.dump(2) << '\n';
 }
@@ -60,9 +63,11 @@ const RegisterCommand kChart([](CLI::App& program, CliContext& context) {
             "1 differentials (default), 2 fairways hit, 3 sand saves, 4 greens in regulation, 5 putts")
         ->check(CLI::Range(1, kChartCount));
     command->footer(
-        "Output: {\"chart\": 1..5, \"title\": TEXT, \"values\": [20 numbers, the newest game first], "
-        "\"mean\": NUMBER, \"line\": {\"slope\": NUMBER, \"intercept\": NUMBER, \"points\": [20 numbers]}}.\n"
-        "The line is the least-squares fit over the points 1..20: intercept + slope x point.");
+        "Output: {\"chart\": 1..5, \"title\": TEXT, \"values\": [20 numbers or null, the newest game first], "
+        "\"games\": N, \"mean\": NUMBER, \"line\": {\"slope\": NUMBER, \"intercept\": NUMBER, "
+        "\"points\": [20 numbers]} or null}.\n"
+        "A slot without a game (no score) is null and counts in neither the mean nor the line; the line is "
+        "the least-squares fit over the games' points (x = 1..20) and needs two games.");
     command->callback([&context, options] { RunChart(context, *options); });
 });
 

@@ -13,6 +13,7 @@ TEST(ChartCommand, PrintsTitleValuesMeanAndLine)
     auto league = test::SampleLeague();
     for (std::size_t i = 0; i < kHistoryGames; ++i) {
         league.players[1].histPutts[i] = static_cast<std::int16_t>(40 - i);
+        league.players[1].histScore[i] = 85;
         league.players[1].histDiff[i] = 12.5f;
     }
     test::TempFolder temp;
@@ -33,6 +34,16 @@ TEST(ChartCommand, PrintsTitleValuesMeanAndLine)
         nlohmann::json::parse(test::RunCli(temp.path(), {"chart", "LEAGUE.REC", "2"}).out);
     EXPECT_EQ(differentials["title"], " Differentials ");
     EXPECT_EQ(differentials["values"][0], 12) << "12.5 rounds to the even 12";
+
+    // Two games fewer: their slots are null, and with one game left there is no line.
+    for (std::size_t i = 1; i < kHistoryGames; ++i) {
+        league.players[1].histScore[i] = 0;
+    }
+    league.WriteTo(temp.path());
+    const auto one = nlohmann::json::parse(test::RunCli(temp.path(), {"chart", "LEAGUE.REC", "2"}).out);
+    EXPECT_EQ(one["games"], 1);
+    EXPECT_TRUE(one["values"][1].is_null());
+    EXPECT_TRUE(one["line"].is_null());
 }
 
 TEST(ChartCommand, RefusesAPlayerThatIsNotThere)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -9,6 +11,7 @@ PlayerRecord History()
 {
     PlayerRecord player;
     for (std::size_t i = 0; i < kHistoryGames; ++i) {
+        player.histScore[i] = 85;
         player.histFairways[i] = static_cast<std::int16_t>(i + 1);
         player.histSandSaves[i] = static_cast<std::int16_t>(2 * i);
         player.histGreens[i] = static_cast<std::int16_t>(20 - i);
@@ -46,6 +49,7 @@ TEST(ChartSeries, DifferentialsRoundToTheNearestHalvesToEven)
 {
     PlayerRecord player;
     player.histDiff = {12.4f, 12.6f, 12.5f, 13.5f, -2.5f, -0.6f, 0.49f};
+    std::fill_n(player.histScore.begin(), 7, std::int16_t{80});
     const auto series = BuildChartSeries(player, 1);
     EXPECT_EQ(std::vector<int>(series.values.begin(), series.values.begin() + 8),
               (std::vector<int>{12, 13, 12, 14, -2, -1, 0, 0}));
@@ -59,15 +63,35 @@ TEST(ChartSeries, MeanAndLeastSquaresLine)
     EXPECT_NEAR(rising.slope, 1.0, 1e-12);
     EXPECT_NEAR(rising.intercept, 0.0, 1e-12);
     EXPECT_NEAR(rising.LineAt(20), 20.0, 1e-12);
+}
 
-    // A player with few games: the missing games are zeros and are part of the fit.
+TEST(ChartSeries, OnlyGamesArePlottedAndFitted)
+{
+    // Two games (and a slot holding putts but no score, which is no game): the mean and the line
+    // are over the two.
     PlayerRecord player;
+    player.histScore[0] = 90;
     player.histPutts[0] = 40;
-    const auto few = BuildChartSeries(player, 5);
-    EXPECT_DOUBLE_EQ(few.mean, 2.0);
-    // Sxy = 40 * (1 - 10.5) = -380, Sxx = 665.
-    EXPECT_NEAR(few.slope, -380.0 / 665.0, 1e-12);
-    EXPECT_NEAR(few.LineAt(10), 2.0 - 0.5 * few.slope, 1e-12);
+    player.histScore[1] = 88;
+    player.histPutts[1] = 30;
+    player.histPutts[2] = 35;
+    const auto two = BuildChartSeries(player, 5);
+    EXPECT_EQ(two.games, 2);
+    EXPECT_EQ(std::count(two.played.begin(), two.played.end(), true), 2);
+    EXPECT_FALSE(two.played[2]);
+    EXPECT_DOUBLE_EQ(two.mean, 35.0);
+    ASSERT_TRUE(two.hasLine);
+    EXPECT_NEAR(two.slope, -10.0, 1e-12);
+    EXPECT_NEAR(two.LineAt(1), 40.0, 1e-12);
+
+    // One game makes a point and a mean but no line; a game corrected to 0 is none.
+    player.histScore[1] = 0;
+    player.histDiff[1] = -62.5F;
+    const auto one = BuildChartSeries(player, 1);
+    EXPECT_EQ(one.games, 1);
+    EXPECT_FALSE(one.played[1]);
+    EXPECT_FALSE(one.hasLine);
+    EXPECT_EQ(BuildChartSeries(PlayerRecord{}, 1).games, 0);
 }
 
 TEST(ChartSeries, ANumberOutsideTheFiveGivesTheDifferentials)

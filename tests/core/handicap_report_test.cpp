@@ -64,6 +64,16 @@ TEST(HandicapReport, OneGameIsPrinted)
     EXPECT_EQ(text.find("FAIRWAYS"), std::string::npos);
 }
 
+TEST(HandicapReport, AGameCorrectedToZeroPrintsNoDifferential)
+{
+    PlayerRecord player = SixGames();
+    player.histScore[1] = 0;
+    player.histDiff[1] = -62.5f;
+    const std::string text = Printed({player}, 1, HandicapReportEnd::Printed);
+    EXPECT_EQ(text.find("-62"), std::string::npos) << text;
+    EXPECT_NE(text.find("12-15-26  12.3   12-08-26         12-01-26  10.0"), std::string::npos) << text;
+}
+
 TEST(HandicapReport, NoGamesOrNoPlayersEndWithABeep)
 {
     PlayerRecord none;

@@ -32,12 +32,16 @@ const QString kSandSaves = u" Sand Saves "_s;
 const QString kGreens = u" Greens In Regulation "_s;
 const QString kPutts = u" Number of Putts "_s;
 
-// Three games of differentials, statistics for three games, and 20 games of putts falling by one a game.
+// Three games with their differentials and statistics; putts falling by one a slot from 40 are stored
+// in all 20 slots, but only the three games count.
 PlayerRecord ShortSeasonPlayer()
 {
     PlayerRecord player;
     ClearPlayerRecord(player);
     player.name = "ANN PAR";
+    player.histScore[0] = 85;
+    player.histScore[1] = 86;
+    player.histScore[2] = 87;
     player.histDiff[0] = 12.4F;
     player.histDiff[1] = 12.6F;
     player.histDiff[2] = 12.5F;  // a half goes to the even neighbour
@@ -60,14 +64,6 @@ QList<double> Values(const QLineSeries* series)
         values.append(point.y());
     }
     return values;
-}
-
-QList<double> Padded(QList<double> first)
-{
-    while (first.size() < kChartPoints) {
-        first.append(0);
-    }
-    return first;
 }
 
 }  // namespace
@@ -98,12 +94,10 @@ private slots:
         QCOMPARE(Title(), kDifferentials);
         QCOMPARE(window_->selector(), 0);
         const QLineSeries* data = window_->dataSeries();
-        QCOMPARE(data->count(), kChartPoints);
+        QCOMPARE(data->count(), 3);      // only the games
         QCOMPARE(data->at(0).x(), 1.0);  // the newest game at the left
-        QCOMPARE(data->at(kChartPoints - 1).x(), 20.0);
-        QCOMPARE(Values(data), Padded({12, 13, 12}));
-        // The mean over all 20 points, the missing games counted as 0.
-        QCOMPARE(Values(window_->meanSeries()), (QList<double>{1.85, 1.85}));
+        QCOMPARE(Values(data), (QList<double>{12, 13, 12}));
+        QCOMPARE(Values(window_->meanSeries()), (QList<double>{37.0 / 3, 37.0 / 3}));
     }
 
     void eachChartPlotsItsHistory_data()
@@ -111,14 +105,10 @@ private slots:
         QTest::addColumn<int>("chart");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QList<double>>("values");
-        QTest::newRow("fairways") << 2 << kFairways << Padded({9, 7, 11});
-        QTest::newRow("sand saves") << 3 << kSandSaves << Padded({2});
-        QTest::newRow("greens") << 4 << kGreens << Padded({6, 0, 10});
-        QList<double> putts;
-        for (int i = 0; i < kChartPoints; ++i) {
-            putts.append(40 - i);
-        }
-        QTest::newRow("putts") << 5 << kPutts << putts;
+        QTest::newRow("fairways") << 2 << kFairways << QList<double>{9, 7, 11};
+        QTest::newRow("sand saves") << 3 << kSandSaves << QList<double>{2, 0, 0};
+        QTest::newRow("greens") << 4 << kGreens << QList<double>{6, 0, 10};
+        QTest::newRow("putts") << 5 << kPutts << QList<double>{40, 39, 38};
     }
 
     void eachChartPlotsItsHistory()
@@ -136,16 +126,28 @@ private slots:
     {
         OpenWindow();
         window_->ShowChart(5);
-        // Putts fall by one a game from 40: the line runs through every point.
+        // Putts fall by one a game from 40: the line runs through every game's point.
         const QLineSeries* fit = window_->fitSeries();
         QCOMPARE(fit->count(), 2);
         QCOMPARE(fit->at(0), QPointF(1, 40));
         QCOMPARE(fit->at(1), QPointF(20, 21));
-        QCOMPARE(Values(window_->meanSeries()), (QList<double>{30.5, 30.5}));
+        QCOMPARE(Values(window_->meanSeries()), (QList<double>{39, 39}));
         // Every point is inside the chart's range.
         const auto* axis =
             qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
         QVERIFY(axis->min() <= 21 && axis->max() >= 40);
+    }
+
+    void oneGameOrAGameCorrectedToZeroDrawsNoLine()
+    {
+        PlayerRecord player = ShortSeasonPlayer();
+        player.histScore[1] = 0;  // corrected to 0: a hidden game with a differential of -62.5
+        player.histDiff[1] = -62.5F;
+        player.histScore[2] = 0;
+        OpenWindow(player);
+        QCOMPARE(Values(window_->dataSeries()), (QList<double>{12}));
+        QCOMPARE(window_->fitSeries()->count(), 0);
+        QCOMPARE(Values(window_->meanSeries()), (QList<double>{12, 12}));
     }
 
     void theArrowsStepRoundTheFiveCharts_data()
@@ -203,6 +205,7 @@ private slots:
         auto file = OpenCompetitionFile(league.folder(), "LEAGUE.REC");
         PlayerRecord bob = file.Read(2).value();
         bob.histDiff[0] = 18.6F;
+        bob.histScore[0] = 92;
         (void)file.Write(2, bob);
 
         ScriptedMessages messages;
@@ -223,7 +226,7 @@ private slots:
         });
         main->findChild<QAction*>(u"statisticsChartAction"_s)->trigger();
         QCOMPARE(title, u"Statistics Chart: BOB BOGEY"_s);
-        QCOMPARE(values, Padded({19}));
+        QCOMPARE(values, QList<double>{19});
         QVERIFY(messages.asked().isEmpty());
         delete main;
     }
@@ -234,6 +237,7 @@ private slots:
         const float diffs[] = {12.4F, 14.0F, 9.8F,  16.2F, 11.0F, 13.5F, 15.1F, 10.2F, 12.9F, 17.3F,
                                14.4F, 13.0F, 11.6F, 16.0F, 15.5F, 12.1F, 18.0F, 14.9F, 16.6F, 17.7F};
         std::copy(std::begin(diffs), std::end(diffs), player.histDiff.begin());
+        player.histScore.fill(88);
         {
             LargerFont larger(1.6);
             OpenWindow(player);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 #include "core/competitions/report_runner.h"
 #include "gui/common/save_file_dialog.h"
@@ -134,6 +135,27 @@ private slots:
         QVERIFY(window->grid().LastUsedRow() > 0);
         QCOMPARE(Cell(window, window->grid().LastUsedRow(), kPlayerColumn),
                  QString::fromLatin1(window->grid().Cell(window->grid().LastUsedRow(), kPlayerColumn)));
+    }
+
+    void theDemoSeasonHoldsWhatTheSeasonUpdateStores()
+    {
+        // The season report lists each week's round and the sum: whole numbers that add up.
+        LeagueFolder league;
+        league.CopyDemoLeague();
+        const auto players = OpenCompetitionFile(league.folder(), "THURSDAY.REC").ReadAll().value().records;
+        QVERIFY(!players.empty());
+        for (const auto& player : players) {
+            for (const auto* rounds : {&player.seasonGross, &player.seasonNet}) {
+                double sum = 0;
+                for (const double round : *rounds) {
+                    QCOMPARE(round, std::round(round));
+                    sum += round;
+                }
+                QCOMPARE(sum, rounds == &player.seasonGross ? player.seasonGrossSum : player.seasonNetSum);
+            }
+            QVERIFY(player.seasonGross[8] > 0);
+            QCOMPARE(player.seasonGross[9], 0.0);
+        }
     }
 
     void cellsCannotBeEdited()

@@ -13,12 +13,14 @@ constexpr int kGamesPerLine = 4;
 const std::string kIndent(5, ' ');
 
 // Game k (0-based history slot): its date in 8 characters, two blanks, its differential in 4 and the
-// marker, which is always a blank.
+// marker, which is always a blank. A slot without a score (a game corrected to 0) prints no
+// differential.
 std::string GameText(const PlayerRecord& player, std::size_t k)
 {
     std::string date = player.histDate[k].substr(0, 8);
     date.resize(8, ' ');
-    return date + "  " + FormatDecimalField(player.histDiff[k], 4) + " ";
+    const float differential = player.histScore[k] > 0 ? player.histDiff[k] : 0.0F;
+    return date + "  " + FormatDecimalField(differential, 4) + " ";
 }
 
 struct StatisticsBlock {

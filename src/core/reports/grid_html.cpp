@@ -16,7 +16,8 @@ constexpr std::string_view kStyle =
     "table{border-collapse:collapse;font-variant-numeric:tabular-nums}"
     "th,td{padding:.3em .6em;text-align:left;white-space:nowrap;border-bottom:1px solid #ddd}"
     "th{background:#1f5130;color:#fff}"
-    "tr.gap td{border-bottom:none;padding:.4em}";
+    "tr.gap td{border-bottom:none;padding:.4em}"
+    "@media (max-width:480px){body{margin:.5em}th,td{padding:.3em .35em}}";
 
 std::string Cell(const char* tag, const std::string& cp1252)
 {

@@ -29,16 +29,18 @@ ChartSeries BuildChartSeries(const PlayerRecord& player, int chart)
     ChartSeries series;
     series.chart = chart;
     series.title = kind.title;
-    for (std::size_t i = 0; i < kChartPoints; ++i) {
-        series.values[i] = kind.field == nullptr ? static_cast<int>(RoundHalfEven(player.histDiff[i]))
-                                                 : (player.*kind.field)[i];
-    }
-
     double sumX = 0;
     double sumY = 0;
     double sumXX = 0;
     double sumXY = 0;
     for (std::size_t i = 0; i < kChartPoints; ++i) {
+        if (player.histScore[i] <= 0) {
+            continue;
+        }
+        series.played[i] = true;
+        ++series.games;
+        series.values[i] = kind.field == nullptr ? static_cast<int>(RoundHalfEven(player.histDiff[i]))
+                                                 : (player.*kind.field)[i];
         const double x = static_cast<double>(i + 1);
         const double y = series.values[i];
         sumX += x;
@@ -46,10 +48,16 @@ ChartSeries BuildChartSeries(const PlayerRecord& player, int chart)
         sumXX += x * x;
         sumXY += x * y;
     }
-    const double n = kChartPoints;
+    if (series.games == 0) {
+        return series;
+    }
+    const double n = series.games;
     series.mean = sumY / n;
-    series.slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
-    series.intercept = (sumY - series.slope * sumX) / n;
+    if (series.games >= 2) {
+        series.hasLine = true;
+        series.slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+        series.intercept = (sumY - series.slope * sumX) / n;
+    }
     return series;
 }
 

@@ -43,52 +43,12 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"competitionFileWindow"_s);
     setWindowTitle(u"Select Tournament File"_s);
-    const QFont fixed = ReportFont(this);
 
-    selected_ = DisplayPanel(this, u"selectedFile"_s);
-    selected_->setFont(fixed);
-    selected_->setMinimumSize(Twips(this, 2175, 255).expandedTo({0, selected_->fontMetrics().height() + 6}));
+    BuildFileList();
 
-    fileList_ = new QListWidget(this);
-    fileList_->setObjectName(u"fileList"_s);
-    fileList_->setFont(fixed);
-    fileList_->setMinimumSize(Twips(this, 2175, 2115));
-    connect(fileList_, &QListWidget::itemClicked, this, &CompetitionFileWindow::FileClicked);
-
-    auto* newFrame = new QGroupBox(u"Add New Tournament File"_s, this);
-    newFrame->setObjectName(u"newFileFrame"_s);
-    auto* newLabel = new QLabel(u"New Filename"_s, newFrame);
-    newName_ = new QLineEdit(newFrame);
-    newName_->setObjectName(u"newName"_s);
-    newLabel->setBuddy(newName_);
-    ApplyKeyFilter(newName_, KeyMode::UpperCase);
-    newName_->installEventFilter(this);
-    auto* newRow = new QHBoxLayout(newFrame);
-    newRow->addWidget(newLabel);
-    newRow->addWidget(newName_, 1);
-    newFrame->setMinimumSize(Twips(this, 3255, 855));
-
-    auto* courseFrame = new QGroupBox(u"Select Course Setting"_s, this);
-    courseFrame->setObjectName(u"courseFrame"_s);
-    courseList_ = new QComboBox(courseFrame);
-    courseList_->setObjectName(u"courseList"_s);
-    courseList_->setFont(fixed);
-    courseList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    courseList_->setMinimumContentsLength(25);
-    auto* courseRow = new QVBoxLayout(courseFrame);
-    courseRow->addWidget(courseList_);
-    courseFrame->setMinimumSize(Twips(this, 3255, 975));
-    connect(courseList_, &QComboBox::activated, this, &CompetitionFileWindow::CourseClicked);
-
-    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1335, 615);
-    delete_ = CommandButton(this, u"&Delete File"_s, u"deleteButton"_s, 1335, 615);
-    connect(continue_, &QPushButton::clicked, this, &CompetitionFileWindow::Continue);
-    connect(delete_, &QPushButton::clicked, this, &CompetitionFileWindow::DeleteFile);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(continue_);
-    buttons->addStretch();
-    buttons->addWidget(delete_);
+    QGroupBox* newFrame = BuildNewFileFrame();
+    QGroupBox* courseFrame = BuildCourseFrame();
+    QHBoxLayout* buttons = BuildButtons();
 
     auto* body = new QGridLayout;
     body->setHorizontalSpacing(Twips(this, 345));
@@ -103,13 +63,7 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
 
-    tipLine_->AddTip(fileList_, u" Click on competition filename to select"_s);
-    tipLine_->AddTip(courseFrame, u" Attach a course setting to the selected file"_s);
-    tipLine_->AddTip(courseList_, u" Attach a course setting to the selected file"_s);
-    tipLine_->AddTip(delete_, u" Deletes file. Use with caution!"_s);
-    tipLine_->AddTip(newFrame, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
-    tipLine_->AddTip(newName_, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
-    tipLine_->AddTip(selected_, u" Displays selected filename"_s);
+    AddTips(newFrame, courseFrame);
 
     {
         BusyPointer busy;
@@ -118,6 +72,80 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     }
     FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.TipsShown());
+}
+
+// The selected file's name above the list of competition files.
+void CompetitionFileWindow::BuildFileList()
+{
+    selected_ = DisplayPanel(this, u"selectedFile"_s);
+    selected_->setFont(ReportFont(this));
+    selected_->setMinimumSize(Twips(this, 2175, 255).expandedTo({0, selected_->fontMetrics().height() + 6}));
+
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName(u"fileList"_s);
+    fileList_->setFont(ReportFont(this));
+    fileList_->setMinimumSize(Twips(this, 2175, 2115));
+    connect(fileList_, &QListWidget::itemClicked, this, &CompetitionFileWindow::FileClicked);
+}
+
+// "Add New Tournament File": the name of a new competition.
+QGroupBox* CompetitionFileWindow::BuildNewFileFrame()
+{
+    auto* newFrame = new QGroupBox(u"Add New Tournament File"_s, this);
+    newFrame->setObjectName(u"newFileFrame"_s);
+    auto* newLabel = new QLabel(u"New Filename"_s, newFrame);
+    newName_ = new QLineEdit(newFrame);
+    newName_->setObjectName(u"newName"_s);
+    newLabel->setBuddy(newName_);
+    ApplyKeyFilter(newName_, KeyMode::UpperCase);
+    newName_->installEventFilter(this);
+    auto* newRow = new QHBoxLayout(newFrame);
+    newRow->addWidget(newLabel);
+    newRow->addWidget(newName_, 1);
+    newFrame->setMinimumSize(Twips(this, 3255, 855));
+    return newFrame;
+}
+
+// "Select Course Setting": the course setting attached to the selected file.
+QGroupBox* CompetitionFileWindow::BuildCourseFrame()
+{
+    auto* courseFrame = new QGroupBox(u"Select Course Setting"_s, this);
+    courseFrame->setObjectName(u"courseFrame"_s);
+    courseList_ = new QComboBox(courseFrame);
+    courseList_->setObjectName(u"courseList"_s);
+    courseList_->setFont(ReportFont(this));
+    courseList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    courseList_->setMinimumContentsLength(25);
+    auto* courseRow = new QVBoxLayout(courseFrame);
+    courseRow->addWidget(courseList_);
+    courseFrame->setMinimumSize(Twips(this, 3255, 975));
+    connect(courseList_, &QComboBox::activated, this, &CompetitionFileWindow::CourseClicked);
+    return courseFrame;
+}
+
+QHBoxLayout* CompetitionFileWindow::BuildButtons()
+{
+    continue_ = CommandButton(this, u"&Continue"_s, u"continueButton"_s, 1335, 615);
+    delete_ = CommandButton(this, u"&Delete File"_s, u"deleteButton"_s, 1335, 615);
+    connect(continue_, &QPushButton::clicked, this, &CompetitionFileWindow::Continue);
+    connect(delete_, &QPushButton::clicked, this, &CompetitionFileWindow::DeleteFile);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(continue_);
+    buttons->addStretch();
+    buttons->addWidget(delete_);
+    return buttons;
+}
+
+void CompetitionFileWindow::AddTips(QGroupBox* newFrame, QGroupBox* courseFrame)
+{
+    tipLine_->AddTip(fileList_, u" Click on competition filename to select"_s);
+    tipLine_->AddTip(courseFrame, u" Attach a course setting to the selected file"_s);
+    tipLine_->AddTip(courseList_, u" Attach a course setting to the selected file"_s);
+    tipLine_->AddTip(delete_, u" Deletes file. Use with caution!"_s);
+    tipLine_->AddTip(newFrame, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
+    tipLine_->AddTip(newName_, u" Enter a new filename. Maximum 8 letters. Extension not required  "_s);
+    tipLine_->AddTip(selected_, u" Displays selected filename"_s);
 }
 
 void CompetitionFileWindow::RefreshFileList()

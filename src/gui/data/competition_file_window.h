@@ -7,6 +7,8 @@
 #include "gui/common/shared_state.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -40,6 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildFileList();
+    QGroupBox* BuildNewFileFrame();
+    QGroupBox* BuildCourseFrame();
+    QHBoxLayout* BuildButtons();
+    void AddTips(QGroupBox* newFrame, QGroupBox* courseFrame);
     void RefreshFileList();
     void FillCourseList();
     void CourseClicked(int index);

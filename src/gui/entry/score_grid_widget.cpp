@@ -56,7 +56,16 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(Twips(this, 15));
 
-    // The two panels go in first, so that the labels and boxes lie on top of them.
+    BuildPanels(layout);
+    BuildHoleBoxes(layout);
+    SetGaps(layout);
+    BuildStatistics();
+    SetTypingOrder();
+}
+
+// The two panels go in first, so that the labels and boxes lie on top of them.
+void ScoreGridWidget::BuildPanels(QGridLayout* layout)
+{
     headerPanel_ = new QFrame(this);
     headerPanel_->setObjectName(u"gridHeader"_s);
     headerPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -65,7 +74,11 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
     holePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     layout->addWidget(headerPanel_, 0, kLeadColumn, 1, kTrailColumn + 1);
     layout->addWidget(holePanel_, 1, kLeadColumn, 1, kTrailColumn + 1);
+}
 
+// The 18 hole boxes, the total box and the net display, each under its heading.
+void ScoreGridWidget::BuildHoleBoxes(QGridLayout* layout)
+{
     const auto header = [this, layout](const QString& text, int column) {
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignCenter);
@@ -96,7 +109,11 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
     net_->setFixedSize(Twips(this, 495, 270).expandedTo(total_->size()));
     layout->addWidget(net_, 1, kNetColumn, Qt::AlignCenter);
     header(u"NET"_s, kNetColumn);
+}
 
+// The margins at both ends and the gaps between the nines, the total and the net.
+void ScoreGridWidget::SetGaps(QGridLayout* layout)
+{
     layout->setColumnMinimumWidth(kLeadColumn, Twips(this, 60));
     layout->setColumnMinimumWidth(kNineGapColumn, Twips(this, 120));
     layout->setColumnMinimumWidth(kTotalGapColumn, Twips(this, 105));
@@ -105,7 +122,12 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
     layout->setColumnStretch(kTrailColumn, 1);
     layout->setRowMinimumHeight(0, Twips(this, 255));
     layout->setRowMinimumHeight(1, std::max(Twips(this, 375), total_->height() + Twips(this, 105)));
+}
 
+// The frame of statistics boxes (FH fairways hit, SS sand saves, GR greens, PT putts) that the main
+// window places.
+void ScoreGridWidget::BuildStatistics()
+{
     statsFrame_ = new QFrame(this);
     statsFrame_->setObjectName(u"statsFrame"_s);
     statsFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -128,8 +150,11 @@ ScoreGridWidget::ScoreGridWidget(SharedState& state, QWidget* parent)
         });
     }
     statsFrame_->setMinimumSize(Twips(this, 3735, 495));
+}
 
-    // Typing order: the 18 holes, the total, then the statistics.
+// Typing order: the 18 holes, the total, then the statistics.
+void ScoreGridWidget::SetTypingOrder()
+{
     for (int i = 0; i + 1 < kHoles; ++i) {
         setTabOrder(holes_[static_cast<std::size_t>(i)], holes_[static_cast<std::size_t>(i + 1)]);
     }

@@ -8,6 +8,7 @@
 #include "gui/common/shared_state.h"
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -50,6 +51,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildPanels(QGridLayout* layout);
+    void BuildHoleBoxes(QGridLayout* layout);
+    void SetGaps(QGridLayout* layout);
+    void BuildStatistics();
+    void SetTypingOrder();
     QLineEdit* MakeBox(QWidget* parent, const QString& name);
     void Refresh();
     void HoleEdited(int hole, const QString& text);

@@ -138,21 +138,34 @@ void ChartWindow::ShowChart(int chart)
     fit_->clear();
     title_->setText(QString::fromStdString(shown_.title));
 
+    // Only the games are points; the mean and the fitted line are drawn when there are games for them.
     QList<QPointF> points;
+    double low = 0;
+    double high = 0;
+    bool first = true;
+    const auto include = [&low, &high, &first](double y) {
+        low = first ? y : std::min(low, y);
+        high = first ? y : std::max(high, y);
+        first = false;
+    };
     for (int i = 0; i < kChartPoints; ++i) {
-        points.append(QPointF(i + 1, shown_.values[static_cast<std::size_t>(i)]));
+        if (shown_.played[static_cast<std::size_t>(i)]) {
+            const int value = shown_.values[static_cast<std::size_t>(i)];
+            points.append(QPointF(i + 1, value));
+            include(value);
+        }
     }
     data_->replace(points);
-    mean_->replace({QPointF(1, shown_.mean), QPointF(kChartPoints, shown_.mean)});
-    fit_->replace({QPointF(1, shown_.LineAt(1)), QPointF(kChartPoints, shown_.LineAt(kChartPoints))});
+    if (shown_.games > 0) {
+        mean_->replace({QPointF(1, shown_.mean), QPointF(kChartPoints, shown_.mean)});
+    }
+    if (shown_.hasLine) {
+        fit_->replace({QPointF(1, shown_.LineAt(1)), QPointF(kChartPoints, shown_.LineAt(kChartPoints))});
+        include(shown_.LineAt(1));
+        include(shown_.LineAt(kChartPoints));
+    }
 
     // Room for every point and both lines, in whole numbers, never a flat range.
-    double low = std::min({shown_.LineAt(1), shown_.LineAt(kChartPoints), shown_.mean});
-    double high = std::max({shown_.LineAt(1), shown_.LineAt(kChartPoints), shown_.mean});
-    for (const int value : shown_.values) {
-        low = std::min(low, static_cast<double>(value));
-        high = std::max(high, static_cast<double>(value));
-    }
     low = std::floor(low) - 1;
     high = std::ceil(high) + 1;
     yAxis_->setRange(low, high);

@@ -94,6 +94,31 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     setObjectName(u"courseSettingsWindow"_s);
     setWindowTitle(u"Ratings, Pars & Handicap Holes"_s);
 
+    QGridLayout* top = BuildSettingChoice();
+    QHBoxLayout* buttons = BuildButtons();
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
+    body->setSpacing(Twips(this, 120));
+    body->addLayout(top);
+    body->addWidget(BuildParPanel());
+    body->addWidget(BuildRankingPanel());
+    body->addLayout(buttons);
+
+    tipLine_ = new TipLine(this);
+    LayOutAboveTipLine(this, body, tipLine_);
+
+    SetTypingOrder();
+    BuildTips();
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+
+    ShowTheFirstSetting();
+}
+
+// "Edit Setting" (the list of settings) beside "Add New Setting" (the name of a new one).
+QGridLayout* CourseSettingsWindow::BuildSettingChoice()
+{
     auto* listLabel = new QLabel(u"Edit Setting"_s, this);
     list_ = new QComboBox(this);
     list_->setObjectName(u"settingList"_s);
@@ -117,7 +142,11 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     top->setColumnStretch(0, 1);
     top->setColumnStretch(1, 1);
     top->setHorizontalSpacing(Twips(this, 345));
+    return top;
+}
 
+QHBoxLayout* CourseSettingsWindow::BuildButtons()
+{
     save_ = CommandButton(this, u"&Save"_s, u"saveButton"_s, 1095, 435);
     exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 1095, 435);
     delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 1095, 435);
@@ -129,19 +158,12 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     connect(save_, &QPushButton::clicked, this, &CourseSettingsWindow::Save);
     connect(exit_, &QPushButton::clicked, this, &CourseSettingsWindow::Exit);
     connect(delete_, &QPushButton::clicked, this, &CourseSettingsWindow::Delete);
+    return buttons;
+}
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(TwipsMargins(this, 240, 120));
-    body->setSpacing(Twips(this, 120));
-    body->addLayout(top);
-    body->addWidget(BuildParPanel());
-    body->addWidget(BuildRankingPanel());
-    body->addLayout(buttons);
-
-    tipLine_ = new TipLine(this);
-    LayOutAboveTipLine(this, body, tipLine_);
-
-    // Typing goes along the pars, then the rankings, then the front and back rating and slope.
+// Typing goes along the pars, then the rankings, then the front and back rating and slope.
+void CourseSettingsWindow::SetTypingOrder()
+{
     setTabOrder(list_, name_);
     setTabOrder(name_, par_[0]);
     for (std::size_t i = 1; i < kHoles; ++i) {
@@ -158,11 +180,11 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
     setTabOrder(slope_[kBackNine], save_);
     setTabOrder(save_, exit_);
     setTabOrder(exit_, delete_);
+}
 
-    BuildTips();
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
-
+// Lists the settings and shows the first one, unchanged.
+void CourseSettingsWindow::ShowTheFirstSetting()
+{
     BusyPointer busy;
     RefreshList();
     ClearBoxes();

@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -46,6 +48,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGridLayout* BuildSettingChoice();
+    QHBoxLayout* BuildButtons();
+    void SetTypingOrder();
+    void ShowTheFirstSetting();
     QWidget* BuildParPanel();
     QWidget* BuildRankingPanel();
     QLineEdit* NumberBox(QWidget* parent, const QString& name, int maxLength);

@@ -60,12 +60,46 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 {
     setObjectName(u"scoresHandicapsWindow"_s);
     setWindowTitle(u"Display/Edit Scores and Handicaps"_s);
-    const QFont fixed = ReportFont(this);
 
+    BuildGameList();
+    QVBoxLayout* boxes = BuildScoreBoxes();
+    QGridLayout* panels = BuildAverages();
+    QGridLayout* buttons = BuildButtons();
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(boxes);
+    right->addSpacing(Twips(this, 120));
+    right->addLayout(panels);
+    right->addStretch(1);
+    right->addLayout(buttons);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(playerList_);
+    left->addWidget(grid_, 1);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(Twips(this, 240));
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
+
+    tipLine_ = new TipLine(this);
+    LayOutAboveTipLine(this, body, tipLine_);
+    AddTips();
+
+    FillPlayerList();
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+    grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+}
+
+// The player list above the grid of his last 20 games.
+void ScoresHandicapsWindow::BuildGameList()
+{
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);
     UniformRows(playerList_);
-    playerList_->setFont(fixed);
+    playerList_->setFont(ReportFont(this));
     playerList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     playerList_->setMinimumContentsLength(24);
     connect(playerList_, &QComboBox::activated, this, &ScoresHandicapsWindow::PlayerChosen);
@@ -97,7 +131,11 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
             grid_->setItem(row, column, cell);
         }
     }
+}
 
+// The score and putts boxes of the chosen game, each under its word of "Score    Putts".
+QVBoxLayout* ScoresHandicapsWindow::BuildScoreBoxes()
+{
     score_ = EntryBox(this, u"scoreBox"_s, 3, KeyMode::Digits);
     putts_ = EntryBox(this, u"puttsBox"_s, 2, KeyMode::Digits);
     auto* boxesLabel = new QLabel(u"Score    Putts"_s, this);
@@ -107,11 +145,36 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     const int boxWidth = metrics.horizontalAdvance(u"Score  "_s);
     score_->setFixedWidth(std::max(boxWidth, score_->minimumSizeHint().width()));
     putts_->setFixedWidth(std::max(boxWidth, putts_->minimumSizeHint().width()));
+    auto* boxRow = new QHBoxLayout;
+    boxRow->setSpacing(metrics.horizontalAdvance(u"Score    "_s) - score_->width());
+    boxRow->addWidget(score_);
+    boxRow->addWidget(putts_);
+    boxRow->addStretch(1);
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(boxesLabel);
+    boxes->addLayout(boxRow);
+    return boxes;
+}
 
+// "Avg. Score", "Avg. Putts" and "Games" with their values.
+QGridLayout* ScoresHandicapsWindow::BuildAverages()
+{
     averageScore_ = ValuePanel(this, u"averageScore"_s);
     averagePutts_ = ValuePanel(this, u"averagePutts"_s);
     games_ = ValuePanel(this, u"games"_s);
+    auto* panels = new QGridLayout;
+    const QList<std::pair<QString, QLabel*>> labelled{
+        {u"Avg. Score"_s, averageScore_}, {u"Avg. Putts"_s, averagePutts_}, {u"Games"_s, games_}};
+    for (int i = 0; i < labelled.size(); ++i) {
+        auto* label = new QLabel(labelled[i].first, this);
+        panels->addWidget(label, i, 0);
+        panels->addWidget(labelled[i].second, i, 1);
+    }
+    return panels;
+}
 
+QGridLayout* ScoresHandicapsWindow::BuildButtons()
+{
     edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
     sort_ = CommandButton(this, u"&Sort"_s, u"sortButton"_s, 975, 495);
     print_ = CommandButton(this, u"&Print"_s, u"printButton"_s, 975, 495);
@@ -128,25 +191,6 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
         }
     });
     connect(exit_, &QPushButton::clicked, this, &ScoresHandicapsWindow::reject);
-
-    auto* boxRow = new QHBoxLayout;
-    boxRow->setSpacing(metrics.horizontalAdvance(u"Score    "_s) - score_->width());
-    boxRow->addWidget(score_);
-    boxRow->addWidget(putts_);
-    boxRow->addStretch(1);
-    auto* boxes = new QVBoxLayout;
-    boxes->addWidget(boxesLabel);
-    boxes->addLayout(boxRow);
-
-    auto* panels = new QGridLayout;
-    const QList<std::pair<QString, QLabel*>> labelled{
-        {u"Avg. Score"_s, averageScore_}, {u"Avg. Putts"_s, averagePutts_}, {u"Games"_s, games_}};
-    for (int i = 0; i < labelled.size(); ++i) {
-        auto* label = new QLabel(labelled[i].first, this);
-        panels->addWidget(label, i, 0);
-        panels->addWidget(labelled[i].second, i, 1);
-    }
-
     auto* buttons = new QGridLayout;
     buttons->addWidget(edit_, 0, 0);
     buttons->addWidget(sort_, 0, 1);
@@ -154,27 +198,11 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     buttons->addWidget(preview_, 1, 1);
     buttons->addWidget(save_, 2, 0);
     buttons->addWidget(exit_, 2, 1);
+    return buttons;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addLayout(boxes);
-    right->addSpacing(Twips(this, 120));
-    right->addLayout(panels);
-    right->addStretch(1);
-    right->addLayout(buttons);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(playerList_);
-    left->addWidget(grid_, 1);
-
-    auto* body = new QHBoxLayout;
-    body->setSpacing(Twips(this, 240));
-    body->addLayout(left, 1);
-    body->addLayout(right);
-    body->setContentsMargins(TwipsMargins(this, 240, 120));
-
-    tipLine_ = new TipLine(this);
-    LayOutAboveTipLine(this, body, tipLine_);
-
+void ScoresHandicapsWindow::AddTips()
+{
     tipLine_->AddTip(playerList_, u"  Player Listing. Click to display scores"_s);
     tipLine_->AddTip(grid_, u"  Player differentials, etc. Click on row to edit"_s);
     tipLine_->AddTip(score_, u"  Displays score and putts for editing. Clears if score is 0 "_s);
@@ -182,11 +210,6 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     tipLine_->AddTip(edit_, u"  Saves changes entered in the above text boxes "_s);
     tipLine_->AddTip(sort_, u"  Sorts differentials from low to high  "_s);
     tipLine_->AddTip(print_, u"  Prints all handicap indexes for the selected player "_s);
-
-    FillPlayerList();
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
-    grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
 void ScoresHandicapsWindow::FillPlayerList()

@@ -10,10 +10,12 @@
 #include "gui/reports/report_saving.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace quorvel::gui {
 
@@ -47,6 +49,11 @@ public:
     void reject() override;
 
 private:
+    void BuildGameList();
+    QVBoxLayout* BuildScoreBoxes();
+    QGridLayout* BuildAverages();
+    QGridLayout* BuildButtons();
+    void AddTips();
     void FillPlayerList();
     void PlayerChosen(int index);
     void ShowGames(bool sorted);

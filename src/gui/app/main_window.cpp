@@ -90,18 +90,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     auto* layout = new QGridLayout(body);
     layout->setHorizontalSpacing(Twips(this, 225));
 
-    playerList_ = new QListWidget(body);
-    playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(ReportFont(playerList_));
-    // The record number at the end of each line stays scrolled out of view.
-    playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    playerList_->setTextElideMode(Qt::ElideNone);
-    playerList_->setMinimumSize(Twips(this, 3495, 1860));
-    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
-    // the highlighted player is the one loaded.
-    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
-        PlayerHighlighted(current, previous);
-    });
+    BuildPlayerList(body);
 
     grid_ = new ScoreGridWidget(state_, body);
 
@@ -120,6 +109,40 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
 
+    QHBoxLayout* bottom = BuildBottomRow(body);
+    layout->addLayout(bottom, 3, 0, 1, 2);
+
+    tipLine_ = new TipLine(central);
+    outer->addWidget(body);
+    outer->addWidget(tipLine_);
+    setCentralWidget(central);
+    BuildTips();
+
+    SetTypingOrder();
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+}
+
+// The competition's players; the highlighted one is the player whose round is typed.
+void MainWindow::BuildPlayerList(QWidget* body)
+{
+    playerList_ = new QListWidget(body);
+    playerList_->setObjectName(u"playerList"_s);
+    playerList_->setFont(ReportFont(playerList_));
+    // The record number at the end of each line stays scrolled out of view.
+    playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    playerList_->setTextElideMode(Qt::ElideNone);
+    playerList_->setMinimumSize(Twips(this, 3495, 1860));
+    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
+    // the highlighted player is the one loaded.
+    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
+        PlayerHighlighted(current, previous);
+    });
+}
+
+// The logo and the competition's title panel, then "Sa&ve" and "&Clear".
+QHBoxLayout* MainWindow::BuildBottomRow(QWidget* body)
+{
     logo_ = new QLabel(body);
     logo_->setObjectName(u"logo"_s);
     const int logoSide = Twips(this, 540);
@@ -149,21 +172,15 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     bottom->addWidget(saveButton_);
     bottom->addSpacing(Twips(this, 225));
     bottom->addWidget(clearButton_);
-    layout->addLayout(bottom, 3, 0, 1, 2);
+    return bottom;
+}
 
-    tipLine_ = new TipLine(central);
-    outer->addWidget(body);
-    outer->addWidget(tipLine_);
-    setCentralWidget(central);
-    BuildTips();
-
-    // Tab order: the list, then the round as it is typed, then the two buttons.
+// Tab order: the list, then the round as it is typed, then the two buttons.
+void MainWindow::SetTypingOrder()
+{
     setTabOrder(playerList_, grid_->holeBox(0));
     setTabOrder(grid_->lastEntryBox(), saveButton_);
     setTabOrder(saveButton_, clearButton_);
-
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 MainWindow::~MainWindow() = default;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/common/rounding.h"
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
 #include "core/entry/save_score.h"
@@ -91,18 +92,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     auto* layout = new QGridLayout(body);
     layout->setHorizontalSpacing(Twips(this, 225));
 
-    playerList_ = new QListWidget(body);
-    playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(ReportFont(playerList_));
-    // The record number at the end of each line stays scrolled out of view.
-    playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    playerList_->setTextElideMode(Qt::ElideNone);
-    playerList_->setMinimumSize(Twips(this, 3495, 1860));
-    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
-    // the highlighted player is the one loaded.
-    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
-        PlayerHighlighted(current, previous);
-    });
+    BuildPlayerList(body);
 
     grid_ = new ScoreGridWidget(state_, body);
 
@@ -121,6 +111,40 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     layout->addWidget(grid_->statsFrame(), 1, 1, Qt::AlignRight);
     layout->addWidget(grid_, 2, 0, 1, 2);
 
+    QHBoxLayout* bottom = BuildBottomRow(body);
+    layout->addLayout(bottom, 3, 0, 1, 2);
+
+    tipLine_ = new TipLine(central);
+    outer->addWidget(body);
+    outer->addWidget(tipLine_);
+    setCentralWidget(central);
+    BuildTips();
+
+    SetTypingOrder();
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+}
+
+// The competition's players; the highlighted one is the player whose round is typed.
+void MainWindow::BuildPlayerList(QWidget* body)
+{
+    playerList_ = new QListWidget(body);
+    playerList_->setObjectName(u"playerList"_s);
+    playerList_->setFont(ReportFont(playerList_));
+    // The record number at the end of each line stays scrolled out of view.
+    playerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    playerList_->setTextElideMode(Qt::ElideNone);
+    playerList_->setMinimumSize(Twips(this, 3495, 1860));
+    // A click, the arrow and page keys, Home, End and a typed first letter all move the highlight, and
+    // the highlighted player is the one loaded.
+    highlight_ = new ListHighlight(playerList_, [this](QListWidgetItem* current, QListWidgetItem* previous) {
+        PlayerHighlighted(current, previous);
+    });
+}
+
+// The logo and the competition's title panel, then "Sa&ve" and "&Clear".
+QHBoxLayout* MainWindow::BuildBottomRow(QWidget* body)
+{
     logo_ = new QLabel(body);
     logo_->setObjectName(u"logo"_s);
     const int logoSide = Twips(this, 540);
@@ -134,7 +158,8 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
 
     saveButton_ = new QPushButton(u"Sa&ve"_s, body);
     saveButton_->setObjectName(u"saveButton"_s);
-    clearButton_ = new QPushButton(u"&Clear"_s, body);
+    // Alt+C opens the Competition menu, so the button answers to Alt+L.
+    clearButton_ = new QPushButton(u"C&lear"_s, body);
     clearButton_->setObjectName(u"clearButton"_s);
     for (auto* button : {saveButton_, clearButton_}) {
         button->setMinimumSize(Twips(this, 1095, 615));
@@ -150,21 +175,15 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     bottom->addWidget(saveButton_);
     bottom->addSpacing(Twips(this, 225));
     bottom->addWidget(clearButton_);
-    layout->addLayout(bottom, 3, 0, 1, 2);
+    return bottom;
+}
 
-    tipLine_ = new TipLine(central);
-    outer->addWidget(body);
-    outer->addWidget(tipLine_);
-    setCentralWidget(central);
-    BuildTips();
-
-    // Tab order: the list, then the round as it is typed, then the two buttons.
+// Tab order: the list, then the round as it is typed, then the two buttons.
+void MainWindow::SetTypingOrder()
+{
     setTabOrder(playerList_, grid_->holeBox(0));
     setTabOrder(grid_->lastEntryBox(), saveButton_);
     setTabOrder(saveButton_, clearButton_);
-
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
 }
 
 MainWindow::~MainWindow() = default;
@@ -190,7 +209,7 @@ void MainWindow::BuildMenus()
 
     menu(u"&Competition"_s, u"competitionMenu"_s);
     add(u"&Select File"_s, u"selectFileAction"_s, &MainWindow::SelectCompetitionFile);
-    add(u"Clear All Scores"_s, u"clearAllScoresAction"_s, &MainWindow::OpenClearUpdate);
+    add(u"Clear &All Scores"_s, u"clearAllScoresAction"_s, &MainWindow::OpenClearUpdate);
     add(u"&Display/Print Sorted Scores"_s, u"sortedScoresAction"_s, &MainWindow::OpenSortSelection);
 
     menu(u"&Players"_s, u"playersMenu"_s);
@@ -461,12 +480,16 @@ void MainWindow::SaveScore()
             return;
         case SaveOutcome::Kind::IncompleteNine:
             Beep();
+            tipLine_->Say(u" Not saved: hole %1 has no score"_s.arg(saved->emptyHole));
             grid_->FocusHole(saved->emptyHole);
             return;
         case SaveOutcome::Kind::Saved:
             break;
     }
     state_.playerRec = saved->record;
+    tipLine_->Say(u" Saved %1: gross %2, net %3"_s.arg(FromRecordText(saved->record.name).trimmed())
+                      .arg(RoundHalfEven(saved->record.grossScore))
+                      .arg(RoundHalfEven(saved->record.netScore)));
     if (auto reopened = ReopenFiles(folder_, state_.compCourseNo); reopened) {
         state_.settingsRec = reopened->settings;
         if (state_.compCourseNo > 0) {

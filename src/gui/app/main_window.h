@@ -11,6 +11,7 @@
 #include "gui/common/shared_state.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -78,6 +79,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildPlayerList(QWidget* body);
+    QHBoxLayout* BuildBottomRow(QWidget* body);
+    void SetTypingOrder();
     void BuildMenus();
     QWidget* BuildToolbar();
     QWidget* BuildPanels();

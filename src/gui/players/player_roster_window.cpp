@@ -45,18 +45,54 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
 {
     setObjectName(u"playerRosterWindow"_s);
     setWindowTitle(u"Add/Edit Player"_s);
-    const QFont fixed = ReportFont(this);
 
+    BuildPlayerList();
+    QGridLayout* entry = BuildEntryBoxes();
+    QHBoxLayout* buttons = BuildButtons();
+    QHBoxLayout* listRow = BuildHandicapListRow();
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(entry, 1);
+    right->addLayout(listRow);
+    right->addLayout(buttons);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(Twips(this, 240));
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, this);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(Twips(this, 60));
+    listColumn->addWidget(findBox_);
+    listColumn->addWidget(playerList_, 1);
+    body->addLayout(listColumn);
+    body->addLayout(right);
+    body->setContentsMargins(TwipsMargins(this, 240, 120));
+
+    tipLine_ = new TipLine(this);
+    LayOutAboveTipLine(this, body, tipLine_);
+    AddTips();
+
+    FillList();
+    FixSizeAndCentre(this);
+    tipLine_->Start(state_.settingsRec.TipsShown());
+    name_->setFocus();
+}
+
+void PlayerRosterWindow::BuildPlayerList()
+{
     playerList_ = new QListWidget(this);
     playerList_->setObjectName(u"playerList"_s);
-    playerList_->setFont(fixed);
+    playerList_->setFont(ReportFont(this));
     playerList_->setMinimumSize(Twips(this, 3015, 2955));
     // A click and the list's keys show the highlighted player in the boxes; a click on the highlighted
     // one shows him again.
     new ListHighlight(playerList_,
                       [this](QListWidgetItem* current, QListWidgetItem*) { PlayerClicked(current); });
     connect(playerList_, &QListWidget::itemClicked, this, &PlayerRosterWindow::PlayerClicked);
+}
 
+// "&Name of Player" above "&HcIndex", "&Group" and "In Pla&y".
+QGridLayout* PlayerRosterWindow::BuildEntryBoxes()
+{
     name_ = EntryBox(this, u"nameBox"_s, 27, KeyMode::UpperCase);
     name_->setMinimumWidth(Twips(this, 3015));
     auto* nameLabel = new QLabel(u"&Name of Player"_s, this);
@@ -87,17 +123,6 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     connect(group_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
     connect(inPlay_, &QComboBox::activated, this, &PlayerRosterWindow::Changed);
 
-    add_ = CommandButton(this, u"&Add"_s, u"addButton"_s, 975, 495);
-    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
-    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 975, 495);
-    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
-    connect(add_, &QPushButton::clicked, this, &PlayerRosterWindow::AddPlayer);
-    connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
-    connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);
-    connect(exit_, &QPushButton::clicked, this, &PlayerRosterWindow::Exit);
-    list_ = CommandButton(this, u"Handicap &List"_s, u"handicapListButton"_s, 1815, 495);
-    connect(list_, &QPushButton::clicked, this, &PlayerRosterWindow::ShowHandicapList);
-
     auto* entry = new QGridLayout;
     entry->addWidget(nameLabel, 0, 0, 1, 3);
     entry->addWidget(name_, 1, 0, 1, 3);
@@ -108,35 +133,40 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     entry->addWidget(group_, 3, 1);
     entry->addWidget(inPlay_, 3, 2);
     entry->setRowStretch(4, 1);
+    return entry;
+}
+
+QHBoxLayout* PlayerRosterWindow::BuildButtons()
+{
+    add_ = CommandButton(this, u"&Add"_s, u"addButton"_s, 975, 495);
+    edit_ = CommandButton(this, u"&Edit"_s, u"editButton"_s, 975, 495);
+    delete_ = CommandButton(this, u"&Delete"_s, u"deleteButton"_s, 975, 495);
+    exit_ = CommandButton(this, u"E&xit"_s, u"exitButton"_s, 975, 495);
+    connect(add_, &QPushButton::clicked, this, &PlayerRosterWindow::AddPlayer);
+    connect(edit_, &QPushButton::clicked, this, &PlayerRosterWindow::EditPlayer);
+    connect(delete_, &QPushButton::clicked, this, &PlayerRosterWindow::DeletePlayer);
+    connect(exit_, &QPushButton::clicked, this, &PlayerRosterWindow::Exit);
 
     auto* buttons = new QHBoxLayout;
     for (auto* button : {add_, edit_, delete_, exit_}) {
         buttons->addWidget(button);
     }
+    return buttons;
+}
+
+QHBoxLayout* PlayerRosterWindow::BuildHandicapListRow()
+{
+    list_ = CommandButton(this, u"Handicap &List"_s, u"handicapListButton"_s, 1815, 495);
+    connect(list_, &QPushButton::clicked, this, &PlayerRosterWindow::ShowHandicapList);
 
     auto* listRow = new QHBoxLayout;
     listRow->addStretch();
     listRow->addWidget(list_);
+    return listRow;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addLayout(entry, 1);
-    right->addLayout(listRow);
-    right->addLayout(buttons);
-
-    auto* body = new QHBoxLayout;
-    body->setSpacing(Twips(this, 240));
-    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, this);
-    auto* listColumn = new QVBoxLayout;
-    listColumn->setSpacing(Twips(this, 60));
-    listColumn->addWidget(findBox_);
-    listColumn->addWidget(playerList_, 1);
-    body->addLayout(listColumn);
-    body->addLayout(right);
-    body->setContentsMargins(TwipsMargins(this, 240, 120));
-
-    tipLine_ = new TipLine(this);
-    LayOutAboveTipLine(this, body, tipLine_);
-
+void PlayerRosterWindow::AddTips()
+{
     tipLine_->AddTip(playerList_, u" Player listing. Click name to select for editing"_s);
     tipLine_->AddTip(
         name_, u" Enter/edit a player's name. Maximum entries, %1"_s.arg(state_.settingsRec.RosterLimit()));
@@ -148,11 +178,6 @@ PlayerRosterWindow::PlayerRosterWindow(const DataFolder& folder, SharedState& st
     tipLine_->AddTip(delete_, u" Deletes a player's TOTAL record"_s);
     tipLine_->AddTip(exit_, u" Exits the add/edit function"_s);
     tipLine_->AddTip(list_, u" Shows every player's index, course handicap and games, to print or save"_s);
-
-    FillList();
-    FixSizeAndCentre(this);
-    tipLine_->Start(state_.settingsRec.TipsShown());
-    name_->setFocus();
 }
 
 void PlayerRosterWindow::FillList()

@@ -9,6 +9,8 @@
 #include "gui/common/shared_state.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -48,6 +50,11 @@ public:
     void reject() override;
 
 private:
+    void BuildPlayerList();
+    QGridLayout* BuildEntryBoxes();
+    QHBoxLayout* BuildButtons();
+    QHBoxLayout* BuildHandicapListRow();
+    void AddTips();
     void FillList();
     void PlayerClicked(QListWidgetItem* item);
     bool SaveEntry(RosterMode mode);

@@ -131,7 +131,7 @@ private slots:
             }
         }
         QCOMPARE(commands,
-                 (QStringList{u"selectFileAction &Select File"_s, u"clearAllScoresAction Clear All Scores"_s,
+                 (QStringList{u"selectFileAction &Select File"_s, u"clearAllScoresAction Clear &All Scores"_s,
                               u"sortedScoresAction &Display/Print Sorted Scores"_s,
                               u"addEditPlayersAction &Add/Edit Players"_s,
                               u"statisticsChartAction Display &Statistics Chart"_s,
@@ -140,6 +140,37 @@ private slots:
                               u"courseSettingsAction &Course Settings"_s, u"aboutAction &About"_s,
                               u"saveFilesAction &Save Files"_s, u"restoreFilesAction &Restore Files"_s,
                               u"helpAction &Help"_s, u"exitAction E&xit"_s}));
+    }
+
+    void accessKeysDoNotClash()
+    {
+        OpenWindow();
+        const auto key = [](const QString& caption) {
+            const qsizetype at = caption.indexOf(u'&');
+            return at < 0 || at + 1 >= caption.size() ? QChar() : caption[at + 1].toUpper();
+        };
+        // The menu bar and the window's buttons share the Alt keys; each menu has its own.
+        QStringList barKeys;
+        for (QAction* action : window_->menuBar()->actions()) {
+            barKeys << key(action->text());
+            if (action->menu() != nullptr) {
+                QStringList menuKeys;
+                for (QAction* item : action->menu()->actions()) {
+                    QVERIFY2(!key(item->text()).isNull(), qPrintable(item->text()));
+                    QVERIFY2(!menuKeys.contains(key(item->text())), qPrintable(item->text()));
+                    menuKeys << key(item->text());
+                }
+            }
+        }
+        for (QPushButton* button : {window_->saveButton(), window_->clearButton()}) {
+            QVERIFY2(!barKeys.contains(key(button->text())), qPrintable(button->text()));
+            barKeys << key(button->text());
+        }
+        // Alt+L clears, as a click on the button does.
+        ClickPlayer(0);
+        messages_->Answer(MessageAnswer::No);
+        QTest::keyClick(Focused(window_), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(messages_->texts(), QStringList{u"Clear Score?"_s});
     }
 
     void menuBarHoldsTheMenusInOrder()
@@ -416,6 +447,19 @@ private slots:
         QCOMPARE(BeepCount(), beeps + 1);
         QCOMPARE(Focused(window_), hole(5));
         QCOMPARE(league_->Player(kLeague, 1).Encode(), before);
+    }
+
+    void theTipLineSaysWhatASaveCameTo()
+    {
+        OpenWindow();
+        ClickPlayer(0);
+        TypeKeys(window_, u"4444"_s);
+        Click(window_->saveButton());
+        QCOMPARE(window_->tipLine()->text(), u" Not saved: hole 5 has no score"_s);
+        QCOMPARE(Focused(window_), hole(5));
+        TypeKeys(window_, u"44445"_s);
+        Click(window_->saveButton());
+        QCOMPARE(window_->tipLine()->text(), u" Saved ANN PAR: gross 37, net 32"_s);
     }
 
     void saveWithoutAPlayerWritesNothing()

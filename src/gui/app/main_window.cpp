@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/common/rounding.h"
 #include "core/data/competition_file.h"
 #include "core/entry/player_list.h"
 #include "core/entry/save_score.h"
@@ -156,7 +157,8 @@ QHBoxLayout* MainWindow::BuildBottomRow(QWidget* body)
 
     saveButton_ = new QPushButton(u"Sa&ve"_s, body);
     saveButton_->setObjectName(u"saveButton"_s);
-    clearButton_ = new QPushButton(u"&Clear"_s, body);
+    // Alt+C opens the Competition menu, so the button answers to Alt+L.
+    clearButton_ = new QPushButton(u"C&lear"_s, body);
     clearButton_->setObjectName(u"clearButton"_s);
     for (auto* button : {saveButton_, clearButton_}) {
         button->setMinimumSize(Twips(this, 1095, 615));
@@ -206,7 +208,7 @@ void MainWindow::BuildMenus()
 
     menu(u"&Competition"_s, u"competitionMenu"_s);
     add(u"&Select File"_s, u"selectFileAction"_s, &MainWindow::SelectCompetitionFile);
-    add(u"Clear All Scores"_s, u"clearAllScoresAction"_s, &MainWindow::OpenClearUpdate);
+    add(u"Clear &All Scores"_s, u"clearAllScoresAction"_s, &MainWindow::OpenClearUpdate);
     add(u"&Display/Print Sorted Scores"_s, u"sortedScoresAction"_s, &MainWindow::OpenSortSelection);
 
     menu(u"&Players"_s, u"playersMenu"_s);
@@ -468,12 +470,16 @@ void MainWindow::SaveScore()
             return;
         case SaveOutcome::Kind::IncompleteNine:
             Beep();
+            tipLine_->Say(u" Not saved: hole %1 has no score"_s.arg(saved->emptyHole));
             grid_->FocusHole(saved->emptyHole);
             return;
         case SaveOutcome::Kind::Saved:
             break;
     }
     state_.playerRec = saved->record;
+    tipLine_->Say(u" Saved %1: gross %2, net %3"_s.arg(FromRecordText(saved->record.name).trimmed())
+                      .arg(RoundHalfEven(saved->record.grossScore))
+                      .arg(RoundHalfEven(saved->record.netScore)));
     if (auto reopened = ReopenFiles(folder_, state_.compCourseNo); reopened) {
         state_.settingsRec = reopened->settings;
         if (state_.compCourseNo > 0) {

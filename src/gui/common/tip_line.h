@@ -25,6 +25,9 @@ public:
     void AddTip(QWidget* control, const QString& text);
     QStringList texts() const;
 
+    // Says what a command came to ("Saved ..."); the text stays until the pointer brings up a tip.
+    void Say(const QString& text) { setText(text); }
+
     // Starts the timer when `showTips` is "Y"; otherwise the line stays empty.
     void Start(bool showTips);
     void Stop();

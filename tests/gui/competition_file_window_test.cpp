@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
 #include "gui_fixture.h"
@@ -73,12 +74,13 @@ private slots:
         QCOMPARE(window_->windowTitle(), u"Select Tournament File"_s);
         QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
         QCOMPARE(window_->courseList()->count(), 3);
-        QVERIFY(window_->courseList()->itemText(0).endsWith(u"    3"_s));
+        // In record order: setting 1 first, and selected, with its course.
+        QVERIFY(window_->courseList()->itemText(0).endsWith(u"    1"_s));
+        QVERIFY(window_->courseList()->itemText(2).startsWith(u"ELM RIDGE"_s));
         QCOMPARE(state_.courseCount, 3);
-        // The first line is selected, and with it its course setting.
-        QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
-        QCOMPARE(state_.compCourseNo, 3);
-        QCOMPARE(state_.courseRec.courseName, std::string("ELM RIDGE"));
+        QVERIFY(window_->courseList()->currentText().startsWith(u"OAK HILLS"_s));
+        QCOMPARE(state_.compCourseNo, 1);
+        QCOMPARE(state_.courseRec.courseName, std::string("OAK HILLS"));
     }
 
     void pickingAFileSelectsTheCourseOfItsFirstRecord()
@@ -107,22 +109,34 @@ private slots:
         QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
     }
 
+    void returnOnAFileContinues()
+    {
+        OpenWindow();
+        QListWidget* files = window_->findChild<QListWidget*>(u"fileList"_s);
+        files->setFocus();
+        files->setCurrentRow(0);
+        PressKey(window_.get(), Qt::Key_Return);
+        QCOMPARE(window_->result(), int(QDialog::Accepted));
+        QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
+        QVERIFY(state_.competitionLoaded);
+    }
+
     void aCourseThatNoLongerExistsIsReplacedByTheOneShown()
     {
         league_->AddPlayer("GONE.REC", "CY CUT", 1, 10, 7);
         OpenWindow();
         ClickFile(u"GONE.REC"_s);
-        QVERIFY(window_->courseList()->currentText().startsWith(u"ELM RIDGE"_s));
+        QVERIFY(window_->courseList()->currentText().startsWith(u"OAK HILLS"_s));
         Click(window_->continueButton());
-        QCOMPARE(state_.compCourseNo, 3);
-        QCOMPARE(league_->Player("GONE.REC", 1).courseNo, 3);
+        QCOMPARE(state_.compCourseNo, 1);
+        QCOMPARE(league_->Player("GONE.REC", 1).courseNo, 1);
     }
 
     void pickingAnEmptyCompetitionWritesNothing()
     {
         OpenWindow();
         ClickFile(u"OTHER.REC"_s);
-        QCOMPARE(state_.compCourseNo, 3);
+        QCOMPARE(state_.compCourseNo, 1);
         Click(window_->continueButton());
         QCOMPARE(state_.compFileName, std::string("OTHER.REC"));
         QCOMPARE(std::filesystem::file_size(league_->path() / "OTHER.REC"), 0u);
@@ -192,11 +206,13 @@ private slots:
         QCOMPARE(window_->selectedFilePanel()->text().isEmpty(), yes);
     }
 
-    void deleteWithNothingPickedDoesNothing()
+    void deleteWithNothingPickedOnlyBeeps()
     {
         state_.compFileName = "LEAGUE.REC";
         OpenWindow();
+        const int beeps = BeepCount();
         Click(window_->deleteButton());
+        QCOMPARE(BeepCount(), beeps + 1);
         QVERIFY(messages_->asked().isEmpty());
         QVERIFY(std::filesystem::exists(league_->path() / "LEAGUE.REC"));
     }

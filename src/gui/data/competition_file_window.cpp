@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/competition_file.h"
 #include "core/data/competition_files.h"
@@ -86,6 +87,11 @@ void CompetitionFileWindow::BuildFileList()
     fileList_->setFont(ReportFont(this));
     fileList_->setMinimumSize(Twips(this, 2175, 2115));
     connect(fileList_, &QListWidget::itemClicked, this, &CompetitionFileWindow::FileClicked);
+    // Return on a file (or a double click) picks it and goes on, as "&Continue" does.
+    connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        FileClicked(item);
+        Continue();
+    });
 }
 
 // "Add New Tournament File": the name of a new competition.
@@ -164,6 +170,10 @@ void CompetitionFileWindow::FillCourseList()
         return;
     }
     state_.courseCount = static_cast<int>(courses->size());
+    // In record order, so that setting 1 comes first and is the one a new competition gets unless
+    // another is picked.
+    std::stable_sort(courses->begin(), courses->end(),
+                     [](const CourseListEntry& a, const CourseListEntry& b) { return a.number < b.number; });
     for (const auto& course : courses.value()) {
         courseList_->addItem(FromRecordText(course.line), course.number);
     }
@@ -246,6 +256,7 @@ void CompetitionFileWindow::DeleteFile()
     // Only the file shown as picked is ever deleted, never one picked earlier and since put aside.
     const QString shown = selected_->text().trimmed();
     if (shown.isEmpty()) {
+        Beep();
         return;
     }
     const std::string name = ToRecordText(shown);

@@ -5,6 +5,7 @@
 #include "cli/command_registry.h"
 #include "cli/course_options.h"
 #include "cli/course_table.h"
+#include "cli/value_checks.h"
 #include "core/common/cp1252.h"
 #include "core/data/data_files.h"
 #include "core/setup/course_settings.h"
@@ -25,13 +26,16 @@ void RunAdd(CliContext& context, const std::string& name, const CourseOptions& o
     if (!context.Open(true)) {
         return;
     }
+    const auto stored = StoredName(context, name);
+    if (!stored) {
+        return;
+    }
     CourseEntry entry;
     if (auto applied = ApplyCourseOptions(options, entry); !applied) {
         context.Refuse(applied.error());
         return;
     }
-    auto added =
-        AddCourseSetting(context.data(), context.opened.settings.maxCourses, Utf8ToCp1252(name), entry);
+    auto added = AddCourseSetting(context.data(), context.opened.settings.maxCourses, *stored, entry);
     if (!added) {
         context.Refuse(added.error());
         return;

@@ -7,6 +7,8 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/typed_text.h"
+#include "cli/value_checks.h"
+#include "core/common/box_text.h"
 #include "core/players/score_history.h"
 
 namespace quorvel::cli {
@@ -21,6 +23,10 @@ struct HistoryOptions {
     std::string score;
     std::optional<std::string> putts;
 };
+
+// The largest score and putts the window's correction boxes take.
+constexpr int kMaxScore = 200;
+constexpr int kMaxPutts = 99;
 
 HistoryView ViewOf(const PlayerRecord& player, bool sorted)
 {
@@ -54,6 +60,11 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
         return;
     }
     PlayerRecord& player = target->player;
+    if (o.editRow > 0 &&
+        (!CheckRange(context, "--score", TextInteger(o.score), 0, kMaxScore) ||
+         (o.putts && !CheckRange(context, "--putts", TextInteger(*o.putts), 0, kMaxPutts)))) {
+        return;
+    }
     if (changes) {
         const int row = o.editRow > 0 ? o.editRow : o.removeRow;
         const auto view = ViewOf(player, o.sorted);

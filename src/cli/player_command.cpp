@@ -7,8 +7,11 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/typed_text.h"
+#include "cli/value_checks.h"
+#include "core/common/box_text.h"
 #include "core/common/cp1252.h"
 #include "core/players/roster.h"
+#include "core/rules/handicap_rule_set.h"
 
 namespace quorvel::cli {
 namespace {
@@ -31,21 +34,28 @@ void Report(const char* done, int number, const PlayerRecord& p)
                              p.inPlay);
 }
 
-// A group number the roster window offers under the settings' roster limit.
-bool GroupOffered(CliContext& context, const PlayerOptions& o)
+// Values the roster window takes: a group number it offers under the settings' roster limit, an
+// index in the range of the handicap rules, and a name the file can store.
+bool ValuesAccepted(CliContext& context, const PlayerOptions& o, bool nameGiven)
 {
     const int limit = GroupLimit(context.opened.settings.RosterLimit());
     if (o.group && *o.group > limit) {
         context.Refuse(fmt::format("The group must be a number from 1 to {}", limit));
         return false;
     }
-    return true;
+    if (o.index) {
+        const IndexRange range = RuleSetOf(context.opened.settings).TypedIndexRange();
+        if (!CheckRange(context, "--index", TextValue(*o.index), range.lowest, range.highest)) {
+            return false;
+        }
+    }
+    return !nameGiven || StoredName(context, o.name).has_value();
 }
 
 void RunAdd(CliContext& context, const PlayerOptions& o)
 {
     const auto target = OpenCommandTarget(context, Access::Write, o.competition, std::nullopt, o.course);
-    if (!target || !GroupOffered(context, o)) {
+    if (!target || !ValuesAccepted(context, o, true)) {
         return;
     }
     const auto* competition = &target->competition;
@@ -65,7 +75,7 @@ void RunAdd(CliContext& context, const PlayerOptions& o)
 void RunEdit(CliContext& context, const PlayerOptions& o)
 {
     const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number, kAttachedCourse);
-    if (!target || !GroupOffered(context, o)) {
+    if (!target || !ValuesAccepted(context, o, o.nameGiven)) {
         return;
     }
     const auto* competition = &target->competition;

@@ -8,6 +8,7 @@
 #include "cli/competition_access.h"
 #include "cli/number_lists.h"
 #include "cli/typed_text.h"
+#include "cli/value_checks.h"
 #include "core/common/box_text.h"
 #include "core/common/rounding.h"
 #include "core/entry/save_score.h"
@@ -24,6 +25,11 @@ struct RoundOptions {
     std::array<std::optional<std::string>, kStatisticBoxes> statistics;
     bool correct = false;
 };
+
+// The largest total and statistic the score grid's boxes hold.
+constexpr int kMaxTotal = 200;
+constexpr int kMaxStatistic = 99;
+constexpr std::array<const char*, kStatisticBoxes> kStatisticOptions{"--fh", "--ss", "--gr", "--pt"};
 
 // Types the hole values into the grid and leaves each box, as the cursor runs through them.
 bool TypeHoles(CliContext& context, ScoreGrid& grid, const std::vector<std::string>& holes)
@@ -45,6 +51,15 @@ void RunRound(CliContext& context, const RoundOptions& o)
     const auto target = OpenCommandTarget(context, Access::Write, o.competition, o.number, kAttachedCourse);
     if (!target) {
         return;
+    }
+    if (o.total && !CheckRange(context, "--total", TextInteger(*o.total), 0, kMaxTotal)) {
+        return;
+    }
+    for (std::size_t box = 0; box < o.statistics.size(); ++box) {
+        if (o.statistics[box] &&
+            !CheckRange(context, kStatisticOptions[box], TextInteger(*o.statistics[box]), 0, kMaxStatistic)) {
+            return;
+        }
     }
     const auto* competition = &target->competition;
     const auto* player = &target->player;
@@ -121,11 +136,10 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
     command->add_flag("--correct", o->correct,
                       "Correct the player's stored round: it replaces the game that round made in the "
                       "history, and the game is not counted again");
-    const std::array<const char*, kStatisticBoxes> names{"--fh", "--ss", "--gr", "--pt"};
     const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
                                                         "Putts"};
-    for (std::size_t box = 0; box < names.size(); ++box) {
-        command->add_option(names[box], o->statistics[box], help[box])
+    for (std::size_t box = 0; box < kStatisticOptions.size(); ++box) {
+        command->add_option(kStatisticOptions[box], o->statistics[box], help[box])
             ->check(TypedAs(KeyMode::Digits, "a number"));
     }
     command->footer(

@@ -88,15 +88,30 @@ Status SetPcc(const std::string& value, SettingsRecord& settings)
     return success();
 }
 
-Status SetSix(const std::string& field, const std::string& value, std::array<std::string, 6>& boxes)
+// The ranges the settings window's boxes hold: two-digit hole numbers of 0 (none) to 18, four-digit
+// allowances, a six-character multiplier, and a season list of 1 to 26 rounds.
+constexpr long kMostHiddenHole = 18;
+constexpr long kMostAllowance = 9999;
+constexpr double kLeastMultiplier = -99999;
+constexpr double kMostMultiplier = 999999;
+constexpr long kMostRoundListWrap = 26;
+
+Error OutOfRange(const std::string& field, double lowest, double highest)
+{
+    return Error{ErrorCode::InvalidInput,
+                 fmt::format("{} must be from {:g} to {:g}", field, lowest, highest)};
+}
+
+Status SetSix(const std::string& field, const std::string& value, std::array<std::string, 6>& boxes,
+              long most)
 {
     const auto numbers = ParseWholeNumbers(value);
     if (!numbers || numbers->size() != 6) {
         return Error{ErrorCode::InvalidInput, field + " takes six whole numbers separated by commas"};
     }
     for (std::size_t i = 0; i < 6; ++i) {
-        if ((*numbers)[i] < 0) {
-            return Error{ErrorCode::InvalidInput, field + " values cannot be negative"};
+        if ((*numbers)[i] < 0 || (*numbers)[i] > most) {
+            return OutOfRange(field + " values", 0, static_cast<double>(most));
         }
         boxes[i] = std::to_string((*numbers)[i]);
     }
@@ -130,15 +145,18 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
         return SetFlag(value, form.allowStats, true);
     }
     if (field == "hiddenHoles") {
-        return SetSix(field, value, form.hiddenHoles);
+        return SetSix(field, value, form.hiddenHoles, kMostHiddenHole);
     }
     if (field == "pointAllowance") {
-        return SetSix(field, value, form.pointAllowance);
+        return SetSix(field, value, form.pointAllowance, kMostAllowance);
     }
     if (field == "hcpMultiplier") {
         const auto number = ParseDecimalNumbers(value);
         if (!number || number->size() != 1) {
             return Error{ErrorCode::InvalidInput, "hcpMultiplier takes a number such as 2.5"};
+        }
+        if ((*number)[0] < kLeastMultiplier || (*number)[0] > kMostMultiplier || value.size() > 6) {
+            return OutOfRange(field, kLeastMultiplier, kMostMultiplier);
         }
         form.hcpMultiplier = value;
         return success();
@@ -149,8 +167,11 @@ Status Assign(const std::string& assignment, SettingsForm& form, SettingsRecord&
     }
     if (field == "roundListWrap") {
         const auto number = ParseWholeNumbers(value);
-        if (!number || number->size() != 1 || (*number)[0] < 0 || (*number)[0] > 32767) {
+        if (!number || number->size() != 1) {
             return Error{ErrorCode::InvalidInput, "roundListWrap takes a whole number"};
+        }
+        if ((*number)[0] < 1 || (*number)[0] > kMostRoundListWrap) {
+            return OutOfRange(field, 1, kMostRoundListWrap);
         }
         settings.roundListWrap = static_cast<std::int16_t>((*number)[0]);
         return success();
@@ -202,8 +223,9 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
         "Fields: handicapRules (WHS, USGA or RCGA; a new data folder starts with WHS); usgaRules (the\n"
         "stored letter: Y USGA, N RCGA, W WHS); pcc (the day's playing conditions, -1..3, applied to every\n"
         "round saved under WHS while it is set); calcHandicaps, showTips, allowStats (Y or N);\n"
-        "hcpMultiplier (a number);\n"
-        "hiddenHoles, pointAllowance (six comma-separated whole numbers); roundListWrap (a whole number);\n"
+        "hcpMultiplier (a number, -99999..999999);\n"
+        "hiddenHoles (six hole numbers, 0..18), pointAllowance (six whole numbers, 0..9999);\n"
+        "roundListWrap (the rounds of the season list, 1..26);\n"
         "maxPlayers (the most players a competition holds, 2..32767; 12 unless changed).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
         "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");

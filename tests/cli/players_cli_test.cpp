@@ -4,6 +4,7 @@
 
 #include "cli_runner.h"
 #include "core/data/competition_file.h"
+#include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 #include "core/entry/save_score.h"
 #include "core/entry/score_grid.h"
@@ -74,7 +75,7 @@ TEST_F(PlayersCli, RoundGivesTheSameRecordAsTheScoreGrid)
     AddPlayers();
     const auto before = Player(1);
     const auto run = Cli({"--today", "2026-12-22", "round", "LEAGUE.REC", "1", "--holes", "5,4,6,3,5,4,4,5,6",
-                          "--pt", "17", "--fh", "120"});
+                          "--pt", "17", "--fh", "12"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     ScoreGrid grid(test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113), before.courseHandicap);
@@ -84,7 +85,7 @@ TEST_F(PlayersCli, RoundGivesTheSameRecordAsTheScoreGrid)
         ASSERT_TRUE(grid.LeaveHole(h).ok());
     }
     grid.TypeStatistic(kPuttsBox, "17");
-    grid.TypeStatistic(kFairwaysBox, "120");
+    grid.TypeStatistic(kFairwaysBox, "12");
     grid.LeaveStatistic(kFairwaysBox);
     auto settings = ReadSettings(data);
     ASSERT_TRUE(settings.ok());
@@ -92,8 +93,43 @@ TEST_F(PlayersCli, RoundGivesTheSameRecordAsTheScoreGrid)
                                      test::MakeCourse(test::RanksOverEighteen(), 72.0F, 113), {2026, 12, 22});
     ASSERT_EQ(expected.kind, SaveOutcome::Kind::Saved);
     EXPECT_EQ(Player(1).Encode(), expected.record.Encode());
-    EXPECT_EQ(Player(1).fairways, 99);
+    EXPECT_EQ(Player(1).fairways, 12);
     EXPECT_EQ(Player(1).histDate[0], "12-22-26");
+}
+
+// Values outside what the windows' boxes take are refused with the range, and nothing is written.
+TEST_F(PlayersCli, ValuesOutsideTheWindowsRangesAreRefusedWithTheRange)
+{
+    AddPlayers();
+    const auto before = test::ReadBytes(data.root() / "LEAGUE.REC");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"round", "LEAGUE.REC", "1", "--total", "999"}, "--total must be from 0 to 200\n"},
+        {{"round", "LEAGUE.REC", "1", "--total", "80", "--pt", "999999"}, "--pt must be from 0 to 99\n"},
+        {{"player", "add", "LEAGUE.REC", "NEW", "--index", "99999"}, "--index must be from -10 to 54\n"},
+        {{"player", "edit", "LEAGUE.REC", "1", "--index", "-99"}, "--index must be from -10 to 54\n"},
+        {{"player", "add", "LEAGUE.REC", "\xC5\x81UKASZ", "--index", "5"},
+         "\"\xC5\x81UKASZ\" cannot be stored: the files have no letter \xC5\x81\n"},
+        {{"player", "edit", "LEAGUE.REC", "1", "--name", "A\xFF\xFE"}, "\"A??\" is not UTF-8 text\n"},
+        {{"history", "LEAGUE.REC", "1", "--edit", "1", "--score", "999"}, "--score must be from 0 to 200\n"},
+        {{"settings", "hcpMultiplier=1e40"}, "hcpMultiplier must be from -99999 to 999999\n"},
+        {{"settings", "hcpMultiplier=9999999"}, "hcpMultiplier must be from -99999 to 999999\n"},
+        {{"settings", "hiddenHoles=0,0,0,0,0,99"}, "hiddenHoles values must be from 0 to 18\n"},
+        {{"settings", "roundListWrap=0"}, "roundListWrap must be from 1 to 26\n"},
+        {{"new", "\xFF\xFE", "--course", "1"}, "\"??\" is not UTF-8 text\n"},
+    };
+    const auto settings = test::ReadBytes(data.root() / "Settings.qvl");
+    for (const auto& c : cases) {
+        const auto run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args[0];
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(test::ReadBytes(data.root() / "LEAGUE.REC"), before);
+    EXPECT_EQ(test::ReadBytes(data.root() / "Settings.qvl"), settings);
+    EXPECT_EQ(ListCompetitionFiles(data).size(), 1u);
 }
 
 TEST_F(PlayersCli, IncompleteNineNamesTheHoleAndWritesNothing)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -47,6 +48,45 @@ char ToCp1252(char32_t cp)
     return '?';
 }
 
+// The code point at `i`, moving `i` past it; nothing (and one byte on) where the bytes are not UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i)
+{
+    const auto lead = static_cast<std::uint8_t>(utf8[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<std::uint8_t>(utf8[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
@@ -69,45 +109,26 @@ std::string Utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<std::uint8_t>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        bool valid = i + static_cast<std::size_t>(extra) < utf8.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<std::uint8_t>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (next & 0x3F);
-            }
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += ToCp1252(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto next = DecodeUtf8(utf8, i);
+        out += next ? ToCp1252(*next) : '?';
     }
     return out;
+}
+
+std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const auto next = DecodeUtf8(utf8, i);
+        if (!next) {
+            return std::string();
+        }
+        if (*next != '?' && ToCp1252(*next) == '?') {
+            return std::string(utf8.substr(start, i - start));
+        }
+    }
+    return std::nullopt;
 }
 
 std::string UpperCaseCp1252(std::string_view cp1252)

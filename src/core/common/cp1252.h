@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// Why UTF-8 text cannot be stored as Windows-1252: nothing when it can; else the first character
+// that has no Windows-1252 form (as UTF-8 text), or an empty text when the bytes are not UTF-8.
+std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8);
 
 // Letters made upper case, the accented ones of Windows-1252 included (à -> À, š -> Š, ÿ -> Ÿ).
 std::string UpperCaseCp1252(std::string_view cp1252);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::string_view kIntentHeader = "quorvel intent 1";
 constexpr std::string_view kIntentEnd = "end";
+constexpr std::string_view kStaging = "staging";
 constexpr std::string_view kTempMarker = ".tmp-";
 
 // A cheap check that a temporary file holds the bytes the intent file promised (FNV-1a).
@@ -177,6 +178,42 @@ std::string IntentText(const std::vector<Planned>& planned)
     return text + std::string(kIntentEnd) + "\n";
 }
 
+// Before temporary files go into a folder other than the journal's, the intent file names their
+// targets, so that a crash while writing them leaves nothing behind there either.
+std::string StagingText(const std::vector<Planned>& planned)
+{
+    std::string text = std::string(kIntentHeader) + "\n" + std::string(kStaging) + "\n";
+    for (const auto& file : planned) {
+        text += file.target.string() + "\n";
+    }
+    return text + std::string(kIntentEnd) + "\n";
+}
+
+// Writes `text` as the intent file, atomically and flushed; returns 0 or the errno.
+int WriteIntent(const fs::path& journalFolder, const std::string& text)
+{
+    const Bytes bytes(text.begin(), text.end());
+    const fs::path intentPath = journalFolder / std::string(kIntentFileName);
+    Planned intent{intentPath, intentPath, &bytes, 0644, {}};
+    int err = Stage(intent);
+    if (err == 0) {
+        err = RunStep(WriteStep::WriteIntent, intentPath);
+    }
+    if (err == 0 && ::rename(intent.temp.c_str(), intentPath.c_str()) != 0) {
+        err = errno;
+    }
+    if (err == 0) {
+        err = SyncFolder(journalFolder);
+        if (err != 0) {
+            ::unlink(intentPath.c_str());
+        }
+    }
+    if (err != 0) {
+        Discard({intent});
+    }
+    return err;
+}
+
 int RenameIntoPlace(const Planned& file)
 {
     if (const int err = RunStep(WriteStep::Rename, file.target); err != 0) {
@@ -203,45 +240,41 @@ Status CommitOne(Planned& file)
 
 Status CommitSeveral(std::vector<Planned>& planned, const fs::path& journalFolder)
 {
-    for (auto& file : planned) {
-        if (const int err = Stage(file); err != 0) {
-            Discard(planned);
-            return WriteError(file.shown, err, file.temp.empty());
-        }
-    }
     for (const auto& file : planned) {
         if (file.temp.string().find_first_of("\t\n") != std::string::npos ||
             file.target.string().find_first_of("\t\n") != std::string::npos) {
-            Discard(planned);
             return Error{
                 ErrorCode::InvalidInput,
                 fmt::format("{} lies in a folder whose name cannot be written down", file.shown.string())};
         }
     }
-    // The intent file is itself written as a new file of one change; once it is on disk the change is made.
-    const std::string text = IntentText(planned);
-    const Bytes intentBytes(text.begin(), text.end());
     const fs::path intentPath = journalFolder / std::string(kIntentFileName);
-    Planned intent{intentPath, intentPath, &intentBytes, 0644, {}};
-    int err = Stage(intent);
-    if (err == 0) {
-        err = RunStep(WriteStep::WriteIntent, intentPath);
-    }
-    if (err == 0 && ::rename(intent.temp.c_str(), intentPath.c_str()) != 0) {
-        err = errno;
-    }
-    if (err == 0) {
-        err = SyncFolder(journalFolder);
-        if (err != 0) {
-            ::unlink(intentPath.c_str());
+    const bool elsewhere = std::any_of(planned.begin(), planned.end(), [&](const Planned& file) {
+        return file.target.parent_path() != journalFolder;
+    });
+    if (elsewhere) {
+        if (const int err = WriteIntent(journalFolder, StagingText(planned)); err != 0) {
+            return WriteError(planned.front().shown, err);
         }
     }
-    if (err != 0) {
-        Discard({intent});
+    const auto abandon = [&](const Planned& file, int err) {
         Discard(planned);
-        return WriteError(planned.front().shown, err, intent.temp.empty());
+        if (elsewhere) {
+            ::unlink(intentPath.c_str());
+        }
+        return WriteError(file.shown, err, file.temp.empty());
+    };
+    for (auto& file : planned) {
+        if (const int err = Stage(file); err != 0) {
+            return abandon(file, err);
+        }
+    }
+    // Once the intent file naming every new file is on disk, the change is made.
+    if (const int err = WriteIntent(journalFolder, IntentText(planned)); err != 0) {
+        return abandon(planned.front(), err);
     }
 
+    int err = 0;
     bool allInPlace = true;
     std::set<fs::path> folders;
     for (const auto& file : planned) {
@@ -281,18 +314,31 @@ struct IntentEntry {
     std::uint64_t checksum = 0;
 };
 
-// The entries of an intent file; nothing when it is not one this program wrote whole.
-std::optional<std::vector<IntentEntry>> ParseIntent(const Bytes& bytes)
+struct Intent {
+    bool staging = false;  // the new files were still being written
+    std::vector<IntentEntry> entries;
+};
+
+// What an intent file says; nothing when it is not one this program wrote whole.
+std::optional<Intent> ParseIntent(const Bytes& bytes)
 {
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     if (!std::getline(in, line) || line != kIntentHeader) {
         return std::nullopt;
     }
-    std::vector<IntentEntry> entries;
+    Intent intent;
     while (std::getline(in, line)) {
         if (line == kIntentEnd) {
-            return entries;
+            return intent;
+        }
+        if (line == kStaging && intent.entries.empty()) {
+            intent.staging = true;
+            continue;
+        }
+        if (intent.staging) {
+            intent.entries.push_back({{}, line, 0, 0});
+            continue;
         }
         std::istringstream fields(line);
         std::string temp, target, size, checksum;
@@ -301,7 +347,7 @@ std::optional<std::vector<IntentEntry>> ParseIntent(const Bytes& bytes)
             return std::nullopt;
         }
         try {
-            entries.push_back({temp, target, std::stoull(size), std::stoull(checksum, nullptr, 16)});
+            intent.entries.push_back({temp, target, std::stoull(size), std::stoull(checksum, nullptr, 16)});
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -328,27 +374,32 @@ std::string Names(const std::vector<IntentEntry>& entries)
     return names;
 }
 
+// Removes the temporary files this program makes for `target`.
+void RemoveTempsOf(const fs::path& target);
+
 std::optional<std::string> FinishIntent(const fs::path& intentPath)
 {
     auto bytes = ReadWholeFile(intentPath);
     if (!bytes) {
         return "An interrupted change could not be read: " + bytes.error().message;
     }
-    const auto entries = ParseIntent(*bytes);
-    if (!entries) {
+    const auto intent = ParseIntent(*bytes);
+    if (!intent) {
         ::unlink(intentPath.c_str());
         return std::string("An interrupted change was discarded; the files keep their previous content.");
     }
-    const bool sound = std::all_of(entries->begin(), entries->end(), [](const IntentEntry& entry) {
-        return Holds(entry.temp, entry) || Holds(entry.target, entry);
-    });
+    const auto& entries = intent->entries;
+    const bool sound =
+        !intent->staging && std::all_of(entries.begin(), entries.end(), [](const IntentEntry& entry) {
+            return Holds(entry.temp, entry) || Holds(entry.target, entry);
+        });
     std::string message;
     if (sound) {
         std::set<fs::path> folders;
-        for (const auto& entry : *entries) {
+        for (const auto& entry : entries) {
             std::error_code ec;
             if (fs::exists(entry.temp, ec) && ::rename(entry.temp.c_str(), entry.target.c_str()) != 0) {
-                return fmt::format("An interrupted change of {} could not be finished: {}", Names(*entries),
+                return fmt::format("An interrupted change of {} could not be finished: {}", Names(entries),
                                    std::strerror(errno));
             }
             folders.insert(entry.target.parent_path());
@@ -357,13 +408,17 @@ std::optional<std::string> FinishIntent(const fs::path& intentPath)
             (void)SyncFolder(folder);
         }
         message =
-            fmt::format("An interrupted change was finished: {} now hold the new content.", Names(*entries));
+            fmt::format("An interrupted change was finished: {} now hold the new content.", Names(entries));
     } else {
-        for (const auto& entry : *entries) {
-            ::unlink(entry.temp.c_str());
+        for (const auto& entry : entries) {
+            if (intent->staging) {
+                RemoveTempsOf(entry.target);
+            } else {
+                ::unlink(entry.temp.c_str());
+            }
         }
         message = fmt::format("An interrupted change was discarded: {} keep their previous content.",
-                              Names(*entries));
+                              Names(entries));
     }
     ::unlink(intentPath.c_str());
     (void)SyncFolder(intentPath.parent_path());
@@ -391,6 +446,16 @@ std::vector<fs::path> TempFiles(const fs::path& folder)
     return temps;
 }
 
+void RemoveTempsOf(const fs::path& target)
+{
+    const std::string prefix = "." + target.filename().string() + std::string(kTempMarker);
+    for (const auto& temp : TempFiles(target.parent_path())) {
+        if (temp.filename().string().starts_with(prefix)) {
+            ::unlink(temp.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 void FileChange::Put(fs::path path, Bytes bytes)
@@ -413,7 +478,9 @@ Status FileChange::Commit(const fs::path& journalFolder) const
     if (planned.empty()) {
         return success();
     }
-    if (planned.size() == 1) {
+    // A file outside the journal's folder goes through the intent file even alone, so that a crash
+    // leaves no temporary file there.
+    if (planned.size() == 1 && planned.front().target.parent_path() == journalFolder) {
         return CommitOne(planned.front());
     }
     return CommitSeveral(planned, journalFolder);

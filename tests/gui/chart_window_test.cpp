@@ -150,6 +150,18 @@ private slots:
         QCOMPARE(Values(window_->meanSeries()), (QList<double>{12, 12}));
     }
 
+    void theUpAndDownKeysStepTheChartsToo()
+    {
+        OpenWindow();
+        PressKey(window_.get(), Qt::Key_Up);
+        QCOMPARE(window_->selector(), 1);
+        PressKey(window_.get(), Qt::Key_Up);
+        QCOMPARE(Title(), kFairways);
+        PressKey(window_.get(), Qt::Key_Down);
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(Title(), kPutts);
+    }
+
     void theArrowsStepRoundTheFiveCharts_data()
     {
         QTest::addColumn<QString>("presses");

@@ -752,6 +752,26 @@ private slots:
         QCOMPARE(messages_->texts().last(), u"Enter Course Hole Pars/Ratings First!"_s);
     }
 
+    void f1OpensTheHelpOfTheWindowInUseAndEscClosesIt()
+    {
+        OpenWindow();
+        PressKey(window_, Qt::Key_F1);
+        QPointer<HelpWindow> help = window_->helpWindow();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/score_entry.html"_s));
+        WaitUntilActive(help);
+        QTest::keyClick(help->browser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QUrl shown;
+        WhenModalOpens(this, [&shown, help](QWidget* settings) {
+            QTest::keyClick(settings->focusWidget(), Qt::Key_F1);
+            shown = help->browser()->source();
+            QTest::keyClick(settings->focusWidget(), Qt::Key_Escape);
+        });
+        Trigger(u"courseSettingsAction"_s);
+        QCOMPARE(shown, QUrl(u"qrc:/help/setup.html"_s));
+    }
+
     void commandsNeedACompetition_data()
     {
         QTest::addColumn<QString>("action");

@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(state_.groupMethod, GroupMethod::Individual);
     }
 
+    void theSpinsAnswerToTabAndTheArrowKeys()
+    {
+        OpenWindow();
+        SpinButton* spins[] = {window_->competitionSpin(), window_->sortSpin(), window_->groupSpin()};
+        for (SpinButton* spin : spins) {
+            QCOMPARE(spin->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        }
+        window_->competitionSpin()->setFocus();
+        PressKey(window_.get(), Qt::Key_Up);
+        PressKey(window_.get(), Qt::Key_Tab);
+        QCOMPARE(Focused(window_.get()), window_->sortSpin());
+        PressKey(window_.get(), Qt::Key_Up);
+        window_->groupSpin()->setFocus();
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(Shown(), (QStringList{u"Callaway"_s, u"Net"_s, u"Multiple Rounds"_s}));
+    }
+
     void theSpinButtonsStepAndWrap_data()
     {
         QTest::addColumn<int>("box");    // 0 competition, 1 sort, 2 group

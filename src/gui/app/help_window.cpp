@@ -1,6 +1,8 @@
 #include "gui/app/help_window.h"
 
 #include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -45,9 +47,37 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     CentreWindow(this);
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void HelpWindow::ShowContents()
 {
-    browser_->setSource(QUrl(u"qrc:/help/index.html"_s));
+    ShowPageFor(QString());
+}
+
+void HelpWindow::ShowPageFor(const QString& windowName)
+{
+    static const QHash<QString, QString> kPages = {
+        {u"mainWindow"_s, u"score_entry.html"_s},
+        {u"startupWindow"_s, u"startup.html"_s},
+        {u"competitionFileWindow"_s, u"competition_file.html"_s},
+        {u"backupWindow"_s, u"backup.html"_s},
+        {u"settingsWindow"_s, u"setup.html"_s},
+        {u"courseSettingsWindow"_s, u"setup.html"_s},
+        {u"playerRosterWindow"_s, u"players.html"_s},
+        {u"scoresHandicapsWindow"_s, u"players.html"_s},
+        {u"selectionWindow"_s, u"competitions.html"_s},
+        {u"displayWindow"_s, u"reports.html"_s},
+        {u"chartWindow"_s, u"season.html"_s},
+        {u"clearUpdateWindow"_s, u"season.html"_s},
+    };
+    browser_->setSource(QUrl(u"qrc:/help/"_s + kPages.value(windowName, u"index.html"_s)));
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +122,9 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     BuildTips();
 
     SetTypingOrder();
+    // F1 in any window of the program opens the help page of the window in use.
+    qApp->installEventFilter(this);
+
     FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.TipsShown());
 }
@@ -662,6 +666,22 @@ void MainWindow::OpenAbout()
     AboutWindow about(this);
     about.exec();
     Activate();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (help_ == nullptr) {
+            help_ = new HelpWindow(this);
+        }
+        if (window != help_) {
+            help_->ShowPageFor(window->objectName());
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::OpenHelpContents()

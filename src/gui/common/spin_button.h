@@ -7,7 +7,7 @@ class QToolButton;
 namespace quorvel::gui {
 
 // An up/down arrow pair beside a box: the upper arrow advances the box's value, the lower one steps it
-// back.
+// back. Tab reaches the pair, and the Up and Down keys act as the arrows.
 class SpinButton : public QWidget {
     Q_OBJECT
 
@@ -16,6 +16,11 @@ public:
 
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 signals:
     void advanced();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -51,6 +52,11 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
     outer->setContentsMargins(TwipsMargins(this, 120, 120));
     outer->addWidget(frame, 1);
     outer->addLayout(controls);
+
+    // Up and Down step through the charts as the arrows do, wherever the keyboard is in the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Up), this), &QShortcut::activated, this, &ChartWindow::SpinUp);
+    connect(new QShortcut(QKeySequence(Qt::Key_Down), this), &QShortcut::activated, this,
+            &ChartWindow::SpinDown);
 
     ShowChart(1);
     FixSizeAndCentre(this);

@@ -196,21 +196,30 @@ private slots:
     void matchPlayHasNoGroupTotalsOrSeasonReport_data()
     {
         QTest::addColumn<int>("group");
-        QTest::newRow("Group Totals") << 2;
-        QTest::newRow("Multiple Rounds") << 4;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Group Totals")
+            << 2 << u" There is no report for this selection: Match Play with Group Totals"_s;
+        QTest::newRow("Multiple Rounds")
+            << 4 << u" There is no report for this selection: Match Play with Multiple Rounds"_s;
     }
 
     void matchPlayHasNoGroupTotalsOrSeasonReport()
     {
         QFETCH(int, group);
+        QFETCH(QString, said);
         OpenWindow();
         Choose(7, 1, group);
         const auto before = ReadBytes(league_->path() / kFile);
         for (QRadioButton* option : {window_->displayOption(), window_->printOption()}) {
             Click(option);
-            Click(window_->continueButton());
-            QVERIFY(window_->isVisible());
-            QVERIFY(window_->displayWindow() == nullptr);
+            for (QPushButton* button :
+                 {window_->continueButton(), window_->previewButton(), window_->saveButton()}) {
+                window_->tipLine()->clear();
+                Click(button);
+                QCOMPARE(window_->tipLine()->text(), said);
+                QVERIFY(window_->isVisible());
+                QVERIFY(window_->displayWindow() == nullptr);
+            }
         }
         QVERIFY(messages_->asked().isEmpty());
         QCOMPARE(dialogs_->setupsShown(), 0);

@@ -14,9 +14,7 @@ Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view com
 {
     const ReportRoute* route = FindReport(selection);
     if (route == nullptr) {
-        return refused(std::string(kNoReportMessage) + ": " +
-                       std::string(CompTypeCaption(selection.compType)) + " with " +
-                       std::string(GroupMethodCaption(selection.groupMethod)));
+        return refused(NoReportText(selection));
     }
     if (auto valid = ValidateBareName(competitionName); !valid) {
         return valid.error();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/common/date.h"
@@ -13,6 +14,14 @@
 namespace quorvel {
 
 inline constexpr const char* kNoReportMessage = "There is no report for this selection";
+
+// What a selection without a report is told: "There is no report for this selection: Match Play with
+// Group Totals".
+inline std::string NoReportText(const ReportSelection& selection)
+{
+    return std::string(kNoReportMessage) + ": " + std::string(CompTypeCaption(selection.compType)) +
+           " with " + std::string(GroupMethodCaption(selection.groupMethod));
+}
 
 struct ReportOutput {
     Printer* printer = nullptr;   // print mode

@@ -144,13 +144,13 @@ QHBoxLayout* SelectionWindow::BuildButtons()
     save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 1095, 375);
     connect(preview_, &QPushButton::clicked, this, [this] {
         const ReportSelection selection = CurrentSelection();
-        if (FindReport(selection) != nullptr) {
+        if (HasReport(selection)) {
             PreviewReport(this, Savable(selection));
         }
     });
     connect(save_, &QPushButton::clicked, this, [this] {
         const ReportSelection selection = CurrentSelection();
-        if (FindReport(selection) == nullptr) {
+        if (!HasReport(selection)) {
             return;
         }
         if (const QString path = SaveReportAs(this, Savable(selection)); !path.isEmpty()) {
@@ -289,6 +289,16 @@ SavableReport SelectionWindow::Savable(const ReportSelection& selection)
     return report;
 }
 
+// Match Play has no group totals and no season report: the tip line says so and nothing runs.
+bool SelectionWindow::HasReport(const ReportSelection& selection)
+{
+    if (FindReport(selection) != nullptr) {
+        return true;
+    }
+    tipLine_->Say(u" "_s + FromRecordText(NoReportText(selection)));
+    return false;
+}
+
 void SelectionWindow::ShowRunError(const Error& error)
 {
     ShowMessage(this, FromRecordText(error.message), kAttention, MessageIcon::Exclamation);
@@ -297,8 +307,8 @@ void SelectionWindow::ShowRunError(const Error& error)
 void SelectionWindow::Continue()
 {
     const ReportSelection selection = CurrentSelection();
-    if (FindReport(selection) == nullptr) {
-        return;  // Match Play has no group totals and no season report
+    if (!HasReport(selection)) {
+        return;
     }
     if (selection.output == OutputMode::Print) {
         // Out of sight while printing; QDialog's own hide would also end the window's modal loop and

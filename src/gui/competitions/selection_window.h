@@ -75,6 +75,7 @@ private:
     ReportSelection CurrentSelection() const;
     SavableReport Savable(const ReportSelection& selection);
     void ShowRunError(const Error& error);
+    bool HasReport(const ReportSelection& selection);
 
     const DataFolder& folder_;
     SharedState& state_;

@@ -60,6 +60,20 @@ private:
         ClickAnswering(window_->continueButton(), *messages_, answers);
     }
 
+    // What a copy that worked says: the three files, in the order copied, and the folder they went to.
+    static QString CopiedTo(const fs::path& folder, const QString& files)
+    {
+        return u"Copied "_s + files + u" to "_s + QString::fromStdString(folder.string());
+    }
+    static QString Saved(const fs::path& folder)
+    {
+        return CopiedTo(folder, u"courses.qvl, settings.qvl and LEAGUE.REC"_s);
+    }
+    QString Restored() const
+    {
+        return CopiedTo(league_->path(), u"LEAGUE.REC, Courses.qvl and Settings.qvl"_s);
+    }
+
     fs::path Local(std::string_view name) const { return league_->path() / name; }
 
     // Saves the league as it stands into `folder`.
@@ -68,7 +82,8 @@ private:
         OpenWindow(BackupMode::Save);
         ChooseOtherFolder(folder);
         Continue();
-        QCOMPARE(messages_->asked().size(), 0);
+        QCOMPARE(messages_->texts(), QStringList{Saved(folder)});
+        messages_->Clear();
         window_.reset();
     }
 
@@ -161,7 +176,7 @@ private slots:
         TypeKeys(window_.get(), QString::fromStdString(backup.string()));
         QCOMPARE(window_->pathBox()->text(), QString::fromStdString(backup.string()));
         Continue();
-        QVERIFY(messages_->asked().isEmpty());
+        QCOMPARE(messages_->texts(), QStringList{Saved(backup)});
         QCOMPARE(ReadBytes(backup / kLeague), ReadBytes(Local(kLeague)));
     }
 
@@ -184,9 +199,9 @@ private slots:
         if (driveB) {
             ClickMark(window_->driveBOption());
         }
-        Continue();
-        QVERIFY(messages_->asked().isEmpty());
         const fs::path copy = place_->path() / "media" / disk.toStdString();
+        Continue();
+        QCOMPARE(messages_->texts(), QStringList{Saved(copy)});
         QCOMPARE(ReadBytes(copy / kLeague), ReadBytes(Local(kLeague)));
         QVERIFY(fs::exists(copy / "settings.qvl"));
         QVERIFY(fs::exists(copy / "courses.qvl"));
@@ -231,10 +246,10 @@ private slots:
         OpenWindow(BackupMode::Restore);
         ChooseOtherFolder(backup);
         Continue({MessageAnswer::Ok, MessageAnswer::Ok});
-        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
+        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure, Restored()}));
         QCOMPARE(messages_->asked()[0].title, u"Warning!"_s);
         QCOMPARE(messages_->asked()[1].title, u"Attention"_s);
-        for (const auto& asked : messages_->asked()) {
+        for (const auto& asked : messages_->asked().first(2)) {  // the two questions before the copy
             QCOMPARE(asked.icon, MessageIcon::Critical);
             QCOMPARE(asked.buttons, MessageButtons::OkCancel);
         }
@@ -342,7 +357,7 @@ private slots:
             Click(window->exitButton());
         });
         main->findChild<QAction*>(u"restoreFilesAction"_s)->trigger();
-        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure}));
+        QCOMPARE(messages_->texts(), (QStringList{kOverprint, kAreYouSure, Restored()}));
         QCOMPARE(main->playerList()->count(), 2);
         QCOMPARE(main->state().playerCount, 2);
         QCOMPARE(main->state().courseCount, 1);

@@ -96,6 +96,23 @@ BackupDrive BackupWindow::Drive() const
     return other_->isChecked() ? BackupDrive::Other : BackupDrive::A;
 }
 
+namespace {
+
+// What a backup or restore that worked copied and where: "Copied courses.qvl, settings.qvl and
+// THURSDAY.REC to /media/pat/STICK".
+QString CopiedText(const std::vector<std::filesystem::path>& copied)
+{
+    QStringList names;
+    for (const auto& path : copied) {
+        names << QString::fromStdString(path.filename().string());
+    }
+    const QString last = names.takeLast();
+    const QString list = names.isEmpty() ? last : names.join(u", "_s) + u" and "_s + last;
+    return u"Copied "_s + list + u" to "_s + QString::fromStdString(copied.back().parent_path().string());
+}
+
+}  // namespace
+
 bool BackupWindow::Ask(const BackupQuestion& question)
 {
     // The two restore questions stop a destructive copy; the others ask whether to go on without a file.
@@ -129,6 +146,9 @@ void BackupWindow::Continue()
         TakeReopened(*outcome->reopened);
     }
     if (!outcome->error) {
+        if (!outcome->cancelled && !outcome->copied.empty()) {
+            Inform(this, CopiedText(outcome->copied), kAttention);
+        }
         return;
     }
     // The messages name folders, which are UTF-8 here.

@@ -127,6 +127,20 @@ private slots:
         QCOMPARE(Shown(), (QStringList{u"Callaway"_s, u"Net"_s, u"Multiple Rounds"_s}));
     }
 
+    void theLabelsAccessKeysTakeTheKeyboardToTheirSpins()
+    {
+        OpenWindow();
+        const std::pair<Qt::Key, SpinButton*> keys[] = {{Qt::Key_G, window_->groupSpin()},
+                                                        {Qt::Key_S, window_->sortSpin()},
+                                                        {Qt::Key_O, window_->competitionSpin()}};
+        for (const auto& [key, spin] : keys) {
+            QTest::keyClick(Focused(window_.get()), key, Qt::AltModifier);
+            QCOMPARE(Focused(window_.get()), spin);
+        }
+        PressKey(window_.get(), Qt::Key_Up);
+        QCOMPARE(Shown()[0], u"Callaway"_s);
+    }
+
     void theSpinButtonsStepAndWrap_data()
     {
         QTest::addColumn<int>("box");    // 0 competition, 1 sort, 2 group

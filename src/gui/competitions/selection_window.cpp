@@ -76,11 +76,11 @@ QGridLayout* SelectionWindow::BuildChoiceRows()
         void (SelectionWindow::*step)(int by);
         QString tip;
     } kRows[] = {
-        {u"Competition"_s, u"competition"_s, &competition_, &competitionSpin_,
+        {u"C&ompetition"_s, u"competition"_s, &competition_, &competitionSpin_,
          &SelectionWindow::StepCompetition, u" Select type of competition."_s},
-        {u"Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &SelectionWindow::StepSort,
+        {u"&Sort Method"_s, u"sort"_s, &sort_, &sortSpin_, &SelectionWindow::StepSort,
          u" Select gross or net sorting"_s},
-        {u"Group Method"_s, u"group"_s, &group_, &groupSpin_, &SelectionWindow::StepGroup,
+        {u"&Group Method"_s, u"group"_s, &group_, &groupSpin_, &SelectionWindow::StepGroup,
          u" Select individual, team totals or sort within groups"_s},
     };
     int row = 0;
@@ -98,6 +98,7 @@ QGridLayout* SelectionWindow::BuildChoiceRows()
         const int height = std::max(box->minimumHeight(), spin->minimumSizeHint().height());
         box->setMinimumHeight(height);
         spin->setFixedHeight(height);
+        label->setBuddy(spin);  // Alt and the label's letter takes the keyboard to its arrows
         *line.box = box;
         *line.spin = spin;
         rows->addWidget(label, row, 0);

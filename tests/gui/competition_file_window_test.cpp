@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
     }
 
+    void aLongNameShowsTheFileItWillMake_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("cut to 8") << u"leaguenight"_s << u" The file will be named LEAGUENI.REC"_s;
+        QTest::newRow("cut before the dot")
+            << u"wednesdays.rec"_s << u" The file will be named WEDNESDA.REC"_s;
+        QTest::newRow("8 letters are not cut") << u"thursday"_s << QString();
+    }
+
+    void aLongNameShowsTheFileItWillMake()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        OpenWindow();
+        window_->tipLine()->clear();
+        TypeNewName(typed);
+        QCOMPARE(window_->tipLine()->text(), said);
+    }
+
     void returnOnAFileContinues()
     {
         OpenWindow();

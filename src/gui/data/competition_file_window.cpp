@@ -105,6 +105,14 @@ QGroupBox* CompetitionFileWindow::BuildNewFileFrame()
     newLabel->setBuddy(newName_);
     ApplyKeyFilter(newName_, KeyMode::UpperCase);
     newName_->installEventFilter(this);
+    // A name longer than 8 letters is cut: the tip line shows the file it will make while it is typed.
+    connect(newName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const std::string typed = text.trimmed().toStdString();
+        const auto named = CompleteCompetitionName(typed);
+        if (named && typed.substr(0, typed.find('.')).size() > 8) {
+            tipLine_->Say(u" The file will be named "_s + QString::fromStdString(*named));
+        }
+    });
     auto* newRow = new QHBoxLayout(newFrame);
     newRow->addWidget(newLabel);
     newRow->addWidget(newName_, 1);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "core/common/box_text.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
@@ -38,6 +40,24 @@ bool HasCompetitionExtension(std::string_view name)
 Result<fs::path> ExistingCompetition(const DataFolder& folder, std::string_view name)
 {
     return FindCompetitionFile(folder, name);
+}
+
+// Gives each player of the competition the course setting `courseFor` makes of his own, and writes the
+// file once when any of them changed.
+Status SetCourseNumbers(const std::filesystem::path& path, const std::function<int(int)>& courseFor)
+{
+    const CompetitionFile file(path);
+    auto all = file.ReadAll();
+    if (!all) {
+        return all.error();
+    }
+    bool changed = false;
+    for (auto& player : all->records) {
+        const int courseNo = courseFor(player.courseNo);
+        changed = changed || courseNo != player.courseNo;
+        player.courseNo = static_cast<std::int16_t>(courseNo);
+    }
+    return changed ? file.WriteAll(*all) : success();
 }
 
 }  // namespace
@@ -168,18 +188,7 @@ Status AttachCourseSetting(const DataFolder& folder, std::string_view name, int 
     if (courseNo < 1 || courseNo > OpenCourseFile(folder).Count()) {
         return Error{ErrorCode::NotFound, fmt::format("There is no course setting {}", courseNo)};
     }
-    const CompetitionFile file(*path);
-    auto all = file.ReadAll();
-    if (!all) {
-        return all.error();
-    }
-    if (all->records.empty()) {
-        return success();
-    }
-    for (auto& player : all->records) {
-        player.courseNo = static_cast<std::int16_t>(courseNo);
-    }
-    return file.WriteAll(*all);
+    return SetCourseNumbers(*path, [courseNo](int) { return courseNo; });
 }
 
 int CourseNumberAfterDelete(int courseNo, int deleted)
@@ -197,21 +206,10 @@ Status RenumberCourseSettings(const DataFolder& folder, int deleted)
         if (!path) {
             return path.error();
         }
-        const CompetitionFile file(*path);
-        auto all = file.ReadAll();
-        if (!all) {
-            return all.error();
-        }
-        bool changed = false;
-        for (auto& player : all->records) {
-            const int renumbered = CourseNumberAfterDelete(player.courseNo, deleted);
-            changed = changed || renumbered != player.courseNo;
-            player.courseNo = static_cast<std::int16_t>(renumbered);
-        }
-        if (changed) {
-            if (auto written = file.WriteAll(*all); !written) {
-                return written;
-            }
+        auto renumbered = SetCourseNumbers(
+            *path, [deleted](int courseNo) { return CourseNumberAfterDelete(courseNo, deleted); });
+        if (!renumbered) {
+            return renumbered;
         }
     }
     return success();

@@ -8,12 +8,14 @@
 #   benchmarks/cli_commands.sh [BUILD]     BUILD: a Release build with -DQUORVEL_BENCHMARKS=ON
 #                                          (default build/bench)
 #   RUNS=9 SIZES="12 300" benchmarks/cli_commands.sh
+#   ONLY='round|report callaway' benchmarks/cli_commands.sh   # only the commands whose name matches
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/bench}
 runs=${RUNS:-7}
 sizes=${SIZES:-"12 300 4096 32767"}
+only=${ONLY:-}
 cli=$build/src/cli/quorvel-cli
 maker=$build/benchmarks/quorvel-bench-league
 for tool in "$cli" "$maker"; do
@@ -120,6 +122,7 @@ for size in $sizes; do
   echo "|---|---|---|---|---|"
   for entry in "${commands[@]}"; do
     IFS='|' read -r name kind file args <<<"$entry"
+    [[ -z $only || $name =~ $only ]] || continue
     # shellcheck disable=SC2086  # the arguments are words
     if [[ $kind == read ]]; then
       fresh_folder
@@ -142,6 +145,7 @@ if [[ " $sizes " == *" 12 "* && " $sizes " == *" 300 "* ]] || [[ " $sizes " == *
   echo "|---|---|---|"
   for entry in "${commands[@]}"; do
     IFS='|' read -r name _ <<<"$entry"
+    [[ -z $only || $name =~ $only ]] || continue
     echo "| \`$name\` | $(ratio "${took[300,$name]:-0}" "${took[12,$name]:-0}") |" \
       "$(ratio "${took[32767,$name]:-0}" "${took[4096,$name]:-0}") |"
   done

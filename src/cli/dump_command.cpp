@@ -1,9 +1,11 @@
 // quorvel-cli dump FILE: every record of a data file as one JSON object.
 
-#include <iostream>
+#include <string>
 
 #include "cli/command_registry.h"
 #include "cli/json_fields.h"
+#include "cli/json_writer.h"
+#include "cli/standard_output.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 
@@ -29,20 +31,54 @@ std::string KindFromName(const std::string& name)
     return "";
 }
 
+// A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
+constexpr std::size_t kOutputPiece = 1 << 20;
+
 template <class Rec>
-nlohmann::ordered_json DumpRecords(const Bytes& content, std::size_t length, nlohmann::ordered_json& out)
+void DumpRecords(const Bytes& content, std::size_t length, JsonWriter& json)
 {
-    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    json.Key("recordLength");
+    json.Integer(static_cast<std::int64_t>(length));
+    json.Key("records");
+    json.BeginArray();
     const std::size_t whole = content.size() / length;
+    Rec record{};
+    RecordJson fields(json);
     for (std::size_t i = 0; i < whole; ++i) {
-        nlohmann::ordered_json record = {{"number", i + 1}};
-        record.update(RecordToJson(Rec::Decode(content.data() + i * length)));
-        records.push_back(std::move(record));
+        layout::DecodeFrom(record, content.data() + i * length);
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(static_cast<std::int64_t>(i + 1));
+        fields.WriteFields(record);
+        json.EndObject();
+        if (json.Text().size() >= kOutputPiece) {
+            WriteOut(json.Text());
+            json.Clear();
+        }
     }
-    out["recordLength"] = length;
-    out["records"] = std::move(records);
-    out["trailingBytes"] = content.size() - whole * length;
-    return out;
+    json.EndArray();
+    json.Key("trailingBytes");
+    json.Integer(static_cast<std::int64_t>(content.size() - whole * length));
+}
+
+void DumpDescription(const Bytes& content, JsonWriter& json)
+{
+    const std::size_t used = std::min(content.size(), kDescriptionLength);
+    json.Key("recordLength");
+    json.Integer(static_cast<std::int64_t>(kDescriptionLength));
+    json.Key("records");
+    json.BeginArray();
+    if (used > 0) {
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(1);
+        json.Key("descriptionText");
+        json.String(Cp1252ToUtf8(layout::TextView(content.data(), used)));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("trailingBytes");
+    json.Integer(static_cast<std::int64_t>(content.size() - used));
 }
 
 void RunDump(CliContext& context, const std::string& file, std::string kind)
@@ -73,25 +109,24 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
         context.Refuse(content.error());
         return;
     }
-    nlohmann::ordered_json out = {{"file", path.filename().string()}, {"kind", kind}};
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("file");
+    json.String(path.filename().string());
+    json.Key("kind");
+    json.String(kind);
     if (kind == "players") {
-        DumpRecords<PlayerRecord>(*content, kPlayerRecordLength, out);
+        DumpRecords<PlayerRecord>(*content, kPlayerRecordLength, json);
     } else if (kind == "courses") {
-        DumpRecords<CourseRecord>(*content, kCourseRecordLength, out);
+        DumpRecords<CourseRecord>(*content, kCourseRecordLength, json);
     } else if (kind == "settings") {
-        DumpRecords<SettingsRecord>(*content, kSettingsRecordLength, out);
+        DumpRecords<SettingsRecord>(*content, kSettingsRecordLength, json);
     } else {
-        const std::size_t used = std::min(content->size(), kDescriptionLength);
-        out["recordLength"] = kDescriptionLength;
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        if (used > 0) {
-            records.push_back(
-                {{"number", 1}, {"descriptionText", Cp1252ToUtf8(layout::ReadText(content->data(), used))}});
-        }
-        out["records"] = std::move(records);
-        out["trailingBytes"] = content->size() - used;
+        DumpDescription(*content, json);
     }
-    std::cout << out.dump(2) << '\n';
+    json.EndObject();
+    WriteOut(json.Text());
+    WriteOut("\n");
 }
 
 const RegisterCommand kDump([](CLI::App& program, CliContext& context) {

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
+#include <iterator>
+#include <string>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/report_files.h"
+#include "cli/standard_output.h"
 #include "core/common/rounding.h"
 #include "core/data/record_file.h"
 #include "core/players/handicap_list.h"
@@ -39,10 +41,57 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target,
     }
 }
 
+// The roster as one line per player, built in memory and written at once. The records are decoded
+// one after another from the file's bytes into one record; none is kept.
+void ListPlayers(CliContext& context, const OpenedCompetition& competition)
+{
+    const auto bytes = competition.file.raw().Load();
+    if (!bytes) {
+        context.Refuse(bytes.error());
+        return;
+    }
+    const std::size_t count = bytes->size() / kPlayerRecordLength;
+    PlayerRecord player{PlayerRecord::Undecoded{}};
+    // The index and course handicap as the folder's rules work them out on the attached setting,
+    // which record 1 names.
+    std::optional<CourseRecord> course;
+    if (count > 0) {
+        layout::DecodeFrom(player, bytes->data());
+        if (player.courseNo > 0) {
+            if (auto read = OpenCourseFile(context.data()).Read(player.courseNo)) {
+                course = std::move(read.value());
+            }
+        }
+    }
+    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
+    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
+
+    fmt::memory_buffer text;
+    text.reserve((count + 1) * 96);
+    auto out = std::back_inserter(text);
+    fmt::format_to(out, "{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
+                   "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    for (std::size_t i = 0; i < count; ++i) {
+        layout::DecodeFrom(player, bytes->data() + i * kPlayerRecordLength);
+        const PlayerStanding standing = course ? rules.StandingOf(player, *course)
+                                               : PlayerStanding{player.handicapIndex, player.courseHandicap};
+        fmt::format_to(out, "{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
+                       ShownName(player), player.group, player.inPlay, standing.index,
+                       standing.courseHandicap,
+                       perHoleCode ? std::to_string(player.escLimit) : std::string("-"), player.gamesPlayed,
+                       RoundHalfEven(player.grossScore), RoundHalfEven(player.netScore));
+    }
+    WriteOut(std::string_view(text.data(), text.size()));
+}
+
 void RunPlayers(CliContext& context, const PlayersOptions& options)
 {
     const auto target = OpenCommandTarget(context, Access::Read, options.file);
     if (!target) {
+        return;
+    }
+    if (!options.files.any()) {
+        ListPlayers(context, target->competition);
         return;
     }
     const auto all = target->competition.file.ReadAll();
@@ -50,30 +99,7 @@ void RunPlayers(CliContext& context, const PlayersOptions& options)
         context.Refuse(all.error());
         return;
     }
-    if (options.files.any()) {
-        SaveHandicapList(context, *target, all->records, options.files);
-        return;
-    }
-    // The index and course handicap as the folder's rules work them out on the attached setting.
-    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
-    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
-    std::optional<CourseRecord> course;
-    if (const int number = AttachedCourseNumber(target->competition); number > 0) {
-        if (auto read = OpenCourseFile(context.data()).Read(number)) {
-            course = std::move(read.value());
-        }
-    }
-    std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
-                             "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
-    for (std::size_t i = 0; i < all->records.size(); ++i) {
-        const auto& p = all->records[i];
-        const PlayerStanding standing =
-            course ? rules.StandingOf(p, *course) : PlayerStanding{p.handicapIndex, p.courseHandicap};
-        std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
-                                 ShownName(p), p.group, p.inPlay, standing.index, standing.courseHandicap,
-                                 perHoleCode ? std::to_string(p.escLimit) : std::string("-"), p.gamesPlayed,
-                                 RoundHalfEven(p.grossScore), RoundHalfEven(p.netScore));
-    }
+    SaveHandicapList(context, *target, all->records, options.files);
 }
 
 const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {

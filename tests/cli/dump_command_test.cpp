@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,13 @@ Bytes EdgeValuesPlayer()
     for (std::size_t i = 0; i < std::size(doubles); ++i) {
         Put(b, 580 + 8 * i, doubles[i]);  // seasonGross
     }
-    PutText(b, 252, std::string("1\0" "2-01-2", 8));  // histDate 1 with a NUL inside
-    PutText(b, 260, std::string("        ", 8));       // histDate 2 blank
-    Put(b, 42, std::int16_t{-32768});                  // gamesPlayed
-    Put(b, 44, std::int16_t{32767});                   // holeScore 1
+    PutText(b, 252,
+            std::string("1\0"
+                        "2-01-2",
+                        8));                      // histDate 1 with a NUL inside
+    PutText(b, 260, std::string("        ", 8));  // histDate 2 blank
+    Put(b, 42, std::int16_t{-32768});             // gamesPlayed
+    Put(b, 44, std::int16_t{32767});              // holeScore 1
     return b;
 }
 
@@ -136,6 +140,20 @@ TEST(CliDump, DocumentIsByteForByteAsBefore)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(MatchesGolden(run.out, c.golden));
     }
+}
+
+// A file copied from another system may have a name in Windows-1252; its dump is still JSON, with
+// U+FFFD for the byte that is not UTF-8 (it used to end the program).
+TEST(CliDump, FileNameThatIsNotUtf8)
+{
+    TempFolder folder;
+    const std::string name = "x\xe9.qvl";
+    WriteBytes(folder / name, ReadBytes(TestData("known-values-course.qvl")));
+    const auto run = RunCli(folder.path(), {"dump", name, "--kind", "courses"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["file"], "x\uFFFD.qvl");
+    EXPECT_EQ(json["records"][0]["courseName"], "PINE VALLEY WHITE");
 }
 
 }  // namespace

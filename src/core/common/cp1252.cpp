@@ -93,6 +93,12 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
 {
     std::string out;
     out.reserve(cp1252.size());
+    AppendCp1252AsUtf8(out, cp1252);
+    return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+{
     for (const char c : cp1252) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte >= 0x80 && byte < 0xA0) {
@@ -102,7 +108,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
             AppendUtf8(out, byte);
         }
     }
-    return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8)

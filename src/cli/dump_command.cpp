@@ -8,6 +8,7 @@
 #include "cli/standard_output.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/record_pass.h"
 
 namespace quorvel::cli {
 namespace {
@@ -34,36 +35,44 @@ std::string KindFromName(const std::string& name)
 // A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
 constexpr std::size_t kOutputPiece = 1 << 20;
 
+// The records as the file is read, a piece at a time; the document goes out in pieces too.
 template <class Rec>
-void DumpRecords(const Bytes& content, std::size_t length, JsonWriter& json)
+Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWriter& json)
 {
     json.Key("recordLength");
     json.Integer(static_cast<std::int64_t>(length));
     json.Key("records");
     json.BeginArray();
-    const std::size_t whole = content.size() / length;
     Rec record{};
     RecordJson fields(json);
-    for (std::size_t i = 0; i < whole; ++i) {
-        layout::DecodeFrom(record, content.data() + i * length);
+    const auto trailing = ForEachRecord(path, length, [&](const std::uint8_t* bytes, std::size_t number) {
+        layout::DecodeFrom(record, bytes);
         json.BeginObject();
         json.Key("number");
-        json.Integer(static_cast<std::int64_t>(i + 1));
+        json.Integer(static_cast<std::int64_t>(number));
         fields.WriteFields(record);
         json.EndObject();
         if (json.Text().size() >= kOutputPiece) {
             WriteOut(json.Text());
             json.Clear();
         }
+    });
+    if (!trailing) {
+        return trailing.error();
     }
     json.EndArray();
     json.Key("trailingBytes");
-    json.Integer(static_cast<std::int64_t>(content.size() - whole * length));
+    json.Integer(static_cast<std::int64_t>(*trailing));
+    return success();
 }
 
-void DumpDescription(const Bytes& content, JsonWriter& json)
+Status DumpDescription(const std::filesystem::path& path, JsonWriter& json)
 {
-    const std::size_t used = std::min(content.size(), kDescriptionLength);
+    const auto content = ReadWholeFile(path);
+    if (!content) {
+        return content.error();
+    }
+    const std::size_t used = std::min(content->size(), kDescriptionLength);
     json.Key("recordLength");
     json.Integer(static_cast<std::int64_t>(kDescriptionLength));
     json.Key("records");
@@ -73,12 +82,13 @@ void DumpDescription(const Bytes& content, JsonWriter& json)
         json.Key("number");
         json.Integer(1);
         json.Key("descriptionText");
-        json.String(Cp1252ToUtf8(layout::TextView(content.data(), used)));
+        json.String(Cp1252ToUtf8(layout::TextView(content->data(), used)));
         json.EndObject();
     }
     json.EndArray();
     json.Key("trailingBytes");
-    json.Integer(static_cast<std::int64_t>(content.size() - used));
+    json.Integer(static_cast<std::int64_t>(content->size() - used));
+    return success();
 }
 
 void RunDump(CliContext& context, const std::string& file, std::string kind)
@@ -104,25 +114,25 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
         context.Refuse("No file " + file + " in " + context.data().root().string());
         return;
     }
-    auto content = ReadWholeFile(path);
-    if (!content) {
-        context.Refuse(content.error());
-        return;
-    }
     JsonWriter json;
     json.BeginObject();
     json.Key("file");
     json.String(path.filename().string());
     json.Key("kind");
     json.String(kind);
+    Status dumped = success();
     if (kind == "players") {
-        DumpRecords<PlayerRecord>(*content, kPlayerRecordLength, json);
+        dumped = DumpRecords<PlayerRecord>(path, kPlayerRecordLength, json);
     } else if (kind == "courses") {
-        DumpRecords<CourseRecord>(*content, kCourseRecordLength, json);
+        dumped = DumpRecords<CourseRecord>(path, kCourseRecordLength, json);
     } else if (kind == "settings") {
-        DumpRecords<SettingsRecord>(*content, kSettingsRecordLength, json);
+        dumped = DumpRecords<SettingsRecord>(path, kSettingsRecordLength, json);
     } else {
-        DumpDescription(*content, json);
+        dumped = DumpDescription(path, json);
+    }
+    if (!dumped) {
+        context.Refuse(dumped.error());
+        return;
     }
     json.EndObject();
     WriteOut(json.Text());

@@ -10,9 +10,12 @@ namespace quorvel::cli {
 
 namespace {
 
-// A separator, a line end and the indent of any level the records reach, cut to size on use.
+// A separator, a line end and an indent, cut to size on use; a break is copied kBreakCopy bytes at a
+// time, which is enough for the indent of any level a record reaches.
 constexpr std::string_view kBreak =
     ",\n                                                                                              ";
+constexpr std::size_t kBreakCopy = 32;
+static_assert(kBreak.size() >= kBreakCopy + 1);
 
 // Bytes of the UTF-8 sequence that starts at `at`, or 0 where the bytes there are not UTF-8 (an
 // overlong form, a surrogate, a value past U+10FFFF, a sequence cut short).
@@ -52,9 +55,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 char* JsonWriter::Room(std::size_t bytes)
 {
     if (used_ + bytes > text_.size()) {
-        text_.resize(std::max(2 * text_.size(), used_ + bytes + 4096));
+        Grow(bytes);
     }
     return text_.data() + used_;
+}
+
+void JsonWriter::Grow(std::size_t bytes)
+{
+    text_.resize(std::max(2 * text_.size(), used_ + bytes + 4096));
 }
 
 void JsonWriter::Put(std::string_view text)
@@ -63,33 +71,31 @@ void JsonWriter::Put(std::string_view text)
     used_ += text.size();
 }
 
-void JsonWriter::NewLine()
+void JsonWriter::Break(bool separator)
 {
     const std::size_t indent = 2 * levelEmpty_.size();
-    if (indent + 2 > kBreak.size()) {
-        Put('\n');  // deeper than any record goes
-        std::memset(Room(indent), ' ', indent);
-        used_ += indent;
+    const std::size_t skip = separator ? 0 : 1;
+    if (indent + 2 <= kBreakCopy) {
+        // A copy of fixed length is a couple of stores; the bytes past the break are written over next.
+        std::memcpy(Room(kBreakCopy), kBreak.data() + skip, kBreakCopy);
+        used_ += indent + 2 - skip;
         return;
     }
-    Put(kBreak.substr(1, indent + 1));
+    Put(kBreak.substr(skip, 2 - skip));  // deeper than any record goes
+    std::memset(Room(indent), ' ', indent);
+    used_ += indent;
+}
+
+void JsonWriter::NewLine()
+{
+    Break(false);
 }
 
 void JsonWriter::NextMember()
 {
     auto& empty = levelEmpty_.back();
-    if (empty) {
-        empty = false;
-        NewLine();
-        return;
-    }
-    const std::size_t indent = 2 * levelEmpty_.size();
-    if (indent + 2 > kBreak.size()) {
-        Put(',');
-        NewLine();
-        return;
-    }
-    Put(kBreak.substr(0, indent + 2));
+    Break(empty == 0);
+    empty = 0;
 }
 
 void JsonWriter::BeforeValue()

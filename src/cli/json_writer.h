@@ -35,13 +35,15 @@ private:
     void Open(char bracket);
     void Close(char bracket);
     void BeforeValue();
-    void NextMember();  // the separator and the new line before a member or an element
+    void NextMember();           // the separator and the new line before a member or an element
+    void Break(bool separator);  // a line end and the indent of the level, after a comma if asked
     void NewLine();
     void Quoted(std::string_view utf8);
     void ShortestOf(double nearest);
     void Put(char c) { text_[used_++] = c; }
     void Put(std::string_view text);
     char* Room(std::size_t bytes);  // where the next `bytes` bytes (at most) go
+    void Grow(std::size_t bytes);
 
     std::vector<char> text_;
     std::size_t used_ = 0;

@@ -1,5 +1,6 @@
 // quorvel-cli players COMP: the roster with each player's handicap and current round.
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "cli/standard_output.h"
 #include "core/common/rounding.h"
 #include "core/data/record_file.h"
+#include "core/data/record_pass.h"
 #include "core/players/handicap_list.h"
 #include "core/rules/handicap_rule_set.h"
 
@@ -42,44 +44,42 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target,
 }
 
 // The roster as one line per player, built in memory and written at once. The records are decoded
-// one after another from the file's bytes into one record; none is kept.
+// one after another into one record as the file is read; none is kept.
 void ListPlayers(CliContext& context, const OpenedCompetition& competition)
 {
-    const auto bytes = competition.file.raw().Load();
-    if (!bytes) {
-        context.Refuse(bytes.error());
-        return;
-    }
-    const std::size_t count = bytes->size() / kPlayerRecordLength;
-    PlayerRecord player{PlayerRecord::Undecoded{}};
+    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
+    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
     // The index and course handicap as the folder's rules work them out on the attached setting,
     // which record 1 names.
     std::optional<CourseRecord> course;
-    if (count > 0) {
-        layout::DecodeFrom(player, bytes->data());
-        if (player.courseNo > 0) {
-            if (auto read = OpenCourseFile(context.data()).Read(player.courseNo)) {
-                course = std::move(read.value());
-            }
-        }
-    }
-    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
-    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
+    PlayerRecord player{PlayerRecord::Undecoded{}};
 
     fmt::memory_buffer text;
-    text.reserve((count + 1) * 96);
+    text.reserve(static_cast<std::size_t>(competition.file.Count() + 1) * 96);
     auto out = std::back_inserter(text);
-    fmt::format_to(out, "{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
-                   "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
-    for (std::size_t i = 0; i < count; ++i) {
-        layout::DecodeFrom(player, bytes->data() + i * kPlayerRecordLength);
-        const PlayerStanding standing = course ? rules.StandingOf(player, *course)
-                                               : PlayerStanding{player.handicapIndex, player.courseHandicap};
-        fmt::format_to(out, "{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
-                       ShownName(player), player.group, player.inPlay, standing.index,
-                       standing.courseHandicap,
-                       perHoleCode ? std::to_string(player.escLimit) : std::string("-"), player.gamesPlayed,
-                       RoundHalfEven(player.grossScore), RoundHalfEven(player.netScore));
+    fmt::format_to(out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n"), "N",
+                   "NAME", "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    const auto read = ForEachRecord(
+        competition.file.raw().path(), kPlayerRecordLength,
+        [&](const std::uint8_t* bytes, std::size_t number) {
+            layout::DecodeFrom(player, bytes);
+            if (number == 1 && player.courseNo > 0) {
+                if (auto attached = OpenCourseFile(context.data()).Read(player.courseNo)) {
+                    course = std::move(attached.value());
+                }
+            }
+            const PlayerStanding standing = course
+                                                ? rules.StandingOf(player, *course)
+                                                : PlayerStanding{player.handicapIndex, player.courseHandicap};
+            fmt::format_to(
+                out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n"),
+                number, ShownName(player), player.group, player.inPlay, standing.index,
+                standing.courseHandicap, perHoleCode ? std::to_string(player.escLimit) : std::string("-"),
+                player.gamesPlayed, RoundHalfEven(player.grossScore), RoundHalfEven(player.netScore));
+        });
+    if (!read) {
+        context.Refuse(read.error());
+        return;
     }
     WriteOut(std::string_view(text.data(), text.size()));
 }

@@ -103,6 +103,9 @@ void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
         field = ReadScalar<T>(at);
     } else if constexpr (std::is_same_v<T, std::string>) {
         field.assign(TextView(at, textWidth));  // into the text's own storage, no new string
+    } else if constexpr (std::is_arithmetic_v<typename T::value_type> &&
+                         std::endian::native == std::endian::little) {
+        std::memcpy(field.data(), at, field.size() * sizeof(typename T::value_type));  // as it lies on disk
     } else {
         using Element = typename T::value_type;
         const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
@@ -128,6 +131,9 @@ void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
         if (TextView(at, textWidth) != field) {
             WriteText(at, textWidth, field);
         }
+    } else if constexpr (std::is_arithmetic_v<typename T::value_type> &&
+                         std::endian::native == std::endian::little) {
+        std::memcpy(at, field.data(), field.size() * sizeof(typename T::value_type));
     } else {
         using Element = typename T::value_type;
         const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);

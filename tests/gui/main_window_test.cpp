@@ -501,6 +501,10 @@ private slots:
         QTest::newRow("end") << u"de"_s << 2;
         QTest::newRow("home") << u"deh"_s << 0;
         QTest::newRow("page down") << u"dp"_s << 2;
+        // With nobody highlighted the list starts above its first line.
+        QTest::newRow("end from nobody") << u"e"_s << 2;
+        QTest::newRow("page down from nobody") << u"p"_s << 2;
+        QTest::newRow("home from nobody") << u"h"_s << 0;
         QTest::newRow("first letter") << u"c"_s << 2;
     }
 
@@ -531,6 +535,21 @@ private slots:
         TypeKeys(window_, u"444444444"_s);
         Click(window_->saveButton());
         QCOMPARE(RoundHalfEven(league_->Player(kLeague, row + 1).grossScore), 36L);
+        QCOMPARE(messages_->texts(), QStringList());
+    }
+
+    void thePageKeysOnAnEmptyListDoNothing()
+    {
+        OpenWindow(false);
+        window_->playerList()->setFocus();
+        for (const Qt::Key key :
+             {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Down}) {
+            PressKey(window_, key);
+        }
+        QCOMPARE(window_->playerList()->count(), 0);
+        QCOMPARE(window_->playerList()->currentRow(), -1);
+        QVERIFY(window_->playerList()->selectedItems().isEmpty());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
         QCOMPARE(messages_->texts(), QStringList());
     }
 

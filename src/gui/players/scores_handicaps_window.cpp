@@ -379,7 +379,8 @@ SavableReport ScoresHandicapsWindow::Savable()
         if (!ReadShownPlayer(shown)) {
             return false;
         }
-        const auto end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
+        const auto end =
+            PrintHandicapReport(shown ? &*shown : nullptr, printer, today_, state_.settingsRec.usgaRules);
         if (end == HandicapReportEnd::Beep) {
             Beep();
         }

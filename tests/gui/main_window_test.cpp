@@ -642,6 +642,42 @@ private slots:
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
     }
 
+    void aClearedRoundShowsNoStatistics_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<QStringList>("statistics");  // FH, SS, GR, PT as shown
+        QTest::newRow("saved round") << false << QStringList{u"7"_s, u"2"_s, u"9"_s, u"31"_s};
+        QTest::newRow("after Clear All Scores")
+            << true << QStringList{QString(), QString(), QString(), QString()};
+    }
+
+    // "Clear All Scores" empties the holes and totals but leaves the statistics of the round in the
+    // record; a player without a round starts with empty boxes, as quorvel-cli round does.
+    void aClearedRoundShowsNoStatistics()
+    {
+        QFETCH(bool, cleared);
+        QFETCH(QStringList, statistics);
+        {
+            auto file = OpenCompetitionFile(league_->folder(), kLeague);
+            PlayerRecord ann = file.Read(1).value();
+            ann.holeScore.fill(cleared ? 0 : 4);
+            ann.grossScore = cleared ? 0 : 72;
+            ann.fairways = 7;
+            ann.sandSaves = 2;
+            ann.greens = 9;
+            ann.putts = 31;
+            (void)file.Write(1, ann);
+        }
+        OpenWindow();
+        ClickPlayer(0);
+        QStringList shown;
+        for (int box = 0; box < kStatisticBoxes; ++box) {
+            QVERIFY(grid()->statBox(box)->isVisible());
+            shown << grid()->statBox(box)->text();
+        }
+        QCOMPARE(shown, statistics);
+    }
+
     void retypingALoadedRoundReplacesEachScore()
     {
         {

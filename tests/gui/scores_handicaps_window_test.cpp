@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "cli_runner.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/save_file_dialog.h"
 #include "gui/common/tip_line.h"
@@ -128,6 +130,43 @@ private slots:
         QCOMPARE(window_->grid()->horizontalHeaderItem(0)->text(), u"Date"_s);
         QCOMPARE(window_->grid()->horizontalHeaderItem(3)->text(), u"Putts"_s);
         QCOMPARE(window_->grid()->rowCount(), 20);
+        QVERIFY(!window_->playerFindBox()->isVisible());  // the whole roster fits the drop-down list
+    }
+
+    void aLongRosterFindsThePlayerTyped()
+    {
+        for (int i = 1; i <= 12; ++i) {  // 14 players, more than the drop-down list shows at once
+            league_->AddPlayer(kLeague, "PLAYER " + std::to_string(i), 1, 0);
+        }
+        OpenWindow();
+        QComboBox* list = window_->playerList();
+        auto* lines = qobject_cast<QListView*>(list->view());
+        const auto shownLines = [&] {
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row) {
+                if (!lines->isRowHidden(row)) {
+                    shown << list->itemText(row).section(u' ', 0, 1);
+                }
+            }
+            return shown;
+        };
+        PlayerFindBox* box = window_->playerFindBox();
+        QVERIFY(box->isVisible());
+        TypeIntoEmptied(box, u"Ann"_s);
+        QCOMPARE(shownLines(), QStringList{u"ANN PAR"_s});
+
+        // Down opens the list at the first player found, and Enter there shows his games.
+        PressKey(window_.get(), Qt::Key_Down);
+        QTRY_VERIFY(lines->isVisible());
+        QTest::keyClick(lines, Qt::Key_Return);
+        QVERIFY(list->currentText().startsWith(u"ANN PAR "_s));
+        QCOMPARE(window_->gamesPanel()->text(), u"7"_s);
+
+        TypeIntoEmptied(box, u"player 1"_s);
+        QCOMPARE(shownLines(), (QStringList{u"PLAYER 1"_s, u"PLAYER 10"_s, u"PLAYER 11"_s, u"PLAYER 12"_s}));
+        PressKey(window_.get(), Qt::Key_Escape);  // empties the box and shows everybody again
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(shownLines().size(), 14);
     }
 
     void choosingAPlayerShowsHisGamesAndAverages()

@@ -63,6 +63,9 @@ public:
     // Text starting at a character column (1 = the left margin).
     PrintLine& At(int column, std::string_view text)
     {
+        if (pieces_.empty()) {
+            pieces_.reserve(kTypicalPieces);
+        }
         pieces_.push_back({column, std::string(text), bold_});
         return *this;
     }
@@ -72,6 +75,9 @@ public:
     std::optional<bool> finalBold() const { return bold_; }
 
 private:
+    // A score line has a piece per hole and a few more: room for them at once.
+    static constexpr std::size_t kTypicalPieces = 32;
+
     std::vector<Piece> pieces_;
     std::optional<bool> bold_;
 };

@@ -21,6 +21,7 @@
 #include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
+#include "saved_files.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -344,6 +345,37 @@ private slots:
             QFile::remove(folder + u"/handicap_report.pdf"_s);
             QFile::copy(pdf, folder + u"/handicap_report.pdf"_s);
         }
+    }
+
+    // Under WHS each hole is held to net double bogey: the report has no ESC limit to show, in print
+    // as in a saved file, and marks the differentials that count.
+    void underWhsTheReportShowsNoEscLimit()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.usgaRules = HandicapRules::Whs; });
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        const auto printed = league_->path() / "printed.pdf";
+        {
+            ScriptedPrinterDialogs dialogs(QString::fromStdString(printed.string()));
+            Click(window_->printButton());
+        }
+        const auto saved = league_->path() / "saved.pdf";
+        ScriptedReportFiles files;
+        files.Answer(QString::fromStdString(saved.string()), ReportFileKind::Pdf);
+        Click(window_->saveButton());
+        for (const auto& pdf : {printed, saved}) {
+            const PdfFacts facts = ReadPdf(pdf);
+            QCOMPARE(facts.pages, 1);
+            const std::string& page = facts.pageTexts.at(0);
+            QVERIFY2(page.find("GAMES:") != std::string::npos, page.c_str());
+            QVERIFY2(page.find("ESC") == std::string::npos, page.c_str());
+            QVERIFY2(page.find("7.5*") != std::string::npos, page.c_str());
+        }
+        const auto cli = league_->path() / "cli.pdf";
+        const auto run = RunCli(league_->path(), {"--today", "2026-12-22", "handicap-report", kLeague, "2",
+                                                  "--pdf", cli.string()});
+        QVERIFY2(run.exitCode == 0, run.err.c_str());
+        QVERIFY(ReadBytes(saved) == ReadBytes(cli));
     }
 
     void previewAndSaveAsGiveThePrintedPages()

@@ -90,6 +90,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     FillPlayerList();
     FixSizeAndCentre(this);
+    playerList_->setFocus();  // the keyboard starts on the player list
     tipLine_->Start(state_.settingsRec.TipsShown());
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
@@ -381,7 +382,8 @@ SavableReport ScoresHandicapsWindow::Savable()
         if (!ReadShownPlayer(shown)) {
             return false;
         }
-        const auto end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
+        const auto end =
+            PrintHandicapReport(shown ? &*shown : nullptr, printer, today_, state_.settingsRec.usgaRules);
         if (end == HandicapReportEnd::Beep) {
             Beep();
         }

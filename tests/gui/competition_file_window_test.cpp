@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cli_runner.h"
+#include "core/data/competition_files.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
@@ -188,6 +190,38 @@ private slots:
         QVERIFY(std::filesystem::exists(league_->path() / created.toStdString()));
         QCOMPARE(std::filesystem::file_size(league_->path() / created.toStdString()), 0u);
         QVERIFY(state_.competitionLoaded);
+    }
+
+    void aNameWithALetterOutsideAToZCreatesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("accented") << u"été"_s;
+        QTest::newRow("greek") << u"Ωmega"_s;
+    }
+
+    // The same refusal and words as quorvel-cli new.
+    void aNameWithALetterOutsideAToZCreatesNothing()
+    {
+        QFETCH(QString, typed);
+        OpenWindow();
+        TypeNewName(typed);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->texts(), QStringList{QString::fromLatin1(kPlainFileNameMessage)});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+        QVERIFY(window_->isVisible());
+        QVERIFY(!state_.competitionLoaded);
+        QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
+        const auto cli = RunCli(league_->path(), {"new", typed.toStdString(), "--course", "1"});
+        QCOMPARE(cli.exitCode, 1);
+        QCOMPARE(QString::fromStdString(cli.err).trimmed(), QString::fromLatin1(kPlainFileNameMessage));
+        QStringList competitions;
+        for (const auto& entry : std::filesystem::directory_iterator(league_->path())) {
+            if (QString::fromStdString(entry.path().extension().string()).toUpper() == u".REC"_s) {
+                competitions << QString::fromStdString(entry.path().filename().string());
+            }
+        }
+        competitions.sort();
+        QCOMPARE(competitions, (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
     }
 
     void aNameInUseCreatesNothing()

@@ -329,7 +329,8 @@ bool CompetitionFileWindow::ContinueWithExisting(const std::string& name)
 
 bool CompetitionFileWindow::ContinueWithNew(const QString& typed)
 {
-    auto created = CreateCompetitionFile(folder_, ToRecordText(typed));
+    // The name goes to the file system as typed: a letter outside A to Z is refused there.
+    auto created = CreateCompetitionFile(folder_, typed.toStdString());
     if (!created) {
         if (created.error().reason == Reason::FilenameInUse) {
             Inform(this, QString::fromLatin1(kFilenameInUseMessage), kAttention);

@@ -143,6 +143,25 @@ private slots:
         QVERIFY(state_.competitionLoaded);
     }
 
+    // The window opens with the keyboard in the file list; each file the arrows reach is the one picked,
+    // with the course attached to it, and Return goes on with it.
+    void theKeyboardPicksTheFileItHighlights()
+    {
+        OpenWindow();
+        QCOMPARE(Focused(window_.get()), window_->fileList());
+        QCOMPARE(window_->selectedFilePanel()->text(), QString());
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(window_->selectedFilePanel()->text(), Files()[0]);
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(window_->selectedFilePanel()->text(), Files()[1]);
+        PressKey(window_.get(), Qt::Key_Up);
+        QCOMPARE(window_->selectedFilePanel()->text(), u"LEAGUE.REC"_s);
+        QCOMPARE(CourseShown(), 2);
+        PressKey(window_.get(), Qt::Key_Return);
+        QCOMPARE(window_->result(), int(QDialog::Accepted));
+        QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
+    }
+
     void aCourseThatNoLongerExistsIsReplacedByTheOneShown()
     {
         league_->AddPlayer("GONE.REC", "CY CUT", 1, 10, 7);

@@ -873,6 +873,48 @@ private slots:
         QVERIFY(messages_->asked().isEmpty());
     }
 
+    // Each window a menu command opens by keyboard (Alt and the menu's letter, then the item's) starts
+    // with the keyboard on one of its controls, so that the next key does something there.
+    void menuWindowsOpenByKeyWithTheKeyboardOnAControl_data()
+    {
+        QTest::addColumn<char>("menu");
+        QTest::addColumn<char>("item");
+        QTest::newRow("Select File") << 'C' << 'S';
+        QTest::newRow("Clear All Scores") << 'C' << 'A';
+        QTest::newRow("Display/Print Sorted Scores") << 'C' << 'D';
+        QTest::newRow("Add/Edit Players") << 'P' << 'A';
+        QTest::newRow("Display Statistics Chart") << 'P' << 'S';
+        QTest::newRow("Display/Print Scores, Handicaps") << 'P' << 'D';
+        QTest::newRow("Default Settings") << 'S' << 'D';
+        QTest::newRow("Course Settings") << 'S' << 'C';
+        QTest::newRow("Save Files") << 'B' << 'S';
+        QTest::newRow("Restore Files") << 'B' << 'R';
+    }
+
+    void menuWindowsOpenByKeyWithTheKeyboardOnAControl()
+    {
+        QFETCH(char, menu);
+        QFETCH(char, item);
+        OpenWindow();
+        ClickPlayer(0);  // the chart shows the selected player
+        QTest::keyClick(Focused(window_), static_cast<Qt::Key>(menu), Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QString opened;
+        QString focusedIn;  // the title of the window whose control has the keyboard
+        WhenModalOpens(this, [&](QWidget* modal) {
+            opened = modal->windowTitle();
+            WaitUntilActive(modal);
+            if (QWidget* focused = modal->focusWidget(); focused != nullptr) {
+                focusedIn = focused->window()->windowTitle();
+            }
+            modal->close();
+        });
+        QTest::keyClick(popup, static_cast<Qt::Key>(item));
+        QVERIFY(!opened.isEmpty());
+        QCOMPARE(focusedIn, opened);
+    }
+
     void reportsOfAnEmptyCompetitionBeep()
     {
         (void)EnsureFileExists(league_->folder().root() / "EMPTY.REC");

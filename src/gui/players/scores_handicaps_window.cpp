@@ -90,6 +90,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     FillPlayerList();
     FixSizeAndCentre(this);
+    playerList_->setFocus();  // the keyboard starts on the player list
     tipLine_->Start(state_.settingsRec.TipsShown());
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }

@@ -41,7 +41,7 @@ void PrintJob::Print(const PrintLine& line)
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const auto& piece = line.pieces()[i];
         pieces_[i].column = piece.column;
-        pieces_[i].text.assign(piece.text);
+        pieces_[i].text.assign(line.TextOf(piece));
         pieces_[i].bold = piece.bold.value_or(bold_);
     }
     if (line.finalBold()) {

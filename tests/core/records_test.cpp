@@ -208,6 +208,40 @@ TEST(RecordLayout, AnyBytesWriteBackUnchanged)
     ExpectByteForByte<SettingsRecord>(Bytes(bytes.begin(), bytes.begin() + kSettingsRecordLength));
 }
 
+// A command that walks a file decodes every record into the same one: nothing of the record before
+// (a longer text, a number) may stay.
+TEST(RecordLayout, DecodingIntoAUsedRecordLeavesNothingOfTheOldOne)
+{
+    const Bytes known = ReadBytes(TestData("known-values-player.rec"));
+    Bytes other(kPlayerRecordLength, 0);
+    other[0] = 'A';  // a name of one letter after one of twelve
+    PlayerRecord record = PlayerRecord::Decode(known.data());
+    layout::DecodeFrom(record, other.data());
+    EXPECT_EQ(record.name, "A");
+    EXPECT_EQ(record.Encode(), other);
+    layout::DecodeFrom(record, known.data());
+    EXPECT_EQ(record.Encode(), known);
+}
+
+TEST(RecordLayout, PickedFieldsAloneAreDecoded)
+{
+    const Bytes known = ReadBytes(TestData("known-values-player.rec"));
+    const PlayerRecord whole = PlayerRecord::Decode(known.data());
+    const layout::FieldPick<PlayerRecord> pick({"name", "group", "netScore", "histDate"});
+    PlayerRecord picked;
+    const PlayerRecord cleared;
+    pick.Decode(picked, known.data());
+    EXPECT_EQ(picked.name, whole.name);
+    EXPECT_EQ(picked.group, whole.group);
+    EXPECT_EQ(picked.netScore, whole.netScore);
+    EXPECT_EQ(picked.histDate, whole.histDate);
+    EXPECT_EQ(picked.inPlay, cleared.inPlay);
+    EXPECT_EQ(picked.courseNo, cleared.courseNo);
+    EXPECT_EQ(picked.holeScore, cleared.holeScore);
+    EXPECT_EQ(picked.seasonNet, cleared.seasonNet);
+    EXPECT_EQ(picked.raw, cleared.raw);
+}
+
 TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold)
 {
     const std::string cp1252 = "Caf\xE9 \x80 \x93x\x94";

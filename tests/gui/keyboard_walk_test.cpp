@@ -228,7 +228,7 @@ private slots:
         QVERIFY2(row.contains(u"79"_s), qPrintable(row.join(u'|')));
         QCOMPARE(printer.setupsShown(), 1);
         QVERIFY(PdfPageCount(pdf) >= 1);
-        QCOMPARE(helpOfTheSort, QUrl(u"qrc:/help/competitions.html"_s));
+        QCOMPARE(helpOfTheSort, QUrl(u"qrc:/help/reports.html"_s));
         QCOMPARE(messages.texts(), QStringList());
 
         // F1 on the main window opens its help page, Esc closes it.

@@ -1,15 +1,19 @@
 // quorvel-desktop-timing FOLDER: how long the desktop windows take to open on LEAGUE.REC of a data
-// folder that quorvel-bench-league made, and the most memory the program held, on the platform Qt is
-// given (QT_QPA_PLATFORM=offscreen without a display).
+// folder that quorvel-bench-league made, and the most memory the program held while each opened, on the
+// platform Qt is given (QT_QPA_PLATFORM=offscreen without a display). The Standard listing is also run
+// in the core alone, so that what the display window adds to the report shows.
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTableView>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/competitions/report_runner.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-// The peak resident memory of the process in MB.
+// The peak resident memory of the process in MB since it started or since the last ResetPeakResident.
 long PeakResidentMb()
 {
     std::ifstream status("/proc/self/status");
@@ -31,9 +35,16 @@ long PeakResidentMb()
     return 0;
 }
 
+// From here the peak counts from what the process holds now (Linux 4.0 and later).
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 template <class Step>
 double Milliseconds(Step&& step)
 {
+    ResetPeakResident();
     QElapsedTimer clock;
     clock.start();
     step();
@@ -46,6 +57,7 @@ double Milliseconds(Step&& step)
 int main(int argc, char** argv)
 {
     using namespace quorvel;
+    constexpr CalendarDate kToday{2026, 12, 23};
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: quorvel-desktop-timing FOLDER (made by quorvel-bench-league)\n");
@@ -61,19 +73,29 @@ int main(int argc, char** argv)
     main.state().compCourseNo = 1;
     main.state().competitionLoaded = true;
     const double mainMs = Milliseconds([&] { main.Open(); });
+    const long mainMb = PeakResidentMb();
 
     std::unique_ptr<gui::SelectionWindow> selection;
     const double sortMs = Milliseconds([&] {
-        selection =
-            std::make_unique<gui::SelectionWindow>(folder, main.state(), CalendarDate{2026, 12, 23}, &main);
+        selection = std::make_unique<gui::SelectionWindow>(folder, main.state(), kToday, &main);
         selection->show();
     });
     const double displayMs = Milliseconds([&] { selection->continueButton()->click(); });
+    const long displayMb = PeakResidentMb();
     const bool shown = selection->displayWindow() != nullptr && selection->displayWindow()->isVisible();
+    const int rows = shown ? selection->displayWindow()->table()->model()->rowCount() : 0;
 
-    std::printf(
-        "%d players: main window with its list %.0f ms, \"Select Tournament Sort \" %.0f ms, "
-        "Standard listing in the display window %.0f ms%s; peak resident %ld MB\n",
-        count, mainMs, sortMs, displayMs, shown ? "" : " (not shown)", PeakResidentMb());
-    return 0;
+    bool reported = false;
+    const double reportMs =
+        Milliseconds([&] { reported = RunReport(folder, "LEAGUE.REC", ReportSelection{}, kToday, {}).ok(); });
+    const long reportMb = PeakResidentMb();
+
+    std::printf("%d players:\n", count);
+    std::printf("  main window with its list            %5.0f ms, peak resident %4ld MB\n", mainMs, mainMb);
+    std::printf("  \"Select Tournament Sort \"           %5.0f ms\n", sortMs);
+    std::printf("  Standard listing in the display window %3.0f ms, peak resident %4ld MB, %d rows%s\n",
+                displayMs, displayMb, rows, shown ? "" : " (not shown)");
+    std::printf("  the same listing in the core alone   %5.0f ms, peak resident %4ld MB%s\n", reportMs,
+                reportMb, reported ? "" : " (failed)");
+    return shown && reported ? 0 : 1;
 }

@@ -14,13 +14,15 @@ const RegisterCommand kBackup([](CLI::App& program, CliContext& context) {
     command->add_option("COMP", *competition, "The competition file (LEAGUE.REC, or league)")->required();
     auto* to = command->add_option("--to", place->folder, "Folder to save the copies in");
     auto* drive =
-        command->add_option("--drive", place->drive, "A or B: the first or second removable disk mounted")
-            ->check(CLI::IsMember({"A", "B"}));
+        command->add_option("--drive", place->drive, kDriveOptionHelp)->check(CLI::IsMember({"A", "B"}));
     to->excludes(drive);
     command->footer(
-        "Copies Courses.qvl as courses.qvl, Settings.qvl as settings.qvl and the competition, in this "
-        "order. A file that cannot be copied is reported and the others are still tried; the exit "
-        "status is then 1.");
+        std::string(
+            "Copies Courses.qvl as courses.qvl, Settings.qvl as settings.qvl and the competition, in this "
+            "order. A file whose disk, drive or folder cannot be reached is reported and the others are "
+            "still "
+            "tried; a folder that cannot be written ends the command. The exit status is then 1.") +
+        std::string(kDrivesHelp));
     command->callback([&context, competition, place] {
         if (place->folder.empty() && place->drive.empty()) {
             throw CLI::RequiredError("--to DIR or --drive A|B");

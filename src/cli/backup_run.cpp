@@ -25,7 +25,7 @@ void RunBackupCommand(CliContext& context, BackupMode mode, const std::string& c
     request.otherPath = place.folder;
     request.compFileName =
         competition.empty() ? std::string() : CompetitionArgument(context.data(), competition);
-    request.mediaRoots = DefaultMediaRoots();
+    request.media = DefaultMediaPlaces();
 
     const auto ask = [confirmed](const BackupQuestion& question) {
         if (question.text == kOverprintQuestion || question.text == kAreYouSureQuestion) {

@@ -15,14 +15,15 @@ const RegisterCommand kRestore([](CLI::App& program, CliContext& context) {
     command->add_option("COMP", *competition, "The competition file (LEAGUE.REC, or league)")->required();
     auto* from = command->add_option("--from", place->folder, "Folder holding the saved copies");
     auto* drive =
-        command->add_option("--drive", place->drive, "A or B: the first or second removable disk mounted")
-            ->check(CLI::IsMember({"A", "B"}));
+        command->add_option("--drive", place->drive, kDriveOptionHelp)->check(CLI::IsMember({"A", "B"}));
     from->excludes(drive);
     command->add_flag("--yes", *yes, "Overprint the current files (without it nothing is restored)");
     command->footer(
-        "The folder must hold the competition, courses.qvl and settings.qvl with sound lengths; "
-        "otherwise nothing is changed. The files are replaced in the order competition, course file, "
-        "settings file.");
+        std::string(
+            "The folder must hold the competition, courses.qvl and settings.qvl with sound lengths; "
+            "otherwise nothing is changed. The files are replaced in the order competition, course file, "
+            "settings file.") +
+        std::string(kDrivesHelp));
     command->callback([&context, competition, place, yes] {
         if (place->folder.empty() && place->drive.empty()) {
             throw CLI::RequiredError("--from DIR or --drive A|B");

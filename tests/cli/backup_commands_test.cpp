@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
+#include "core/data/removable_media.h"
 
 namespace quorvel {
 namespace {
@@ -60,6 +61,27 @@ TEST_F(BackupCommandsTest, FailuresAreNeverReportedAsSuccess)
     for (const char* command : {"backup", "restore"}) {
         EXPECT_EQ(Run({command, "--help"}).exitCode, 0);
     }
+}
+
+TEST_F(BackupCommandsTest, TheDrivesAreLookedForUnderTheAccountEvenWithoutUser)
+{
+    const MediaPlaces places = DefaultMediaPlaces();
+    if (!MountedMedia(places).empty()) {
+        GTEST_SKIP() << "a removable disk is mounted here";
+    }
+    const auto before = ReadBytes(data / "LEAGUE.REC");
+    // The restore finds no disk and changes nothing; without USER the account still names the folders.
+    auto run = RunCli(data.path(), {"restore", "LEAGUE.REC", "--drive", "A", "--yes"}, "unset USER;");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Disk Not Ready! No removable disk is mounted in " + MediaFoldersText(places) +
+                           ". Nothing was restored."),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(MediaFoldersText(places).find("/media/"), std::string::npos);
+    EXPECT_EQ(ReadBytes(data / "LEAGUE.REC"), before);
+
+    auto help = Run({"backup", "--help"});
+    EXPECT_NE(help.out.find("alphabetical order of their mount points"), std::string::npos) << help.out;
 }
 
 }  // namespace

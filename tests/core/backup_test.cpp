@@ -1,13 +1,19 @@
 #include "core/data/backup.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/file_errors.h"
 #include "temp_folder.h"
+#include "write_hook.h"
 
 namespace quorvel {
 namespace {
@@ -16,6 +22,17 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
+using Action = test::WriteHookFault::Action;
+
+// A mount table as the system writes it, with one line per mount point given.
+void WriteMountTable(const fs::path& table, const std::vector<std::string>& mountPoints)
+{
+    std::string text = "proc /proc proc rw,nosuid 0 0\n";
+    for (const auto& point : mountPoints) {
+        text += "/dev/sdb1 " + point + " vfat rw,nosuid,nodev 0 0\n";
+    }
+    WriteBytes(table, Bytes(text.begin(), text.end()));
+}
 
 // Answers the window's questions from a list (true = OK) and keeps what was asked.
 struct Answers {
@@ -124,42 +141,99 @@ TEST_F(BackupTest, SaveOverwritesOldCopiesWhateverTheirCaseAndTrimsThePath)
 
 TEST_F(BackupTest, DrivesAAndBAreTheFirstAndSecondMountedMedium)
 {
-    TempFolder mediaRoot;
-    fs::create_directory(mediaRoot / "USB-ONE");
-    fs::create_directory(mediaRoot / "USB-TWO");
-    WriteBytes(mediaRoot / "not-a-medium", {});
+    TempFolder media;
+    fs::create_directory(media / "USB-ONE");
+    fs::create_directory(media / "USB-TWO");
+    // Listed out of order, as the system lists them in the order they were mounted.
+    WriteMountTable(media / "mounts", {(media / "USB-TWO").string(), (media / "USB-ONE").string()});
     for (const auto& [drive, medium] :
          {std::pair{BackupDrive::A, "USB-ONE"}, std::pair{BackupDrive::B, "USB-TWO"}}) {
         BackupRequest request = Request(BackupMode::Save, {});
         request.drive = drive;
-        request.mediaRoots = {data / "no-such-root", mediaRoot.path()};
+        request.media = {media / "mounts", {data / "no-such-folder", media.path()}};
         Answers answers;
         EXPECT_TRUE(RunBackup(folder, request, answers.ask()).complete()) << medium;
-        EXPECT_EQ(ReadBytes(mediaRoot / medium / "LEAGUE.REC"), ReadBytes(data / "LEAGUE.REC"));
+        EXPECT_EQ(ReadBytes(media / medium / "LEAGUE.REC"), ReadBytes(data / "LEAGUE.REC"));
     }
 }
 
-TEST_F(BackupTest, NoMediumMountedIsADiskNotReadyForEachFile)
+TEST(RemovableMediaTest, TheDisksAreTheMountPointsDirectlyInTheFoldersSortedByPath)
 {
-    TempFolder emptyRoot;
-    BackupRequest request = Request(BackupMode::Save, {});
-    request.drive = BackupDrive::B;
-    request.mediaRoots = {emptyRoot.path()};
-    fs::create_directory(emptyRoot / "ONLY-ONE");  // an A but no B
+    TempFolder place;
+    const fs::path table = place / "mounts";
+    WriteMountTable(table, {"/run/media/pat/ZED", "/media/pat/STICK", "/media/CARD", "/media/pat",
+                            "/media/pat/STICK/inner", "/media/sam/THEIRS", "/mnt/data", "/",
+                            "/media/pat/MY\\040DISK", "/media/pat/STICK"});
+    const MediaPlaces places{table, {"/run/media/pat", "/media/pat", "/media"}};
+    EXPECT_EQ(MountedMedia(places), (std::vector<fs::path>{"/media/CARD", "/media/pat/MY DISK",
+                                                           "/media/pat/STICK", "/run/media/pat/ZED"}));
+    EXPECT_TRUE(MountedMedia({place / "no-table", places.folders}).empty());
+    EXPECT_EQ(MediaFoldersText(places), "/run/media/pat, /media/pat or /media");
+}
 
-    Answers goOn;  // OK skips the file and tries the next
-    const BackupOutcome skipped = RunBackup(folder, request, goOn.ask());
-    EXPECT_EQ(goOn.texts(), std::vector<std::string>(3, kDiskNotReadyQuestion));
-    EXPECT_EQ(skipped.skipped.size(), 3U);
-    EXPECT_FALSE(skipped.complete());
-    EXPECT_TRUE(skipped.reopened);
+TEST(RemovableMediaTest, TheFoldersBelongToTheAccountNotToTheUserVariable)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string name = account->pw_name;
+    const char* user = std::getenv("USER");
+    const std::string saved = user != nullptr ? user : "";
+    for (const char* value : {static_cast<const char*>(nullptr), "someone-else"}) {
+        if (value == nullptr) {
+            ::unsetenv("USER");
+        } else {
+            ::setenv("USER", value, 1);
+        }
+        EXPECT_EQ(DefaultMediaPlaces().folders, (std::vector<fs::path>{fs::path("/run/media") / name,
+                                                                       fs::path("/media") / name, "/media"}));
+        EXPECT_EQ(DefaultMediaPlaces().mountTable, "/proc/mounts");
+    }
+    if (user != nullptr) {
+        ::setenv("USER", saved.c_str(), 1);
+    }
+}
 
-    Answers cancel({false});
-    const BackupOutcome cancelled = RunBackup(folder, request, cancel.ask());
-    EXPECT_EQ(cancel.asked.size(), 1U);
-    EXPECT_TRUE(cancelled.cancelled);
-    EXPECT_FALSE(cancelled.complete());
-    EXPECT_TRUE(cancelled.reopened);
+TEST_F(BackupTest, NoMediumMountedIsADiskNotReadyThatSaysWhereItLooked)
+{
+    TempFolder media;
+    fs::create_directory(media / "ONLY-ONE");
+    WriteMountTable(media / "mounts", {(media / "ONLY-ONE").string()});
+    const MediaPlaces places{media / "mounts", {media / "run", media.path()}};
+    const std::string where = (media / "run").string() + " or " + media.path().string();
+    struct Case {
+        BackupDrive drive;
+        std::string question;
+    };
+    for (const Case& c :
+         {Case{BackupDrive::A, ""},
+          Case{BackupDrive::B, "Disk Not Ready! Only one removable disk is mounted in " + where + ": " +
+                                   (media / "ONLY-ONE").string() + " is the A: Drive. Continue?"}}) {
+        BackupRequest request = Request(BackupMode::Save, {});
+        request.drive = c.drive;
+        request.media = places;
+        if (c.drive == BackupDrive::A) {
+            request.media.mountTable = media / "no-table";
+        }
+        const std::string question =
+            c.drive == BackupDrive::A
+                ? "Disk Not Ready! No removable disk is mounted in " + where + ". Continue?"
+                : c.question;
+
+        Answers goOn;  // OK skips the file and tries the next
+        const BackupOutcome skipped = RunBackup(folder, request, goOn.ask());
+        EXPECT_EQ(goOn.texts(), std::vector<std::string>(3, question));
+        EXPECT_EQ(skipped.skipped.size(), 3U);
+        EXPECT_FALSE(skipped.complete());
+        EXPECT_TRUE(skipped.reopened);
+
+        Answers cancel({false});
+        const BackupOutcome cancelled = RunBackup(folder, request, cancel.ask());
+        EXPECT_EQ(cancel.asked.size(), 1U);
+        EXPECT_TRUE(cancelled.cancelled);
+        EXPECT_FALSE(cancelled.complete());
+        EXPECT_TRUE(cancelled.reopened);
+    }
+    EXPECT_FALSE(fs::exists(media / "ONLY-ONE" / "LEAGUE.REC"));
 }
 
 TEST_F(BackupTest, AFolderThatIsNotThereIsADriveUnavailable)
@@ -174,19 +248,40 @@ TEST_F(BackupTest, AFolderThatIsNotThereIsADriveUnavailable)
     EXPECT_FALSE(fs::exists(backup / "missing"));
 }
 
-TEST_F(BackupTest, AFolderThatCannotBeWrittenEndsWithFileNetworked)
+// Why a copy could not be written, as the system says it, and what the user reads.
+struct WriteFailureCase {
+    int error;
+    std::string message;  // with FOLDER for the folder written to
+};
+
+std::string InFolder(std::string text, const fs::path& place)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold back root";
+    const auto at = text.find("FOLDER");
+    return at == std::string::npos ? text : text.replace(at, 6, place.string());
+}
+
+const std::vector<WriteFailureCase> kWriteFailures = {
+    {EROFS, "The folder FOLDER cannot be written: it is read-only, or your account may not write in it"},
+    {EACCES, "The folder FOLDER cannot be written: it is read-only, or your account may not write in it"},
+    {EPERM, "The folder FOLDER cannot be written: it is read-only, or your account may not write in it"},
+    {EBUSY, kFileNetworkedMessage},
+    {ENOSPC, "The disk of FOLDER is full"},
+    {EIO, "The disk of FOLDER failed to write; check the disk and try again"},
+};
+
+TEST_F(BackupTest, ACopyThatCannotBeWrittenSaysWhyInPlainWords)
+{
+    for (const auto& c : kWriteFailures) {
+        const test::WriteHookFault fault(WriteStep::CreateTemp, Action::Fail, "courses.qvl", 1, c.error);
+        Answers answers;
+        const BackupOutcome outcome =
+            RunBackup(folder, Request(BackupMode::Save, backup.path()), answers.ask());
+        ASSERT_TRUE(outcome.error) << c.error;
+        EXPECT_EQ(outcome.error->message, InFolder(c.message, backup.path()));
+        EXPECT_TRUE(outcome.copied.empty());
+        EXPECT_TRUE(answers.asked.empty());
+        EXPECT_TRUE(fs::is_empty(backup.path()));
     }
-    fs::permissions(backup.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    Answers answers;
-    const BackupOutcome outcome = RunBackup(folder, Request(BackupMode::Save, backup.path()), answers.ask());
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->message, kFileNetworkedMessage);
-    EXPECT_TRUE(outcome.copied.empty());
-    EXPECT_TRUE(answers.asked.empty());
-    EXPECT_FALSE(outcome.complete());
 }
 
 // The three copies are one change: without the competition, no copy is made.
@@ -298,8 +393,14 @@ TEST_F(RestoreTest, AMissingOrTruncatedCopyChangesNothingAndSaysWhich)
         const BackupOutcome outcome =
             RunBackup(folder, Request(BackupMode::Restore, place.path()), answers.ask());
         ASSERT_TRUE(outcome.error) << c.file;
-        EXPECT_NE(outcome.error->message.find(c.file), std::string::npos) << outcome.error->message;
-        EXPECT_NE(outcome.error->message.find("Nothing was restored"), std::string::npos);
+        if (c.size) {
+            EXPECT_NE(outcome.error->message.find(c.file), std::string::npos) << outcome.error->message;
+            EXPECT_TRUE(outcome.error->message.ends_with(". Nothing was restored."))
+                << outcome.error->message;
+        } else {
+            EXPECT_EQ(outcome.error->message, std::string(c.file) + " is missing from " +
+                                                  place.path().string() + ". Nothing was restored.");
+        }
         EXPECT_TRUE(outcome.copied.empty());
         EXPECT_EQ(DataFiles(), before) << c.file;
     }
@@ -316,10 +417,29 @@ TEST_F(RestoreTest, RestoreFromAMissingFolderOrAbsentMediumChangesNothing)
 
     BackupRequest request = Request(BackupMode::Restore, {});
     request.drive = BackupDrive::A;
+    request.media = {data / "no-table", {"/run/media/pat"}};
     const BackupOutcome noDisk = RunBackup(folder, request, answers.ask());
     ASSERT_TRUE(noDisk.error);
-    EXPECT_NE(noDisk.error->message.find("A: Drive"), std::string::npos);
+    EXPECT_EQ(noDisk.error->message,
+              "Disk Not Ready! No removable disk is mounted in /run/media/pat. Nothing was restored.");
     EXPECT_EQ(DataFiles(), before);
+}
+
+TEST_F(RestoreTest, ADataFolderThatCannotBeWrittenSaysWhyAndChangesNothing)
+{
+    const auto before = DataFiles();
+    for (const auto& c : kWriteFailures) {
+        // The settings file is the last of the three written.
+        const test::WriteHookFault fault(WriteStep::CreateTemp, Action::Fail, "Settings.qvl", 1, c.error);
+        Answers answers;
+        const BackupOutcome outcome =
+            RunBackup(folder, Request(BackupMode::Restore, backup.path()), answers.ask());
+        ASSERT_TRUE(outcome.error) << c.error;
+        const std::string shown = InFolder(c.message, data.path());
+        EXPECT_EQ(outcome.error->message, c.error == EBUSY ? shown : shown + ". Nothing was restored.");
+        EXPECT_TRUE(outcome.copied.empty());
+        EXPECT_EQ(DataFiles(), before);
+    }
 }
 
 TEST_F(RestoreTest, ARestoreThatCannotReplaceTheLastFileReplacesNone)
@@ -354,18 +474,27 @@ TEST_F(RestoreTest, CopiesAreFoundWhateverTheirCase)
 TEST(CopyFailureTest, ErrorsFallIntoTheWindowsClasses)
 {
     const std::vector<std::pair<int, CopyFailure>> cases = {
-        {ENODEV, CopyFailure::DeviceUnavailable},
-        {ENXIO, CopyFailure::DeviceUnavailable},
-        {EACCES, CopyFailure::PermissionDenied},
-        {EROFS, CopyFailure::PermissionDenied},
-        {ENOMEDIUM, CopyFailure::DiskNotReady},
-        {ENOENT, CopyFailure::PathNotFound},
-        {ENOTDIR, CopyFailure::PathNotFound},
-        {ENAMETOOLONG, CopyFailure::BadFileName},
-        {ENOSPC, CopyFailure::Other},
+        {ENODEV, CopyFailure::DeviceUnavailable}, {ENXIO, CopyFailure::DeviceUnavailable},
+        {EACCES, CopyFailure::ReadOnlyFolder},    {EROFS, CopyFailure::ReadOnlyFolder},
+        {EPERM, CopyFailure::ReadOnlyFolder},     {EBUSY, CopyFailure::FileInUse},
+        {ETXTBSY, CopyFailure::FileInUse},        {ENOMEDIUM, CopyFailure::DiskNotReady},
+        {ENOENT, CopyFailure::PathNotFound},      {ENOTDIR, CopyFailure::PathNotFound},
+        {ENAMETOOLONG, CopyFailure::BadFileName}, {ENOSPC, CopyFailure::Other},
     };
     for (const auto& [error, failure] : cases) {
         EXPECT_EQ(ClassifyCopyError(error), failure) << error;
+    }
+}
+
+TEST(PlainSystemTextTest, SystemErrorsReadAsWordsNotAsTheSystemsOwnTexts)
+{
+    for (const int error : {ENOENT, ENOTDIR, EACCES, EPERM, EROFS, ENOSPC, EIO, ENOMEDIUM, ENODEV, EBUSY,
+                            ENAMETOOLONG, ELOOP, EMFILE, ENOMEM}) {
+        const std::string text = PlainSystemText(error);
+        ASSERT_FALSE(text.empty()) << error;
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(text[0]))) << text;
+        EXPECT_EQ(text.find(std::strerror(error)), std::string::npos) << text;
+        EXPECT_EQ(text.find(std::to_string(error)), std::string::npos) << text;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/common/box_text.h"
 #include "core/entry/box_rules.h"
 #include "core/entry/player_list.h"
@@ -149,6 +151,32 @@ TEST(PlayerListLines, OneLinePerRecordInRecordOrder)
     ASSERT_EQ(lines->size(), 2U);
     EXPECT_EQ(PlayerNumberFromLine((*lines)[1]), 2);
     EXPECT_EQ((*lines)[1].substr(0, 3), "AMY");
+}
+
+TEST(PlayerNames, EachWholeRecordsNameAsDecodingGivesIt)
+{
+    test::TempFolder folder;
+    DataFolder data(folder.path());
+    const auto file = OpenCompetitionFile(data, "LEAGUE.REC");
+    EXPECT_TRUE(ReadPlayerNames(file)->empty());  // no file yet
+    for (const char* name : {"ZED", "ANNE-MARIE OCONNELL-SMITHSO",
+                             "LOW \xDC"
+                             "BER"}) {
+        ASSERT_TRUE(file.Append(test::MakePlayer(name)).ok());
+    }
+    // A record's worth of bytes cut short at the end is no player.
+    std::ofstream(file.raw().path(), std::ios::binary | std::ios::app) << "TRAILING PART";
+    const auto names = ReadPlayerNames(file);
+    const auto all = file.ReadAll();
+    ASSERT_TRUE(names.ok() && all.ok());
+    ASSERT_EQ(names->size(), 3U);
+    for (std::size_t i = 0; i < names->size(); ++i) {
+        EXPECT_EQ((*names)[i], all->records[i].name);
+    }
+    EXPECT_EQ((*names)[1], "ANNE-MARIE OCONNELL-SMITHSO");
+    EXPECT_EQ((*names)[2],
+              "LOW \xDC"
+              "BER");
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST(RosterList, AlphabeticalAndFirstOfEqualNames)
 {
     std::vector<PlayerRecord> players{test::MakePlayer("SMITH"), test::MakePlayer("ADAMS"),
                                       test::MakePlayer("SMITH"), test::MakePlayer("JONES")};
-    const auto lines = RosterList(players);
+    const auto lines = RosterList({"SMITH", "ADAMS", "SMITH ", "JONES"});
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[0].name, "ADAMS");
     EXPECT_EQ(lines[1].name, "JONES");

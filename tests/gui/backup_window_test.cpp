@@ -17,6 +17,7 @@
 #include "gui/common/folder_dialog.h"
 #include "gui/common/message_box.h"
 #include "gui_fixture.h"
+#include "write_hook.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -44,7 +45,8 @@ private:
     {
         state_.backupMode = mode;
         window_ = std::make_unique<BackupWindow>(league_->folder(), state_);
-        window_->SetMediaRoots({place_->path() / "media"});
+        window_->SetMediaPlaces(
+            {place_->path() / "mounts", {place_->path() / "run", place_->path() / "media"}});
         ShowActive(window_.get());
         return window_.get();
     }
@@ -75,6 +77,17 @@ private:
     }
 
     fs::path Local(std::string_view name) const { return league_->path() / name; }
+
+    // Disks plugged in: folders in the media folder, listed in the mount table.
+    void MountDisks(std::initializer_list<const char*> names)
+    {
+        std::string table;
+        for (const char* name : names) {
+            fs::create_directories(place_->path() / "media" / name);
+            table += "/dev/sdb1 " + (place_->path() / "media" / name).string() + " vfat rw 0 0\n";
+        }
+        WriteBytes(place_->path() / "mounts", Bytes(table.begin(), table.end()));
+    }
 
     // Saves the league as it stands into `folder`.
     void SaveTo(const fs::path& folder)
@@ -192,9 +205,7 @@ private slots:
     {
         QFETCH(bool, driveB);
         QFETCH(QString, disk);
-        for (const char* name : {"STICK1", "STICK2"}) {
-            fs::create_directories(place_->path() / "media" / name);
-        }
+        MountDisks({"STICK2", "STICK1"});
         OpenWindow(BackupMode::Save);
         if (driveB) {
             ClickMark(window_->driveBOption());
@@ -222,13 +233,48 @@ private slots:
         Continue({answer, answer, answer});
         // Going on skips each file in turn; Cancel ends at the first.
         QCOMPARE(messages_->asked().size(), goOn ? 3 : 1);
+        // It says where it looked: the account's mount folders, here the test's stand-ins.
+        const QString where = QString::fromStdString((place_->path() / "run").string() + " or " +
+                                                     (place_->path() / "media").string());
         for (const auto& asked : messages_->asked()) {
-            QCOMPARE(asked.text, u"Disk Not Ready! Continue?"_s);
+            QCOMPARE(asked.text,
+                     u"Disk Not Ready! No removable disk is mounted in "_s + where + u". Continue?"_s);
             QCOMPARE(asked.buttons, MessageButtons::OkCancel);
             QCOMPARE(asked.icon, MessageIcon::Exclamation);
         }
         QVERIFY(window_->isVisible());
         QCOMPARE(state_.playerCount, 2);
+    }
+
+    void aFolderThatCannotBeWrittenSaysSo_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        const QString readOnly =
+            u"The folder FOLDER cannot be written: it is read-only, or your account may not write in it"_s;
+        QTest::newRow("read-only disk") << EROFS << readOnly;
+        QTest::newRow("no permission") << EACCES << readOnly;
+        QTest::newRow("in use") << EBUSY << u"File Networked. Exit Other Program!"_s;
+        QTest::newRow("full") << ENOSPC << u"The disk of FOLDER is full"_s;
+        QTest::newRow("disk fault") << EIO
+                                    << u"The disk of FOLDER failed to write; check the disk and try again"_s;
+    }
+
+    void aFolderThatCannotBeWrittenSaysSo()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        MountDisks({"STICK"});
+        const fs::path stick = place_->path() / "media" / "STICK";
+        OpenWindow(BackupMode::Save);
+        const WriteHookFault fault(WriteStep::CreateTemp, WriteHookFault::Action::Fail, "courses.qvl", 1,
+                                   error);
+        Continue();
+        QCOMPARE(messages_->texts(),
+                 QStringList{QString(message).replace(u"FOLDER"_s, QString::fromStdString(stick.string()))});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+        QVERIFY(fs::is_empty(stick));
+        QVERIFY(window_->isVisible());
     }
 
     void restoringBringsBackTheSavedFiles()

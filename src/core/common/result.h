@@ -27,6 +27,7 @@ enum class Reason {
     PermissionDenied,  // the system refused access
     DiskError,         // the disk reported an input/output error
     PathNotFound,      // the folder or a file is not there
+    FileInUse,         // another program holds the file
     NotACompetition,   // a file that is not a competition of the data folder
     Busy,              // another command is using the data folder
     AlreadyActivated,  // the desktop program has the data folder open

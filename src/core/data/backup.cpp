@@ -1,12 +1,10 @@
 #include "core/data/backup.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/data/atomic_file.h"
@@ -14,6 +12,7 @@
 #include "core/data/competition_files.h"
 #include "core/data/data_files.h"
 #include "core/data/file_change.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel {
 
@@ -27,12 +26,18 @@ constexpr std::string_view kSettingsCopyName = "settings.qvl";
 
 struct CopyProblem {
     CopyFailure failure = CopyFailure::Other;
-    std::string detail;
+    std::string detail;  // in plain words; the message shown when the failure ends the command
 };
 
-CopyProblem Problem(int err, const std::string& what)
+// "Disk Not Ready! No removable disk is mounted in /run/media/pat, /media/pat or /media".
+CopyProblem NoDisk(const MediaPlaces& places, const std::vector<fs::path>& media)
 {
-    return {ClassifyCopyError(err), fmt::format("{}: {}", what, std::strerror(err))};
+    const std::string where = MediaFoldersText(places);
+    return {CopyFailure::DiskNotReady,
+            media.empty()
+                ? fmt::format("Disk Not Ready! No removable disk is mounted in {}", where)
+                : fmt::format("Disk Not Ready! Only one removable disk is mounted in {}: {} is the A: Drive",
+                              where, media.front().string())};
 }
 
 // The folder the copies go to or come from; a missing medium is a disk that is not ready.
@@ -47,81 +52,95 @@ Result<fs::path> TargetFolder(const BackupRequest& request, CopyProblem& problem
         const auto last = request.otherPath.find_last_not_of(' ');
         return fs::path(request.otherPath.substr(first, last - first + 1));
     }
-    const auto media = MountedMedia(request.mediaRoots);
+    const auto media = MountedMedia(request.media);
     const std::size_t index = request.drive == BackupDrive::A ? 0 : 1;
     if (index >= media.size()) {
-        problem = {CopyFailure::DiskNotReady, fmt::format("No removable disk is mounted for the {}: Drive",
-                                                          request.drive == BackupDrive::A ? 'A' : 'B')};
+        problem = NoDisk(request.media, media);
         return Error{ErrorCode::NotFound, problem.detail};
     }
     return media[index];
 }
 
-// A folder that can take new files, or why not.
-std::optional<CopyProblem> CheckWritableFolder(const fs::path& target)
+// A folder that is there to take the copies, or why not.
+std::optional<CopyProblem> CheckFolder(const fs::path& target)
 {
     std::error_code ec;
     const auto status = fs::status(target, ec);
-    if (ec || !fs::is_directory(status)) {
-        return Problem(ec ? ec.value() : ENOTDIR,
-                       fmt::format("{} is not an existing folder", target.string()));
+    if (!ec && fs::is_directory(status)) {
+        return std::nullopt;
     }
-    if (::access(target.c_str(), W_OK | X_OK) != 0) {
-        return Problem(errno, fmt::format("Cannot write to {}", target.string()));
+    const int err = ec ? ec.value() : ENOTDIR;
+    const CopyFailure failure = ClassifyCopyError(err);
+    const std::string reached =
+        fmt::format("{} cannot be reached: {}", target.string(), PlainSystemText(err));
+    return CopyProblem{failure,
+                       failure == CopyFailure::DiskNotReady ? "Disk Not Ready! " + reached : reached};
+}
+
+// What a failed read or write of a file in `folder` tells the user, decided by the reason; `name` is
+// the file read.
+CopyProblem FileProblem(const Error& error, const fs::path& folder, std::string_view name, bool writing)
+{
+    switch (error.reason) {
+        case Reason::ReadOnlyFolder:
+        case Reason::PermissionDenied:
+            return writing ? CopyProblem{CopyFailure::ReadOnlyFolder,
+                                         fmt::format("The folder {} cannot be written: it is read-only, or "
+                                                     "your account may not write in it",
+                                                     folder.string())}
+                           : CopyProblem{CopyFailure::Other,
+                                         fmt::format("{} in {} cannot be read: your account may not read it",
+                                                     name, folder.string())};
+        case Reason::FileInUse:
+            return {CopyFailure::FileInUse, kFileNetworkedMessage};
+        case Reason::DiskFull:
+            return {CopyFailure::Other, fmt::format("The disk of {} is full", folder.string())};
+        case Reason::DiskError:
+            return {CopyFailure::Other,
+                    writing ? fmt::format("The disk of {} failed to write; check the disk and try again",
+                                          folder.string())
+                            : fmt::format("The disk of {} failed to read {}; check the disk and try again",
+                                          folder.string(), name)};
+        default:
+            return {CopyFailure::Other, error.message};
     }
-    return std::nullopt;
 }
 
 // Reads a file that must be there.
-Result<Bytes> ReadPresent(const fs::path& path, std::optional<CopyProblem>& problem)
+Result<Bytes> ReadPresent(const fs::path& path)
 {
+    const std::string name = path.filename().string();
+    const fs::path folder = path.parent_path();
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status)) {
-        problem = Problem(
-            ec ? ec.value() : ENOENT,
-            fmt::format("{} is missing from {}", path.filename().string(), path.parent_path().string()));
-        if (problem->failure == CopyFailure::PathNotFound && fs::is_directory(path.parent_path(), ec)) {
-            problem->failure = CopyFailure::Other;  // the folder is there, only the file is not
-        }
-        return Error{ErrorCode::NotFound, problem->detail};
+    if (ec && ec.value() != ENOENT) {
+        return Error{ErrorCode::Io, fmt::format("{} in {} cannot be read: {}", name, folder.string(),
+                                                PlainSystemText(ec.value()))};
     }
-    if (::access(path.c_str(), R_OK) != 0) {
-        problem = Problem(errno, fmt::format("Cannot read {}", path.string()));
-        return Error{ErrorCode::Io, problem->detail};
+    if (!fs::is_regular_file(status)) {
+        return Error{ErrorCode::NotFound, fmt::format("{} is missing from {}", name, folder.string()),
+                     Reason::PathNotFound};
     }
     auto bytes = ReadWholeFile(path);
     if (!bytes) {
-        problem = CopyProblem{CopyFailure::Other, bytes.error().message};
+        return Error{ErrorCode::Io, FileProblem(bytes.error(), folder, name, false).detail,
+                     bytes.error().reason};
     }
     return bytes;
-}
-
-// The copy goes into a folder that can take new files, or why not.
-std::optional<CopyProblem> CheckCopyTarget(const fs::path& target)
-{
-    return CheckWritableFolder(target.parent_path());
-}
-
-std::optional<CopyProblem> CommitCopies(const FileChange& change, const fs::path& journalFolder)
-{
-    if (auto written = change.Commit(journalFolder); !written) {
-        return CopyProblem{CopyFailure::Other, written.error().message};
-    }
-    return std::nullopt;
 }
 
 // How each class of failure ends or goes on: true goes on with the next file.
 bool HandleProblem(const CopyProblem& problem, const std::string& name, const BackupAsk& ask,
                    BackupOutcome& outcome)
 {
-    const char* question = nullptr;
+    std::string question;
     switch (problem.failure) {
         case CopyFailure::DeviceUnavailable:
             question = kDeviceUnavailableQuestion;
             break;
         case CopyFailure::DiskNotReady:
-            question = kDiskNotReadyQuestion;
+            // The question says where the disk was looked for.
+            question = problem.detail.empty() ? kDiskNotReadyQuestion : problem.detail + ". Continue?";
             break;
         case CopyFailure::PathNotFound:
             question = kDriveUnavailableQuestion;
@@ -129,8 +148,11 @@ bool HandleProblem(const CopyProblem& problem, const std::string& name, const Ba
         case CopyFailure::BadFileName:
             outcome.error = Error{ErrorCode::InvalidInput, kNoTournamentFileSelectedMessage};
             return false;
-        case CopyFailure::PermissionDenied:
-            outcome.error = Error{ErrorCode::Io, kFileNetworkedMessage};
+        case CopyFailure::FileInUse:
+            outcome.error = Error{ErrorCode::Io, kFileNetworkedMessage, Reason::FileInUse};
+            return false;
+        case CopyFailure::ReadOnlyFolder:
+            outcome.error = Error{ErrorCode::Io, problem.detail, Reason::ReadOnlyFolder};
             return false;
         case CopyFailure::Other:
             outcome.error = Error{ErrorCode::Io, problem.detail};
@@ -177,26 +199,20 @@ void SaveFiles(const DataFolder& folder, const BackupRequest& request, const Bac
         std::optional<CopyProblem> problem;
         if (!target) {
             problem = folderProblem;
-        } else {
-            auto bytes = ReadPresent(folder.Resolve(source), problem);
-            if (bytes) {
-                const fs::path copy = DataFolder(*target).Resolve(copyName);
-                problem = CheckCopyTarget(copy);
-                if (!problem) {
-                    change.Put(copy, std::move(bytes.value()));
-                    copies.push_back(copy);
-                }
-            } else if (problem && problem->failure != CopyFailure::PermissionDenied) {
-                problem->failure =
-                    CopyFailure::Other;  // a data file that is not there is no question of the drive
-            }
+        } else if (auto bytes = ReadPresent(folder.Resolve(source)); !bytes) {
+            problem = CopyProblem{CopyFailure::Other, bytes.error().message};  // no question of the drive
+        } else if (problem = CheckFolder(*target); !problem) {
+            const fs::path copy = DataFolder(*target).Resolve(copyName);
+            change.Put(copy, std::move(bytes.value()));
+            copies.push_back(copy);
         }
         if (problem && !HandleProblem(*problem, source, ask, outcome)) {
             return;
         }
     }
-    if (auto problem = CommitCopies(change, folder.root())) {
-        HandleProblem(*problem, request.compFileName, ask, outcome);
+    if (auto written = change.Commit(folder.root()); !written) {
+        HandleProblem(FileProblem(written.error(), *target, request.compFileName, true), request.compFileName,
+                      ask, outcome);
         return;
     }
     outcome.copied = std::move(copies);
@@ -219,9 +235,10 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
         nothingRestored(folderProblem.detail);
         return;
     }
-    std::error_code ec;
-    if (!fs::is_directory(*source, ec)) {
-        nothingRestored(fmt::format("Drive Unavailable! {} is not an existing folder", source->string()));
+    if (auto problem = CheckFolder(*source)) {
+        nothingRestored(problem->failure == CopyFailure::PathNotFound
+                            ? fmt::format("Drive Unavailable! {} is not an existing folder", source->string())
+                            : problem->detail);
         return;
     }
 
@@ -234,8 +251,7 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
     std::array<Bytes, 3> contents;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const fs::path path = DataFolder(*source).Resolve(files[i].name);
-        std::optional<CopyProblem> problem;
-        auto bytes = ReadPresent(path, problem);
+        auto bytes = ReadPresent(path);
         if (!bytes) {
             nothingRestored(bytes.error().message);
             return;
@@ -256,9 +272,12 @@ void RestoreFiles(const DataFolder& folder, const BackupRequest& request, const 
     for (std::size_t i = 0; i < targets.size(); ++i) {
         change.Put(targets[i], std::move(contents[i]));
     }
-    if (auto problem = CommitCopies(change, folder.root())) {
-        problem->detail += ". Nothing was restored.";
-        HandleProblem(*problem, request.compFileName, ask, outcome);
+    if (auto written = change.Commit(folder.root()); !written) {
+        CopyProblem problem = FileProblem(written.error(), folder.root(), request.compFileName, true);
+        if (problem.failure != CopyFailure::FileInUse) {
+            problem.detail += ". Nothing was restored.";
+        }
+        HandleProblem(problem, request.compFileName, ask, outcome);
         return;
     }
     outcome.copied.assign(targets.begin(), targets.end());
@@ -289,36 +308,6 @@ std::string BackupCaption(BackupMode mode)
     return mode == BackupMode::Restore ? "Restore Files" : "Backup Files";
 }
 
-std::vector<fs::path> DefaultMediaRoots()
-{
-    std::vector<fs::path> roots;
-    const char* user = std::getenv("USER");
-    if (user == nullptr || *user == '\0' || std::strchr(user, '/') != nullptr) {
-        return roots;
-    }
-    roots.push_back(fs::path("/run/media") / user);
-    roots.push_back(fs::path("/media") / user);
-    return roots;
-}
-
-std::vector<fs::path> MountedMedia(const std::vector<fs::path>& roots)
-{
-    std::vector<fs::path> media;
-    for (const auto& root : roots) {
-        std::vector<fs::path> here;
-        std::error_code ec;
-        for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code typeError;
-            if (it->is_directory(typeError)) {
-                here.push_back(it->path());
-            }
-        }
-        std::sort(here.begin(), here.end());
-        media.insert(media.end(), here.begin(), here.end());
-    }
-    return media;
-}
-
 CopyFailure ClassifyCopyError(int errorNumber)
 {
     switch (errorNumber) {
@@ -328,9 +317,10 @@ CopyFailure ClassifyCopyError(int errorNumber)
         case EACCES:
         case EPERM:
         case EROFS:
+            return CopyFailure::ReadOnlyFolder;
         case EBUSY:
         case ETXTBSY:
-            return CopyFailure::PermissionDenied;
+            return CopyFailure::FileInUse;
         case ENOMEDIUM:
         case EIO:
             return CopyFailure::DiskNotReady;

@@ -10,6 +10,7 @@
 #include "core/common/result.h"
 #include "core/data/course_record.h"
 #include "core/data/data_folder.h"
+#include "core/data/removable_media.h"
 #include "core/data/settings_record.h"
 
 namespace quorvel {
@@ -26,8 +27,8 @@ inline constexpr const char* kAreYouSureQuestion = "Are You Sure?";
 
 enum class BackupMode { Save, Restore };
 
-// " A: Drive" and " B: Drive" are the first and the second removable medium mounted; " Other" is the
-// folder typed in the path box.
+// " A: Drive" and " B: Drive" are the first and the second removable disk mounted (see MountedMedia);
+// " Other" is the folder typed in the path box.
 enum class BackupDrive { A, B, Other };
 
 // "Backup Files" or "Restore Files".
@@ -38,21 +39,15 @@ struct BackupRequest {
     BackupDrive drive = BackupDrive::A;
     std::string otherPath;     // the path box, used with BackupDrive::Other
     std::string compFileName;  // the open competition; empty when none is open
-    // Folders whose sub-folders are the mounted removable media, in the order they are searched.
-    std::vector<std::filesystem::path> mediaRoots;
+    MediaPlaces media;         // where the disks of " A: Drive" and " B: Drive" are looked for
 };
-
-// Where the desktop mounts removable media: /run/media/$USER and /media/$USER.
-std::vector<std::filesystem::path> DefaultMediaRoots();
-
-// The mounted media: the sub-folders of the roots, each root's sorted by name, in the order of the roots.
-std::vector<std::filesystem::path> MountedMedia(const std::vector<std::filesystem::path>& roots);
 
 // Why one copy failed, in the classes the window answers differently.
 enum class CopyFailure {
     BadFileName,
     DeviceUnavailable,
-    PermissionDenied,
+    FileInUse,       // another program holds the file: "File Networked. Exit Other Program!"
+    ReadOnlyFolder,  // the folder, or its disk, cannot be written
     DiskNotReady,
     PathNotFound,
     Other
@@ -93,8 +88,9 @@ struct BackupOutcome {
 // Restore asks its two questions, checks that the folder holds all three files with sound lengths and
 // then replaces the competition, the course file and the settings file, each atomically; when it ends
 // before the last of them, the files it already replaced are put back as they were. A copy that
-// fails for want of the device, the disk or the path asks whether to go on without it; a denied
-// permission or any other failure ends the command. "No Competition File" ends it at once.
+// fails for want of the device, the disk or the path asks whether to go on without it; a folder that
+// cannot be written, a file in use or any other failure ends the command with a message in plain words. "No
+// Competition File" ends it at once.
 BackupOutcome RunBackup(const DataFolder& folder, const BackupRequest& request, const BackupAsk& ask);
 
 // The reopening that follows every backup or restore.

@@ -12,6 +12,10 @@ namespace quorvel {
 // ("Wrong Path! ..."). `creatingInFolder` says the failure came while making a new file in its folder.
 Error WriteError(const std::filesystem::path& shown, int errorNumber, bool creatingInFolder = false);
 
+// What the system's error number means, in words a user reads: "the disk is full". Lower case, to
+// follow a colon.
+std::string PlainSystemText(int errorNumber);
+
 // The same for reading the file.
 Error ReadError(const std::filesystem::path& shown, int errorNumber);
 

@@ -105,12 +105,12 @@ Status DeletePlayer(const DataFolder& folder, std::string_view compFileName, int
     return file.Delete(playerNumber, kScoresBackupName);
 }
 
-std::vector<RosterLine> RosterList(const std::vector<PlayerRecord>& players)
+std::vector<RosterLine> RosterList(const std::vector<std::string>& names)
 {
     std::vector<RosterLine> lines;
-    lines.reserve(players.size());
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        lines.push_back({std::string(TrimBlanks(players[i].name)), static_cast<int>(i) + 1});
+    lines.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        lines.push_back({std::string(TrimBlanks(names[i])), static_cast<int>(i) + 1});
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const RosterLine& a, const RosterLine& b) { return a.name < b.name; });

@@ -60,8 +60,8 @@ struct RosterLine {
     int number = 0;
 };
 
-// The players in alphabetical order (equal names in record order).
-std::vector<RosterLine> RosterList(const std::vector<PlayerRecord>& players);
+// The players in alphabetical order (equal names in record order), from their names in record order.
+std::vector<RosterLine> RosterList(const std::vector<std::string>& names);
 
 // The number of the first record whose trimmed name equals the trimmed `name`; 0 when none.
 int FindPlayerByName(const std::vector<PlayerRecord>& players, std::string_view name);

@@ -24,7 +24,7 @@ BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget
       folder_(folder),
       state_(state),
       mode_(state.backupMode.value_or(BackupMode::Save)),
-      mediaRoots_(DefaultMediaRoots())
+      mediaPlaces_(DefaultMediaPlaces())
 {
     setObjectName(u"backupWindow"_s);
     setWindowTitle(QString::fromStdString(BackupCaption(mode_)));
@@ -134,7 +134,7 @@ void BackupWindow::Continue()
     request.drive = Drive();
     request.otherPath = path_->text().toStdString();
     request.compFileName = state_.compFileName;
-    request.mediaRoots = mediaRoots_;
+    request.media = mediaPlaces_;
 
     std::optional<BackupOutcome> outcome;
     {

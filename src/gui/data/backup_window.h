@@ -25,8 +25,8 @@ public:
     // The mode comes from `state.backupMode`: save unless it says restore.
     BackupWindow(const DataFolder& folder, SharedState& state, QWidget* parent = nullptr);
 
-    // Where removable media are looked for (the desktop's mount folders unless set).
-    void SetMediaRoots(std::vector<std::filesystem::path> roots) { mediaRoots_ = std::move(roots); }
+    // Where removable disks are looked for (the mount table and the desktop's mount folders unless set).
+    void SetMediaPlaces(MediaPlaces places) { mediaPlaces_ = std::move(places); }
 
     QRadioButton* driveAOption() const { return driveA_; }
     QRadioButton* driveBOption() const { return driveB_; }
@@ -49,7 +49,7 @@ private:
     const DataFolder& folder_;
     SharedState& state_;
     BackupMode mode_;
-    std::vector<std::filesystem::path> mediaRoots_;
+    MediaPlaces mediaPlaces_;
 
     QRadioButton* driveA_ = nullptr;
     QRadioButton* driveB_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/competition_file.h"
+#include "core/entry/player_list.h"
 #include "core/entry/save_score.h"
 #include "core/players/handicap_list.h"
 #include "gui/common/centre_window.h"
@@ -183,13 +184,13 @@ void PlayerRosterWindow::AddTips()
 void PlayerRosterWindow::FillList()
 {
     playerList_->clear();
-    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!players) {
+    auto names = ReadPlayerNames(OpenCompetitionFile(folder_, state_.compFileName));
+    if (!names) {
         return;
     }
-    state_.playerCount = static_cast<int>(players->records.size());
+    state_.playerCount = static_cast<int>(names->size());
     playerList_->setUpdatesEnabled(false);
-    for (const auto& line : RosterList(players->records)) {
+    for (const auto& line : RosterList(names.value())) {
         auto* item = new QListWidgetItem(FromRecordText(line.name), playerList_);
         item->setData(Qt::UserRole, line.number);
     }

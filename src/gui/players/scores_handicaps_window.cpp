@@ -215,14 +215,14 @@ void ScoresHandicapsWindow::AddTips()
 void ScoresHandicapsWindow::FillPlayerList()
 {
     playerList_->clear();
-    auto players = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!players) {
+    auto names = ReadPlayerNames(OpenCompetitionFile(folder_, state_.compFileName));
+    if (!names) {
         return;
     }
     QStringList lines;
-    for (const auto& line : RosterList(players->records)) {
-        const auto& record = players->records[static_cast<std::size_t>(line.number - 1)];
-        lines << FromRecordText(PlayerListLine(record, line.number));
+    lines.reserve(static_cast<qsizetype>(names->size()));
+    for (const auto& line : RosterList(names.value())) {
+        lines << FromRecordText(PlayerListLine(line.name, line.number));
     }
     playerList_->addItems(lines);
     // No player is on display until one is chosen.

@@ -39,6 +39,9 @@ void ContentChecksum::Mix(const std::uint8_t* block)
 
 void ContentChecksum::Add(std::span<const std::uint8_t> bytes)
 {
+    if (bytes.empty()) {
+        return;
+    }
     length_ += bytes.size();
     std::size_t at = 0;
     if (carried_ > 0) {

@@ -111,7 +111,7 @@ Result<bool> AlreadyHolds(const Planned& planned, std::uint64_t fileSize)
     return same;
 }
 
-Result<std::optional<Planned>> Plan(const fs::path& shown, const FileEdit& content, bool compare,
+Result<std::optional<Planned>> Plan(const fs::path& shown, const FileEdit& content, bool compare, bool asItIs,
                                     const fs::path& previousOf)
 {
     auto target = WriteTarget(shown);
@@ -149,7 +149,7 @@ Result<std::optional<Planned>> Plan(const fs::path& shown, const FileEdit& conte
         if (keptUpTo > 0) {
             return ChangedMeanwhile(shown);
         }
-        return std::optional<Planned>(planned);
+        return asItIs ? std::optional<Planned>() : std::optional<Planned>(planned);
     }
     if (!S_ISREG(old.st_mode)) {
         return NotAFile(shown);
@@ -159,6 +159,9 @@ Result<std::optional<Planned>> Plan(const fs::path& shown, const FileEdit& conte
     }
     if (keptUpTo > static_cast<std::uint64_t>(old.st_size)) {
         return ChangedMeanwhile(shown);
+    }
+    if (asItIs) {
+        return std::optional<Planned>();
     }
     if (compare) {
         auto holds = AlreadyHolds(planned, static_cast<std::uint64_t>(old.st_size));
@@ -628,24 +631,29 @@ void FileChange::Put(fs::path path, Bytes bytes)
 {
     FileEdit content;
     content.Add(std::move(bytes));
-    puts_.push_back({std::move(path), std::move(content), true, {}});
+    puts_.push_back({std::move(path), std::move(content), true, false, {}});
 }
 
 void FileChange::PutEdit(fs::path path, FileEdit edit)
 {
-    puts_.push_back({std::move(path), std::move(edit), false, {}});
+    puts_.push_back({std::move(path), std::move(edit), false, false, {}});
 }
 
 void FileChange::PutPrevious(fs::path path, fs::path of)
 {
-    puts_.push_back({std::move(path), {}, false, std::move(of)});
+    puts_.push_back({std::move(path), {}, false, false, std::move(of)});
+}
+
+void FileChange::PutAsItIs(fs::path path)
+{
+    puts_.push_back({std::move(path), {}, false, true, {}});
 }
 
 Status FileChange::Commit(const fs::path& journalFolder) const
 {
     std::vector<Planned> planned;
     for (const auto& put : puts_) {
-        auto checked = Plan(put.path, put.content, put.compare, put.previousOf);
+        auto checked = Plan(put.path, put.content, put.compare, put.asItIs, put.previousOf);
         if (!checked) {
             return checked.error();
         }

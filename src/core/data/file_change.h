@@ -37,6 +37,9 @@ public:
     // kept as a .bak): the present file itself takes the name `path` where the folder allows a file
     // two names, else it is copied.
     void PutPrevious(std::filesystem::path path, std::filesystem::path of);
+    // `path` keeps the content it has: checked as a file that changes (a read-only one is refused),
+    // then left alone.
+    void PutAsItIs(std::filesystem::path path);
     bool empty() const { return puts_.empty(); }
 
     // `journalFolder` holds the intent file: the data folder. Failures before the change is made leave
@@ -48,6 +51,7 @@ private:
         std::filesystem::path path;
         FileEdit content;
         bool compare = false;              // left alone when it holds the content already
+        bool asItIs = false;               // left alone
         std::filesystem::path previousOf;  // set: the content this file has now is the new one
     };
     std::vector<PutFile> puts_;

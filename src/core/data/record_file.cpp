@@ -101,7 +101,9 @@ Status RecordFile::Write(int n, std::span<const std::uint8_t> record) const
             return old.error();
         }
         if (std::equal(record.begin(), record.end(), old->begin(), old->end())) {
-            return success();
+            FileChange unchanged;
+            unchanged.PutAsItIs(path_);
+            return unchanged.Commit(Folder());
         }
         edit.Keep(at + recordLength_, *size - at - recordLength_);
     } else {

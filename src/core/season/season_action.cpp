@@ -218,6 +218,8 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
     FileChange change;
     if (auto players = ChangedPlayers(std::move(bytes.value()), seasonChange)) {
         change.PutEdit(file.raw().path(), std::move(FileEdit().Add(std::move(*players))));
+    } else {
+        change.PutAsItIs(file.raw().path());
     }
     change.Put(folder.Resolve(kSettingsFileName), std::move(settingsBytes.value()));
     if (auto written = change.Commit(folder.root()); !written) {

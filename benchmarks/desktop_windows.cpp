@@ -19,6 +19,8 @@
 #include "core/data/folder_lock.h"
 #include "gui/app/main_window.h"
 #include "gui/competitions/selection_window.h"
+#include "gui/players/player_roster_window.h"
+#include "gui/players/scores_handicaps_window.h"
 #include "gui/reports/display_window.h"
 
 namespace {
@@ -90,6 +92,22 @@ int main(int argc, char** argv)
         Milliseconds([&] { reported = RunReport(folder, "LEAGUE.REC", ReportSelection{}, kToday, {}).ok(); });
     const long reportMb = PeakResidentMb();
 
+    selection.reset();
+    const auto opening = [&](auto make) {
+        const double ms = Milliseconds([&] { make()->show(); });
+        return std::pair{ms, PeakResidentMb()};
+    };
+    std::unique_ptr<QDialog> window;
+    const auto [rosterMs, rosterMb] = opening([&] {
+        window = std::make_unique<gui::PlayerRosterWindow>(folder, main.state(), kToday, &main);
+        return window.get();
+    });
+    const auto [scoresMs, scoresMb] = opening([&] {
+        window = std::make_unique<gui::ScoresHandicapsWindow>(folder, main.state(), kToday, &main);
+        return window.get();
+    });
+    window.reset();
+
     std::printf("%d players:\n", count);
     std::printf("  main window with its list            %5.0f ms, peak resident %4ld MB\n", mainMs, mainMb);
     std::printf("  \"Select Tournament Sort \"           %5.0f ms\n", sortMs);
@@ -97,5 +115,9 @@ int main(int argc, char** argv)
                 displayMs, displayMb, rows, shown ? "" : " (not shown)");
     std::printf("  the same listing in the core alone   %5.0f ms, peak resident %4ld MB%s\n", reportMs,
                 reportMb, reported ? "" : " (failed)");
+    std::printf("  \"Add/Edit Player\" with its list      %5.0f ms, peak resident %4ld MB\n", rosterMs,
+                rosterMb);
+    std::printf("  \"Display/Edit Scores and Handicaps\" %5.0f ms, peak resident %4ld MB\n", scoresMs,
+                scoresMb);
     return shown && reported ? 0 : 1;
 }

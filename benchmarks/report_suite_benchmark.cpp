@@ -60,7 +60,7 @@ struct Fixture {
                               .grid = &grid};
         const Status ran = FindReport(selection)->run(context);
         benchmark::DoNotOptimize(ran);
-        return printer.lines().size() + static_cast<std::size_t>(grid.LastUsedRow());
+        return printer.lineCount() + static_cast<std::size_t>(grid.LastUsedRow());
     }
 };
 

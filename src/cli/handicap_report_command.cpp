@@ -46,7 +46,8 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
         const std::string title =
             HandicapReportTitle(CompetitionArgument(context.data(), options.file), options.player);
         SavePdf(context, options.files.pdf, title, [&](Printer& printer) {
-            const auto end = PrintHandicapReport(player ? &*player : nullptr, printer, context.today);
+            const auto end = PrintHandicapReport(player ? &*player : nullptr, printer, context.today,
+                                                 context.opened.settings.usgaRules);
             if (end == HandicapReportEnd::Beep) {
                 context.Refuse("Player " + std::to_string(options.player) + " has no stored games");
             }

@@ -4,7 +4,6 @@
 
 #include "cli/command_registry.h"
 #include "cli/course_argument.h"
-#include "cli/value_checks.h"
 #include "core/data/competition_files.h"
 
 namespace quorvel::cli {
@@ -12,7 +11,7 @@ namespace {
 
 void RunNew(CliContext& context, const std::string& name, int courseNo)
 {
-    if (!context.Open(true) || !CheckCourseArgument(context, courseNo) || !StoredName(context, name)) {
+    if (!context.Open(true) || !CheckCourseArgument(context, courseNo)) {
         return;
     }
     auto created = CreateCompetitionFile(context.data(), name);

@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
@@ -12,6 +11,7 @@
 #include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
 #include "core/reports/grid_csv.h"
+#include "core/reports/grid_json.h"
 #include "core/reports/text_printer.h"
 
 namespace quorvel::cli {
@@ -51,26 +51,6 @@ struct ReportOptions {
     bool csv = false;  // --csv given: to standard output, or to files.csv when it names a file
     ReportFiles files;
 };
-
-void WriteGridJson(const DisplayGrid& grid)
-{
-    const int last = grid.LastUsedRow();
-    const auto texts = [](const std::array<std::string, kGridColumns>& cells) {
-        nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        for (const auto& cell : cells) {
-            array.push_back(Cp1252ToUtf8(cell));
-        }
-        return array;
-    };
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int row = 1; row <= last; ++row) {
-        rows.push_back(texts(grid.Row(row)));
-    }
-    const nlohmann::ordered_json out = {{"caption", Cp1252ToUtf8(grid.caption())},
-                                        {"heading", texts(grid.Row(0))},
-                                        {"rows", std::move(rows)}};
-    std::cout << out.dump(2) << '\n';
-}
 
 void RunReportCommand(CliContext& context, const ReportOptions& options)
 {
@@ -112,7 +92,7 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     } else if (options.csv) {
         std::cout << GridCsvListing(*run->grid);
     } else {
-        WriteGridJson(*run->grid);
+        std::cout << GridJson(*run->grid) << '\n';
     }
 }
 

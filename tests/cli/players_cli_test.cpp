@@ -119,7 +119,7 @@ TEST_F(PlayersCli, ValuesOutsideTheWindowsRangesAreRefusedWithTheRange)
         {{"settings", "hcpMultiplier=9999999"}, "hcpMultiplier must be from -99999 to 999999\n"},
         {{"settings", "hiddenHoles=0,0,0,0,0,99"}, "hiddenHoles values must be from 0 to 18\n"},
         {{"settings", "roundListWrap=0"}, "roundListWrap must be from 1 to 26\n"},
-        {{"new", "\xFF\xFE", "--course", "1"}, "\"??\" is not UTF-8 text\n"},
+        {{"new", "\xFF\xFE", "--course", "1"}, std::string(kPlainFileNameMessage) + "\n"},
     };
     const auto settings = test::ReadBytes(data.root() / "Settings.qvl");
     for (const auto& c : cases) {

@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // longer than 11 characters with a dot
                     NameCase{"leaguenight.txt", "LEAGUENI.REC"}, NameCase{"league.text", "LEAGUE.REC"},
                     NameCase{"league.t", "LEAGUE.REC"}, NameCase{"a", "A.REC"}, NameCase{"1", "1.REC"},
-                    NameCase{"my league", "MY LEAGU.REC"},
-                    NameCase{"m\xC3\xBCnchenliga", "M\xC3\xBCNCHENL.REC"}));  // "münchenliga"
+                    NameCase{"my league", "MY LEAGU.REC"}));
 
 TEST(CompleteNameTest, RefusesWhatIsNoNameOrNoBareFileName)
 {
@@ -53,6 +52,16 @@ TEST(CompleteNameTest, RefusesWhatIsNoNameOrNoBareFileName)
         if (!completed) {
             EXPECT_FALSE(completed.error().message.empty());
         }
+    }
+}
+
+// A competition file keeps a plain name that reads the same on every system it is copied to.
+TEST(CompleteNameTest, RefusesALetterOutsideAToZ)
+{
+    for (const char* typed : {"m\xC3\xBCnchenliga", "\xC3\xA9t\xC3\xA9", "\xCE\xA9mega", "\xE9t\xE9"}) {
+        auto completed = CompleteCompetitionName(typed);
+        ASSERT_FALSE(completed) << typed;
+        EXPECT_EQ(completed.error().message, kPlainFileNameMessage);
     }
 }
 

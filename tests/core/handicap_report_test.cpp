@@ -31,12 +31,13 @@ PlayerRecord SixGames()
     return player;
 }
 
-std::string Printed(const std::vector<PlayerRecord>& players, int playerNo, HandicapReportEnd expected)
+std::string Printed(const std::vector<PlayerRecord>& players, int playerNo, HandicapReportEnd expected,
+                    HandicapRules rules = HandicapRules::Usga)
 {
     TextPrinter printer;
     const bool exists = playerNo >= 1 && playerNo <= static_cast<int>(players.size());
     const PlayerRecord* player = exists ? &players[static_cast<std::size_t>(playerNo - 1)] : nullptr;
-    EXPECT_EQ(PrintHandicapReport(player, printer, {2026, 12, 22}), expected);
+    EXPECT_EQ(PrintHandicapReport(player, printer, {2026, 12, 22}, rules), expected);
     EXPECT_EQ(printer.ended(), expected == HandicapReportEnd::Printed);
     return printer.Text();
 }
@@ -45,6 +46,19 @@ TEST(HandicapReport, PrintsFiguresDifferentialsAndTheStatisticsOfTheNewestGame)
 {
     EXPECT_TRUE(test::MatchesGolden(Printed({PlayerRecord(), SixGames()}, 2, HandicapReportEnd::Printed),
                                     "handicap_report_six_games.txt"));
+}
+
+TEST(HandicapReport, TheFiguresShowTheEscLimitOnlyUnderRulesThatHaveOne)
+{
+    const std::string escLine = "     ESC: 7  GAMES:  6 HCINDEX:  9.4   HCAP: 10\n";
+    const std::string whsLine = "     GAMES:  6 HCINDEX:  9.4   HCAP: 10\n";
+    for (const auto& [rules, line] :
+         {std::pair{HandicapRules::Usga, escLine}, std::pair{HandicapRules::Rcga, escLine},
+          std::pair{HandicapRules::Whs, whsLine}}) {
+        const std::string text = Printed({SixGames()}, 1, HandicapReportEnd::Printed, rules);
+        EXPECT_NE(text.find("\n" + line), std::string::npos) << text;
+        EXPECT_EQ(text.find("ESC") == std::string::npos, rules == HandicapRules::Whs) << text;
+    }
 }
 
 TEST(HandicapReport, OneGameIsPrinted)

@@ -122,7 +122,8 @@ TEST(SavedReportTest, HandicapReportAndListReadBack)
         league.players[i].handicapIndex = 7.5f + static_cast<float>(i);
     }
     ExpectPdfHoldsPages([&](Printer& printer) {
-        ASSERT_EQ(PrintHandicapReport(&league.players[2], printer, kToday), HandicapReportEnd::Printed);
+        ASSERT_EQ(PrintHandicapReport(&league.players[2], printer, kToday, league.settings.usgaRules),
+                  HandicapReportEnd::Printed);
     });
 
     const DisplayGrid list = HandicapListGrid(league.players, league.course);

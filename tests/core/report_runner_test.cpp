@@ -1,6 +1,7 @@
 #include "core/competitions/report_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/data/competition_file.h"
 #include "core/reports/text_printer.h"
@@ -52,6 +53,36 @@ TEST_F(ReportRunnerTest, ReportsThatChangeNothingLeaveTheFilesAlone)
     ASSERT_TRUE(Run({CompType::Standard, GroupMethod::Individual, SortBasis::Net, OutputMode::Print}).ok());
     EXPECT_EQ(test::ReadBytes(folder / "LEAGUE.REC"), competition);
     EXPECT_EQ(test::ReadBytes(folder / "Settings.qvl"), settings);
+}
+
+// A file is replaced by renaming a new one over it, so an untouched file keeps its inode.
+ino_t Inode(const std::filesystem::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
+TEST_F(ReportRunnerTest, AReportThatComesToTheStoredResultsWritesNothing)
+{
+    const ReportSelection selections[] = {
+        {CompType::Callaway, GroupMethod::Individual, SortBasis::Net, OutputMode::Print},
+        {CompType::HiddenHole, GroupMethod::GroupTotals, SortBasis::Gross, OutputMode::Display},
+        {CompType::QuotaPoints, GroupMethod::WithinGroups, SortBasis::Net, OutputMode::Display},
+        {CompType::MatchPlay, GroupMethod::Individual, SortBasis::Gross, OutputMode::Print},
+    };
+    const auto file = folder / "LEAGUE.REC";
+    for (const auto& selection : selections) {
+        const std::string report(CompTypeCaption(selection.compType));
+        const auto before = Inode(file);
+        ASSERT_TRUE(Run(selection).ok()) << report;
+        EXPECT_NE(Inode(file), before) << report << ": the new results are written";
+        const auto written = Inode(file);
+        const auto bytes = test::ReadBytes(file);
+        ASSERT_TRUE(Run(selection).ok()) << report;
+        EXPECT_EQ(Inode(file), written) << report << ": the same results again are not";
+        EXPECT_EQ(test::ReadBytes(file), bytes) << report;
+    }
 }
 
 TEST_F(ReportRunnerTest, MakesAGridForTheDisplay)

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cli_runner.h"
+#include "core/data/competition_files.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
 #include "gui/common/tip_line.h"
@@ -141,6 +143,25 @@ private slots:
         QVERIFY(state_.competitionLoaded);
     }
 
+    // The window opens with the keyboard in the file list; each file the arrows reach is the one picked,
+    // with the course attached to it, and Return goes on with it.
+    void theKeyboardPicksTheFileItHighlights()
+    {
+        OpenWindow();
+        QCOMPARE(Focused(window_.get()), window_->fileList());
+        QCOMPARE(window_->selectedFilePanel()->text(), QString());
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(window_->selectedFilePanel()->text(), Files()[0]);
+        PressKey(window_.get(), Qt::Key_Down);
+        QCOMPARE(window_->selectedFilePanel()->text(), Files()[1]);
+        PressKey(window_.get(), Qt::Key_Up);
+        QCOMPARE(window_->selectedFilePanel()->text(), u"LEAGUE.REC"_s);
+        QCOMPARE(CourseShown(), 2);
+        PressKey(window_.get(), Qt::Key_Return);
+        QCOMPARE(window_->result(), int(QDialog::Accepted));
+        QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
+    }
+
     void aCourseThatNoLongerExistsIsReplacedByTheOneShown()
     {
         league_->AddPlayer("GONE.REC", "CY CUT", 1, 10, 7);
@@ -188,6 +209,38 @@ private slots:
         QVERIFY(std::filesystem::exists(league_->path() / created.toStdString()));
         QCOMPARE(std::filesystem::file_size(league_->path() / created.toStdString()), 0u);
         QVERIFY(state_.competitionLoaded);
+    }
+
+    void aNameWithALetterOutsideAToZCreatesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("accented") << u"été"_s;
+        QTest::newRow("greek") << u"Ωmega"_s;
+    }
+
+    // The same refusal and words as quorvel-cli new.
+    void aNameWithALetterOutsideAToZCreatesNothing()
+    {
+        QFETCH(QString, typed);
+        OpenWindow();
+        TypeNewName(typed);
+        Click(window_->continueButton());
+        QCOMPARE(messages_->texts(), QStringList{QString::fromLatin1(kPlainFileNameMessage)});
+        QCOMPARE(messages_->asked()[0].icon, MessageIcon::Exclamation);
+        QVERIFY(window_->isVisible());
+        QVERIFY(!state_.competitionLoaded);
+        QCOMPARE(Files(), (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
+        const auto cli = RunCli(league_->path(), {"new", typed.toStdString(), "--course", "1"});
+        QCOMPARE(cli.exitCode, 1);
+        QCOMPARE(QString::fromStdString(cli.err).trimmed(), QString::fromLatin1(kPlainFileNameMessage));
+        QStringList competitions;
+        for (const auto& entry : std::filesystem::directory_iterator(league_->path())) {
+            if (QString::fromStdString(entry.path().extension().string()).toUpper() == u".REC"_s) {
+                competitions << QString::fromStdString(entry.path().filename().string());
+            }
+        }
+        competitions.sort();
+        QCOMPARE(competitions, (QStringList{u"LEAGUE.REC"_s, u"OTHER.REC"_s}));
     }
 
     void aNameInUseCreatesNothing()

@@ -140,11 +140,16 @@ inline QWidget* Focused(QWidget* window)
     return window->focusWidget();
 }
 
-// Types the keys one by one into whichever control has the focus at that moment, as a user would.
+// Types the keys one by one into whichever control has the focus at that moment, as a user would;
+// a letter beyond ASCII comes as a keyboard layout types it, a key event carrying the letter.
 inline void TypeKeys(QWidget* window, const QString& keys)
 {
     for (const QChar key : keys) {
-        QTest::keyClick(Focused(window), key.toLatin1());
+        if (key.unicode() < 0x80) {
+            QTest::keyClick(Focused(window), key.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, Focused(window), Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
     }
 }
 

@@ -501,6 +501,10 @@ private slots:
         QTest::newRow("end") << u"de"_s << 2;
         QTest::newRow("home") << u"deh"_s << 0;
         QTest::newRow("page down") << u"dp"_s << 2;
+        // With nobody highlighted the list starts above its first line.
+        QTest::newRow("end from nobody") << u"e"_s << 2;
+        QTest::newRow("page down from nobody") << u"p"_s << 2;
+        QTest::newRow("home from nobody") << u"h"_s << 0;
         QTest::newRow("first letter") << u"c"_s << 2;
     }
 
@@ -531,6 +535,21 @@ private slots:
         TypeKeys(window_, u"444444444"_s);
         Click(window_->saveButton());
         QCOMPARE(RoundHalfEven(league_->Player(kLeague, row + 1).grossScore), 36L);
+        QCOMPARE(messages_->texts(), QStringList());
+    }
+
+    void thePageKeysOnAnEmptyListDoNothing()
+    {
+        OpenWindow(false);
+        window_->playerList()->setFocus();
+        for (const Qt::Key key :
+             {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Down}) {
+            PressKey(window_, key);
+        }
+        QCOMPARE(window_->playerList()->count(), 0);
+        QCOMPARE(window_->playerList()->currentRow(), -1);
+        QVERIFY(window_->playerList()->selectedItems().isEmpty());
+        QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
         QCOMPARE(messages_->texts(), QStringList());
     }
 
@@ -621,6 +640,42 @@ private slots:
         QCOMPARE(ann.histScore[0], 72);
         QCOMPARE(hole(18)->text(), QString());
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), u"ANN PAR"_s);
+    }
+
+    void aClearedRoundShowsNoStatistics_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<QStringList>("statistics");  // FH, SS, GR, PT as shown
+        QTest::newRow("saved round") << false << QStringList{u"7"_s, u"2"_s, u"9"_s, u"31"_s};
+        QTest::newRow("after Clear All Scores")
+            << true << QStringList{QString(), QString(), QString(), QString()};
+    }
+
+    // "Clear All Scores" empties the holes and totals but leaves the statistics of the round in the
+    // record; a player without a round starts with empty boxes, as quorvel-cli round does.
+    void aClearedRoundShowsNoStatistics()
+    {
+        QFETCH(bool, cleared);
+        QFETCH(QStringList, statistics);
+        {
+            auto file = OpenCompetitionFile(league_->folder(), kLeague);
+            PlayerRecord ann = file.Read(1).value();
+            ann.holeScore.fill(cleared ? 0 : 4);
+            ann.grossScore = cleared ? 0 : 72;
+            ann.fairways = 7;
+            ann.sandSaves = 2;
+            ann.greens = 9;
+            ann.putts = 31;
+            (void)file.Write(1, ann);
+        }
+        OpenWindow();
+        ClickPlayer(0);
+        QStringList shown;
+        for (int box = 0; box < kStatisticBoxes; ++box) {
+            QVERIFY(grid()->statBox(box)->isVisible());
+            shown << grid()->statBox(box)->text();
+        }
+        QCOMPARE(shown, statistics);
     }
 
     void retypingALoadedRoundReplacesEachScore()
@@ -816,6 +871,48 @@ private slots:
         QCOMPARE(window_->findChild<QLabel*>(u"playerName"_s)->text(), QString());
         QCOMPARE(window_->playerList()->count(), 2);
         QVERIFY(messages_->asked().isEmpty());
+    }
+
+    // Each window a menu command opens by keyboard (Alt and the menu's letter, then the item's) starts
+    // with the keyboard on one of its controls, so that the next key does something there.
+    void menuWindowsOpenByKeyWithTheKeyboardOnAControl_data()
+    {
+        QTest::addColumn<char>("menu");
+        QTest::addColumn<char>("item");
+        QTest::newRow("Select File") << 'C' << 'S';
+        QTest::newRow("Clear All Scores") << 'C' << 'A';
+        QTest::newRow("Display/Print Sorted Scores") << 'C' << 'D';
+        QTest::newRow("Add/Edit Players") << 'P' << 'A';
+        QTest::newRow("Display Statistics Chart") << 'P' << 'S';
+        QTest::newRow("Display/Print Scores, Handicaps") << 'P' << 'D';
+        QTest::newRow("Default Settings") << 'S' << 'D';
+        QTest::newRow("Course Settings") << 'S' << 'C';
+        QTest::newRow("Save Files") << 'B' << 'S';
+        QTest::newRow("Restore Files") << 'B' << 'R';
+    }
+
+    void menuWindowsOpenByKeyWithTheKeyboardOnAControl()
+    {
+        QFETCH(char, menu);
+        QFETCH(char, item);
+        OpenWindow();
+        ClickPlayer(0);  // the chart shows the selected player
+        QTest::keyClick(Focused(window_), static_cast<Qt::Key>(menu), Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QString opened;
+        QString focusedIn;  // the title of the window whose control has the keyboard
+        WhenModalOpens(this, [&](QWidget* modal) {
+            opened = modal->windowTitle();
+            WaitUntilActive(modal);
+            if (QWidget* focused = modal->focusWidget(); focused != nullptr) {
+                focusedIn = focused->window()->windowTitle();
+            }
+            modal->close();
+        });
+        QTest::keyClick(popup, static_cast<Qt::Key>(item));
+        QVERIFY(!opened.isEmpty());
+        QCOMPARE(focusedIn, opened);
     }
 
     void reportsOfAnEmptyCompetitionBeep()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,11 +15,13 @@
 #include "cli_runner.h"
 #include "gui/common/beep.h"
 #include "gui/common/message_box.h"
+#include "gui/common/player_find_box.h"
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/save_file_dialog.h"
 #include "gui/common/tip_line.h"
 #include "gui_fixture.h"
 #include "report_fixture.h"
+#include "saved_files.h"
 
 using namespace Qt::StringLiterals;
 using namespace quorvel;
@@ -127,6 +130,43 @@ private slots:
         QCOMPARE(window_->grid()->horizontalHeaderItem(0)->text(), u"Date"_s);
         QCOMPARE(window_->grid()->horizontalHeaderItem(3)->text(), u"Putts"_s);
         QCOMPARE(window_->grid()->rowCount(), 20);
+        QVERIFY(!window_->playerFindBox()->isVisible());  // the whole roster fits the drop-down list
+    }
+
+    void aLongRosterFindsThePlayerTyped()
+    {
+        for (int i = 1; i <= 12; ++i) {  // 14 players, more than the drop-down list shows at once
+            league_->AddPlayer(kLeague, "PLAYER " + std::to_string(i), 1, 0);
+        }
+        OpenWindow();
+        QComboBox* list = window_->playerList();
+        auto* lines = qobject_cast<QListView*>(list->view());
+        const auto shownLines = [&] {
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row) {
+                if (!lines->isRowHidden(row)) {
+                    shown << list->itemText(row).section(u' ', 0, 1);
+                }
+            }
+            return shown;
+        };
+        PlayerFindBox* box = window_->playerFindBox();
+        QVERIFY(box->isVisible());
+        TypeIntoEmptied(box, u"Ann"_s);
+        QCOMPARE(shownLines(), QStringList{u"ANN PAR"_s});
+
+        // Down opens the list at the first player found, and Enter there shows his games.
+        PressKey(window_.get(), Qt::Key_Down);
+        QTRY_VERIFY(lines->isVisible());
+        QTest::keyClick(lines, Qt::Key_Return);
+        QVERIFY(list->currentText().startsWith(u"ANN PAR "_s));
+        QCOMPARE(window_->gamesPanel()->text(), u"7"_s);
+
+        TypeIntoEmptied(box, u"player 1"_s);
+        QCOMPARE(shownLines(), (QStringList{u"PLAYER 1"_s, u"PLAYER 10"_s, u"PLAYER 11"_s, u"PLAYER 12"_s}));
+        PressKey(window_.get(), Qt::Key_Escape);  // empties the box and shows everybody again
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(shownLines().size(), 14);
     }
 
     void choosingAPlayerShowsHisGamesAndAverages()
@@ -305,6 +345,37 @@ private slots:
             QFile::remove(folder + u"/handicap_report.pdf"_s);
             QFile::copy(pdf, folder + u"/handicap_report.pdf"_s);
         }
+    }
+
+    // Under WHS each hole is held to net double bogey: the report has no ESC limit to show, in print
+    // as in a saved file, and marks the differentials that count.
+    void underWhsTheReportShowsNoEscLimit()
+    {
+        league_->ChangeSettings([](SettingsRecord& s) { s.usgaRules = HandicapRules::Whs; });
+        OpenWindow();
+        ChoosePlayer(u"ANN PAR"_s);
+        const auto printed = league_->path() / "printed.pdf";
+        {
+            ScriptedPrinterDialogs dialogs(QString::fromStdString(printed.string()));
+            Click(window_->printButton());
+        }
+        const auto saved = league_->path() / "saved.pdf";
+        ScriptedReportFiles files;
+        files.Answer(QString::fromStdString(saved.string()), ReportFileKind::Pdf);
+        Click(window_->saveButton());
+        for (const auto& pdf : {printed, saved}) {
+            const PdfFacts facts = ReadPdf(pdf);
+            QCOMPARE(facts.pages, 1);
+            const std::string& page = facts.pageTexts.at(0);
+            QVERIFY2(page.find("GAMES:") != std::string::npos, page.c_str());
+            QVERIFY2(page.find("ESC") == std::string::npos, page.c_str());
+            QVERIFY2(page.find("7.5*") != std::string::npos, page.c_str());
+        }
+        const auto cli = league_->path() / "cli.pdf";
+        const auto run = RunCli(league_->path(), {"--today", "2026-12-22", "handicap-report", kLeague, "2",
+                                                  "--pdf", cli.string()});
+        QVERIFY2(run.exitCode == 0, run.err.c_str());
+        QVERIFY(ReadBytes(saved) == ReadBytes(cli));
     }
 
     void previewAndSaveAsGiveThePrintedPages()

@@ -1,5 +1,6 @@
 #include "core/common/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -91,9 +92,15 @@ std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i)
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
-    std::string out;
-    out.reserve(cp1252.size());
-    for (const char c : cp1252) {
+    // Plain ASCII, most of any report, is the same in both: it is copied in one piece.
+    const auto firstHigh = std::find_if(cp1252.begin(), cp1252.end(),
+                                        [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
+    std::string out(cp1252.begin(), firstHigh);
+    if (firstHigh == cp1252.end()) {
+        return out;
+    }
+    out.reserve(cp1252.size() + cp1252.size() / 8);
+    for (const char c : cp1252.substr(static_cast<std::size_t>(firstHigh - cp1252.begin()))) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte >= 0x80 && byte < 0xA0) {
             const char32_t mapped = kHighControls[byte - 0x80];

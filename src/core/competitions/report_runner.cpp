@@ -1,6 +1,7 @@
 #include "core/competitions/report_runner.h"
 
 #include "core/competitions/report_dispatch.h"
+#include "core/competitions/report_results.h"
 #include "core/data/competition_file.h"
 #include "core/data/competition_files.h"
 #include "core/data/data_files.h"
@@ -67,7 +68,9 @@ Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view com
     result.beeped = context.beeped;
     // The records and the settings a report updates change together or not at all.
     FileChange change;
-    if (context.playersChanged) {
+    // The results are compared field by field with the bytes read; a report that comes to the results
+    // the file holds writes nothing.
+    if (context.playersChanged && AnyResultsChanged(all->records)) {
         auto bytes = file.Serialize(*all);
         if (!bytes) {
             return bytes.error();

@@ -144,7 +144,7 @@ private:
             .At(12, NameField(player.name));
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
-            first.At(68, " RED: ").Text(fmt::format(" {}", player.doubleParReduction));
+            first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
         }
         out_.job().PrintChecked(first);
 

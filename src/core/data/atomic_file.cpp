@@ -7,6 +7,7 @@
 #include <csignal>
 #include <utility>
 
+#include "core/common/huge_pages.h"
 #include "core/data/file_change.h"
 #include "core/data/file_errors.h"
 #include "core/data/file_steps.h"
@@ -100,7 +101,10 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
         return ReadError(path, errno);
     }
     // One buffer of the file's size, filled in one go; a file that grows meanwhile is read to its end.
-    Bytes content(static_cast<std::size_t>(info.st_size));
+    Bytes content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    AdviseHugePages(content.data(), content.capacity());
+    content.resize(static_cast<std::size_t>(info.st_size));
     if (const int err = ReadInto(fd.get(), content, 0); err != 0) {
         return ReadError(path, err);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -148,6 +149,11 @@ Result<std::string> CompleteCompetitionName(std::string_view typed)
     }
     if (auto valid = ValidateBareName(name); !valid) {
         return valid.error();
+    }
+    // A competition file keeps the short plain name every system reads the same way: an accented
+    // letter would be one byte in the window's text and two in a terminal's.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        return Error{ErrorCode::InvalidInput, kPlainFileNameMessage, Reason::NameRefused};
     }
     std::string stem = FirstCharacters(name.substr(0, name.find('.')), kStemLength);
     stem.erase(stem.find_last_not_of(' ') + 1);

@@ -34,7 +34,11 @@ Result<std::filesystem::path> FindNamedCompetition(const DataFolder& folder, std
 // characters before ".REC" ("league" -> "LEAGUE.REC", "leaguenight" -> "LEAGUENI.REC"; "league.rec",
 // "league." and "league.txt" -> "LEAGUE.REC"). A dotted name keeps what comes before its first dot.
 // Refused: an empty name or one that sorts below "1" (it begins with a blank, a punctuation mark or 0),
-// and anything that is not a bare file name (separators, "..", control characters, device names).
+// anything that is not a bare file name (separators, "..", control characters, device names), and a
+// name with a letter outside A to Z (kPlainFileNameMessage).
+inline constexpr const char* kPlainFileNameMessage =
+    "Use only the letters A to Z, the digits and plain signs in a file name: no accented letters";
+
 Result<std::string> CompleteCompetitionName(std::string_view typed);
 
 // Whether a file of that name exists in the data folder, in any case.

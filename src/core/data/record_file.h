@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/common/huge_pages.h"
 #include "core/common/result.h"
 #include "core/data/atomic_file.h"
 #include "core/data/byte_layout.h"
@@ -88,6 +89,7 @@ public:
         const std::size_t whole = bytes->size() / Length;
         All all;
         all.records.reserve(whole);
+        AdviseHugePages(all.records.data(), whole * sizeof(Rec));
         for (std::size_t i = 0; i < whole; ++i) {
             all.records.push_back(Rec::Decode(bytes->data() + i * Length));
         }

@@ -1,6 +1,7 @@
 #include "core/entry/player_list.h"
 
 #include "core/common/box_text.h"
+#include "core/data/atomic_file.h"
 
 namespace quorvel {
 
@@ -29,8 +30,12 @@ FieldPlace NameField()
 
 std::string PlayerListLine(std::string_view name, int number)
 {
-    const std::string numberText = number < 0 ? std::to_string(number) : " " + std::to_string(number);
-    return std::string(TrimBlanks(name)) + " " + std::string(40, ' ') + numberText;
+    const std::string_view trimmed = TrimBlanks(name);
+    const std::string digits = std::to_string(number);
+    std::string line;
+    line.reserve(trimmed.size() + 42 + digits.size());
+    line.append(trimmed).append(number < 0 ? 41 : 42, ' ').append(digits);
+    return line;
 }
 
 int PlayerNumberFromLine(std::string_view line)
@@ -41,19 +46,25 @@ int PlayerNumberFromLine(std::string_view line)
 
 Result<std::vector<std::string>> ReadPlayerNames(const CompetitionFile& file)
 {
-    auto bytes = file.raw().Load();
-    if (!bytes) {
-        return bytes.error();
-    }
+    // A block of records at a time: a roster of thousands never holds the whole file in memory.
+    constexpr std::size_t kBlockRecords = 256;
     static const FieldPlace name = NameField();
     const std::size_t length = file.raw().recordLength();
-    const std::size_t whole = bytes->size() / length;
     std::vector<std::string> names;
-    names.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        names.push_back(layout::ReadText(bytes->data() + i * length + name.offset, name.width));
+    names.reserve(static_cast<std::size_t>(file.Count()));
+    for (std::uint64_t offset = 0;; offset += kBlockRecords * length) {
+        auto block = ReadFileRange(file.raw().path(), offset, kBlockRecords * length);
+        if (!block) {
+            return block.error();
+        }
+        const std::size_t whole = block->size() / length;
+        for (std::size_t i = 0; i < whole; ++i) {
+            names.push_back(layout::ReadText(block->data() + i * length + name.offset, name.width));
+        }
+        if (whole < kBlockRecords) {
+            return names;
+        }
     }
-    return names;
 }
 
 Result<std::vector<std::string>> FillPlayerList(const CompetitionFile& file)

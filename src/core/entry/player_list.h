@@ -21,9 +21,9 @@ inline std::string PlayerListLine(const PlayerRecord& record, int number)
 // The record number of a player list line (0 when the line carries none).
 int PlayerNumberFromLine(std::string_view line);
 
-// The name of every player of the competition in record order, as a decoded record holds it, read from
-// one load of the file without decoding whole records: a roster of thousands lists at once and holds
-// little more than its names.
+// The name of every player of the competition in record order, as a decoded record holds it, read
+// without decoding whole records: a roster of thousands lists at once and holds little more than its
+// names. Bytes after the last whole record are no player.
 Result<std::vector<std::string>> ReadPlayerNames(const CompetitionFile& file);
 
 // The lines of every player of the competition, in record order (text in the records' Windows-1252).

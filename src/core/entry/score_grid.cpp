@@ -1,5 +1,6 @@
 #include "core/entry/score_grid.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/common/box_text.h"
@@ -31,9 +32,14 @@ ScoreGrid ScoreGrid::ForPlayer(const PlayerRecord& player, const CourseRecord& c
     if (player.netScore > 0) {
         values.net = std::to_string(RoundHalfEven(player.netScore));
     }
+    // "Clear All Scores" leaves the statistics of the cleared round in the record: they belong to a
+    // round only while the record holds one.
+    const bool hasRound =
+        player.grossScore > 0 || std::any_of(player.holeScore.begin(), player.holeScore.end(),
+                                             [](std::int16_t score) { return score > 0; });
     const std::array<std::int16_t, kStatisticBoxes> statistics{player.fairways, player.sandSaves,
                                                                player.greens, player.putts};
-    for (std::size_t i = 0; i < statistics.size(); ++i) {
+    for (std::size_t i = 0; hasRound && i < statistics.size(); ++i) {
         if (statistics[i] > 0) {
             values.statistics[i] = std::to_string(statistics[i]);
         }

@@ -17,7 +17,8 @@ public:
     // An empty grid for a player with this course handicap on this course.
     ScoreGrid(CourseRecord course, int courseHandicap);
 
-    // The grid showing the player's current round (scores above 0, totals rounded, halves to even).
+    // The grid showing the player's current round (scores above 0, totals rounded, halves to even);
+    // the statistics only while the record holds a round.
     static ScoreGrid ForPlayer(const PlayerRecord& player, const CourseRecord& course);
 
     const EntryValues& values() const { return values_; }

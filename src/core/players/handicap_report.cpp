@@ -59,8 +59,10 @@ HandicapReportEnd PrintHandicapReport(const PlayerRecord* shown, Printer& printe
     job.SetBold(true);
     job.PrintChecked(PrintLine(kIndent + ProgramTitle() + "    " + NameField(player.name) +
                                std::string(8, ' ') + FormatTitleDate(today)));
-    PrintLine figures(kIndent + "ESC:" + SignedNumberText(player.escLimit) +
-                      "  GAMES:" + FormatNumberField(player.gamesPlayed, 3) +
+    // Under WHS there is no ESC limit to show: each hole is held to net double bogey.
+    const std::string esc =
+        rules == HandicapRules::Whs ? std::string() : "ESC:" + SignedNumberText(player.escLimit) + "  ";
+    PrintLine figures(kIndent + esc + "GAMES:" + FormatNumberField(player.gamesPlayed, 3) +
                       " HCINDEX: " + FormatDecimalField(player.handicapIndex, 4) +
                       "   HCAP: " + FormatNumberField(player.courseHandicap, 2));
     figures.Bold(false);

@@ -26,8 +26,9 @@ inline std::string HandicapReportTitle(std::string_view competitionFile, int pla
 }
 
 // `player` is the player on display, read by his record number; nullptr when there is none. Under the
-// World Handicap System the games whose differentials make the index carry a "*" after the differential.
+// World Handicap System the games whose differentials make the index carry a "*" after the differential,
+// and the figures leave out the ESC limit: each hole is held to net double bogey instead.
 HandicapReportEnd PrintHandicapReport(const PlayerRecord* player, Printer& printer, const CalendarDate& today,
-                                      HandicapRules rules = HandicapRules::Usga);
+                                      HandicapRules rules);
 
 }  // namespace quorvel

@@ -28,29 +28,31 @@ enum GridColumn {
 // Cell texts are Windows-1252 bytes like the records.
 class DisplayGrid {
 public:
+    using Cells = std::array<std::string, kGridColumns>;
+
     // max(13, 3 x playerCount + 2) rows to start with, all empty but the headings.
     explicit DisplayGrid(int playerCount);
 
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
     const std::string& caption() const { return caption_; }
 
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return rowCount_; }
     // A cell past the last row appends empty rows up to it (a Skins block needs up to 18 rows, and the
     // groups a blank row each, whatever the field size), so nothing a report shows is lost. A cell in no
     // column, or above the headings, is not written.
     void SetCell(int row, int column, std::string text);
+    // A row or cell outside the grid throws std::out_of_range.
     const std::string& Cell(int row, int column) const;
-    const std::array<std::string, kGridColumns>& Row(int row) const
-    {
-        return rows_.at(static_cast<std::size_t>(row));
-    }
+    const Cells& Row(int row) const;
 
     // The last row from 1 up with any text; 0 when the report wrote none.
     int LastUsedRow() const;
 
 private:
     std::string caption_;
-    std::vector<std::array<std::string, kGridColumns>> rows_;
+    int rowCount_;
+    // The rows up to the last one written; the empty rows after it take no room.
+    std::vector<Cells> rows_;
 };
 
 }  // namespace quorvel

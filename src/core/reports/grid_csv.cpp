@@ -9,14 +9,42 @@
 namespace quorvel {
 namespace {
 
-using Cells = std::array<std::string, kGridColumns>;
+using Cells = DisplayGrid::Cells;
+
+void AppendField(std::string& out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        out += c;
+        if (c == '"') {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+template <class Fields>
+void AppendRecord(std::string& out, const Fields& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendField(out, fields[i]);
+    }
+    out += "\r\n";
+}
 
 template <class Convert>
-std::string Record(const Cells& cells, Convert convert)
+void AppendConverted(std::string& out, const Cells& cells, Convert convert)
 {
-    Cells converted;
+    std::array<std::string, kGridColumns> converted;
     std::transform(cells.begin(), cells.end(), converted.begin(), convert);
-    return CsvRecord(converted);
+    AppendRecord(out, converted);
 }
 
 bool HoldsText(const Cells& cells)
@@ -28,26 +56,16 @@ bool HoldsText(const Cells& cells)
 
 std::string CsvField(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    std::string field;
+    AppendField(field, text);
+    return field;
 }
 
 std::string CsvRecord(std::span<const std::string> fields)
 {
     std::string record;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        record += (i > 0 ? "," : "") + CsvField(fields[i]);
-    }
-    return record + "\r\n";
+    AppendRecord(record, fields);
+    return record;
 }
 
 std::string TrimmedCell(std::string_view cp1252)
@@ -60,10 +78,11 @@ std::string GridCsvFile(const DisplayGrid& grid)
     const auto trimmed = [](const std::string& cell) { return TrimmedCell(cell); };
     Cells caption;
     caption[0] = grid.caption();
-    std::string csv = "\xEF\xBB\xBF" + Record(caption, trimmed);
+    std::string csv = "\xEF\xBB\xBF";
+    AppendConverted(csv, caption, trimmed);
     const int last = grid.LastUsedRow();
     for (int row = 0; row <= last; ++row) {
-        csv += Record(grid.Row(row), trimmed);
+        AppendConverted(csv, grid.Row(row), trimmed);
     }
     return csv;
 }
@@ -71,11 +90,12 @@ std::string GridCsvFile(const DisplayGrid& grid)
 std::string GridCsvListing(const DisplayGrid& grid)
 {
     const auto utf8 = [](const std::string& cell) { return Cp1252ToUtf8(cell); };
-    std::string csv = Record(grid.Row(0), utf8);
+    std::string csv;
+    AppendConverted(csv, grid.Row(0), utf8);
     const int last = grid.LastUsedRow();
     for (int row = 1; row <= last; ++row) {
         if (HoldsText(grid.Row(row))) {
-            csv += Record(grid.Row(row), utf8);
+            AppendConverted(csv, grid.Row(row), utf8);
         }
     }
     return csv;

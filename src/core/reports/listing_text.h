@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 
 #include "core/common/rounding.h"
+#include "core/reports/number_fields.h"
 
 namespace quorvel {
 
@@ -18,13 +17,13 @@ inline long Rounded(double total)
 // A number as a grid cell: decimal text without blanks.
 inline std::string CellNumber(long value)
 {
-    return fmt::format("{}", value);
+    return DecimalText(value);
 }
 
 // A position as a grid cell: one leading blank.
 inline std::string CellPosition(int position)
 {
-    return fmt::format(" {}", position);
+    return " " + DecimalText(position);
 }
 
 // The record's name as its 27-character field holds it (blank padded), or its first `width` characters.

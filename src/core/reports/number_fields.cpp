@@ -1,7 +1,7 @@
 #include "core/reports/number_fields.h"
 
-#include <fmt/format.h>
-
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,20 +10,41 @@
 namespace quorvel {
 namespace {
 
-std::string RightAligned(const std::string& text, int width)
+// Room for any long with its sign.
+using DigitBuffer = std::array<char, 24>;
+
+std::string_view Digits(DigitBuffer& buffer, long value)
+{
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+std::string RightAligned(std::string_view text, int width)
 {
     const auto w = static_cast<std::size_t>(width > 0 ? width : 0);
-    return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
+    if (text.size() >= w) {
+        return std::string(text);
+    }
+    std::string field(w, ' ');
+    text.copy(field.data() + (w - text.size()), text.size());
+    return field;
 }
 
 }  // namespace
+
+std::string DecimalText(long value)
+{
+    DigitBuffer buffer;
+    return std::string(Digits(buffer, value));
+}
 
 std::string FormatNumberField(long value, int width)
 {
     if (value == 0) {
         return std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
     }
-    return RightAligned(fmt::format("{}", value), width);
+    DigitBuffer buffer;
+    return RightAligned(Digits(buffer, value), width);
 }
 
 std::string FormatDecimalField(float value, int width)
@@ -34,16 +55,22 @@ std::string FormatDecimalField(float value, int width)
     const long tenths = RoundHalfEven(static_cast<double>(value) * 10);
     const long whole = std::labs(tenths) / 10;
     std::string text = tenths < 0 ? "-" : "";
+    DigitBuffer buffer;
     if (whole > 0) {
-        text += fmt::format("{}", whole);
+        text += Digits(buffer, whole);
     }
-    text += fmt::format(".{}", std::labs(tenths) % 10);
+    text += '.';
+    text += static_cast<char>('0' + std::labs(tenths) % 10);
     return RightAligned(text, width);
 }
 
 std::string NumberText(long value)
 {
-    return fmt::format(" {} ", value);
+    DigitBuffer buffer;
+    std::string text = " ";
+    text += Digits(buffer, value);
+    text += ' ';
+    return text;
 }
 
 }  // namespace quorvel

@@ -4,6 +4,9 @@
 
 namespace quorvel {
 
+// A whole number as decimal text: "7", "-12".
+std::string DecimalText(long value);
+
 // A whole number right-aligned in `width` characters; 0 gives `width` blanks. A value wider than the
 // field is written in full.
 std::string FormatNumberField(long value, int width);

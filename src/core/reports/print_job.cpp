@@ -36,15 +36,18 @@ void PrintJob::PrintHeadings()
 
 void PrintJob::Print(const PrintLine& line)
 {
-    std::vector<TextPiece> pieces;
-    pieces.reserve(line.pieces().size());
-    for (const auto& piece : line.pieces()) {
-        pieces.push_back({piece.column, piece.text, piece.bold.value_or(bold_)});
+    // The pieces of the last line are overwritten, so their texts keep the room they had.
+    pieces_.resize(line.pieces().size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const auto& piece = line.pieces()[i];
+        pieces_[i].column = piece.column;
+        pieces_[i].text.assign(line.TextOf(piece));
+        pieces_[i].bold = piece.bold.value_or(bold_);
     }
     if (line.finalBold()) {
         bold_ = *line.finalBold();
     }
-    printer_.PrintLine(pieces);
+    printer_.PrintLine(pieces_);
 }
 
 void PrintJob::PageCheck(double threshold)

@@ -53,6 +53,7 @@ public:
 
 private:
     Printer& printer_;
+    std::vector<TextPiece> pieces_;  // the line being printed
     std::vector<std::string> headings_;
     bool bold_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,11 @@ public:
 // switch they take the job's bold state at the moment the line is printed.
 class PrintLine {
 public:
+    // A piece's text is its part of the line's one text buffer.
     struct Piece {
         int column = 0;
-        std::string text;
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
         std::optional<bool> bold;
     };
 
@@ -63,15 +66,30 @@ public:
     // Text starting at a character column (1 = the left margin).
     PrintLine& At(int column, std::string_view text)
     {
-        pieces_.push_back({column, std::string(text), bold_});
+        if (pieces_.empty()) {
+            pieces_.reserve(kTypicalPieces);
+            text_.reserve(kTypicalLength);
+        }
+        pieces_.push_back({column, static_cast<std::uint32_t>(text_.size()),
+                           static_cast<std::uint32_t>(text.size()), bold_});
+        text_ += text;
         return *this;
     }
 
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::string_view TextOf(const Piece& piece) const
+    {
+        return std::string_view(text_).substr(piece.begin, piece.size);
+    }
     // The bold state the line leaves switched (none when it never switches).
     std::optional<bool> finalBold() const { return bold_; }
 
 private:
+    // A score line has a piece per hole and a few more, and some 80 characters: room for them at once.
+    static constexpr std::size_t kTypicalPieces = 32;
+    static constexpr std::size_t kTypicalLength = 96;
+
+    std::string text_;
     std::vector<Piece> pieces_;
     std::optional<bool> bold_;
 };

@@ -1,10 +1,31 @@
 #include "core/reports/text_printer.h"
 
 namespace quorvel {
+namespace {
+
+// Appends the laid-out line to `out`, which may hold earlier lines before `lineStart`.
+void AppendLayOut(std::string& out, const std::vector<TextPiece>& pieces)
+{
+    const std::size_t lineStart = out.size();
+    for (const auto& piece : pieces) {
+        const int used = static_cast<int>(out.size() - lineStart);
+        const auto start = lineStart + static_cast<std::size_t>(PieceStart(piece, used));
+        out.append(start - out.size(), ' ');
+        out += piece.text;
+    }
+    std::size_t end = out.size();
+    while (end > lineStart && out[end - 1] == ' ') {
+        --end;
+    }
+    out.resize(end);
+}
+
+}  // namespace
 
 bool TextPrinter::BeginDocument()
 {
-    lines_.clear();
+    text_.clear();
+    lineEnds_.clear();
     ended_ = false;
     return true;
 }
@@ -12,36 +33,36 @@ bool TextPrinter::BeginDocument()
 std::string TextPrinter::LayOut(const std::vector<TextPiece>& pieces)
 {
     std::string line;
-    for (const auto& piece : pieces) {
-        const auto start = static_cast<std::size_t>(PieceStart(piece, static_cast<int>(line.size())));
-        line.append(start - line.size(), ' ');
-        line += piece.text;
-    }
-    const auto end = line.find_last_not_of(' ');
-    line.erase(end == std::string::npos ? 0 : end + 1);
+    AppendLayOut(line, pieces);
     return line;
 }
 
 void TextPrinter::PrintLine(const std::vector<TextPiece>& pieces)
 {
-    lines_.push_back(LayOut(pieces));
+    AppendLayOut(text_, pieces);
+    lineEnds_.push_back(text_.size());
+    text_ += '\n';
     position_ += 1;
 }
 
 void TextPrinter::NewPage()
 {
-    lines_.emplace_back("\f");
+    text_ += '\f';
+    lineEnds_.push_back(text_.size());
+    text_ += '\n';
     position_ = 0;
 }
 
-std::string TextPrinter::Text() const
+std::vector<std::string> TextPrinter::lines() const
 {
-    std::string text;
-    for (const auto& line : lines_) {
-        text += line;
-        text += '\n';
+    std::vector<std::string> lines;
+    lines.reserve(lineEnds_.size());
+    std::size_t start = 0;
+    for (const auto end : lineEnds_) {
+        lines.emplace_back(text_, start, end - start);
+        start = end + 1;
     }
-    return text;
+    return lines;
 }
 
 }  // namespace quorvel

@@ -18,16 +18,19 @@ public:
     void NewPage() override;
     void EndDocument() override { ended_ = true; }
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines printed, without their newlines.
+    std::vector<std::string> lines() const;
+    std::size_t lineCount() const { return lineEnds_.size(); }
     // Every line followed by a newline.
-    std::string Text() const;
+    const std::string& Text() const { return text_; }
     bool ended() const { return ended_; }
 
     // Joins the pieces of one line the way the text printer lays them out.
     static std::string LayOut(const std::vector<TextPiece>& pieces);
 
 private:
-    std::vector<std::string> lines_;
+    std::string text_;
+    std::vector<std::size_t> lineEnds_;  // where each line's newline is in text_
     double position_ = 0;
     bool ended_ = false;
 };

@@ -1,6 +1,7 @@
 #include "gui/common/list_highlight.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace quorvel::gui {
@@ -34,10 +35,39 @@ void ListHighlight::Moved(QListWidgetItem* current, QListWidgetItem* previous)
     chosen_(current, previous);
 }
 
+// With no line highlighted the list starts above its first line: End goes to the last line and
+// PageDown to the last line of the first page, where the list itself would go to the first line.
+bool ListHighlight::MoveFromNobody(int key)
+{
+    if (list_->currentItem() != nullptr || list_->count() == 0 ||
+        (key != Qt::Key_End && key != Qt::Key_PageDown)) {
+        return false;
+    }
+    QListWidgetItem* target = list_->item(list_->count() - 1);
+    if (key == Qt::Key_PageDown) {
+        if (QListWidgetItem* bottom = list_->itemAt(0, list_->viewport()->height() - 1)) {
+            target = bottom;
+        }
+    }
+    list_->setCurrentItem(target);
+    return true;
+}
+
 bool ListHighlight::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != list_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn)) {
         return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier) {
+            keyPressed_ = true;
+            const bool moved = MoveFromNobody(key->key());
+            keyPressed_ = false;
+            if (moved) {
+                return true;
+            }
+        }
     }
     // The list handles the event here, with a note of what it is, and no one else sees it again.
     bool& marker = event->type() == QEvent::KeyPress ? keyPressed_ : focusing_;

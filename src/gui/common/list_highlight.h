@@ -29,6 +29,7 @@ protected:
 
 private:
     void Moved(QListWidgetItem* current, QListWidgetItem* previous);
+    bool MoveFromNobody(int key);
 
     QListWidget* list_;
     Chosen chosen_;

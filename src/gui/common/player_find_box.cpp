@@ -11,7 +11,18 @@ using namespace Qt::StringLiterals;
 namespace quorvel::gui {
 
 PlayerFindBox::PlayerFindBox(QListWidget* list, const QString& objectName, QWidget* parent)
-    : QLineEdit(parent), list_(list)
+    : PlayerFindBox(list, nullptr, objectName, parent)
+{
+    view_->viewport()->installEventFilter(this);
+}
+
+PlayerFindBox::PlayerFindBox(QComboBox* dropDown, const QString& objectName, QWidget* parent)
+    : PlayerFindBox(qobject_cast<QListView*>(dropDown->view()), dropDown, objectName, parent)
+{
+}
+
+PlayerFindBox::PlayerFindBox(QListView* view, QComboBox* dropDown, const QString& objectName, QWidget* parent)
+    : QLineEdit(parent), view_(view), dropDown_(dropDown)
 {
     setObjectName(objectName);
     setPlaceholderText(u"Find a player"_s);
@@ -21,23 +32,30 @@ PlayerFindBox::PlayerFindBox(QListWidget* list, const QString& objectName, QWidg
     setSizePolicy(policy);
     setVisible(false);
 
-    list_->setUniformItemSizes(true);
-    list_->viewport()->installEventFilter(this);
+    view_->setUniformItemSizes(true);
     connect(this, &QLineEdit::textChanged, this, &PlayerFindBox::Apply);
+}
+
+int PlayerFindBox::RowCount() const
+{
+    return view_->model()->rowCount(view_->rootIndex());
 }
 
 int PlayerFindBox::VisibleRows() const
 {
-    const int rowHeight = list_->count() > 0 ? list_->sizeHintForRow(0) : 0;
+    if (dropDown_ != nullptr) {
+        return dropDown_->maxVisibleItems();
+    }
+    const int rowHeight = RowCount() > 0 ? view_->sizeHintForRow(0) : 0;
     if (rowHeight <= 0) {
         return 0;
     }
-    return list_->viewport()->height() / rowHeight;
+    return view_->viewport()->height() / rowHeight;
 }
 
 void PlayerFindBox::Refresh()
 {
-    const bool needed = list_->count() > VisibleRows();
+    const bool needed = RowCount() > VisibleRows();
     if (!needed && !text().isEmpty()) {
         clear();  // shows every line again
     }
@@ -48,29 +66,42 @@ void PlayerFindBox::Refresh()
 void PlayerFindBox::Apply()
 {
     const QString wanted = text().trimmed();
-    list_->setUpdatesEnabled(false);
-    for (int row = 0; row < list_->count(); ++row) {
-        const bool shown = wanted.isEmpty() || list_->item(row)->text().contains(wanted, Qt::CaseInsensitive);
-        list_->setRowHidden(row, !shown);
+    const QAbstractItemModel* model = view_->model();
+    const int rows = RowCount();
+    view_->setUpdatesEnabled(false);
+    for (int row = 0; row < rows; ++row) {
+        const bool shown = wanted.isEmpty() || model->index(row, view_->modelColumn(), view_->rootIndex())
+                                                   .data()
+                                                   .toString()
+                                                   .contains(wanted, Qt::CaseInsensitive);
+        view_->setRowHidden(row, !shown);
     }
-    list_->setUpdatesEnabled(true);
+    view_->setUpdatesEnabled(true);
 }
 
 void PlayerFindBox::GoToFirstFound()
 {
-    for (int row = 0; row < list_->count(); ++row) {
-        if (!list_->isRowHidden(row)) {
-            list_->setFocus();
-            list_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-            list_->scrollToItem(list_->item(row));
-            return;
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (view_->isRowHidden(row)) {
+            continue;
         }
+        const QModelIndex found = view_->model()->index(row, view_->modelColumn(), view_->rootIndex());
+        if (dropDown_ != nullptr) {
+            dropDown_->showPopup();
+            view_->setCurrentIndex(found);
+        } else {
+            view_->setFocus();
+            view_->selectionModel()->setCurrentIndex(found, QItemSelectionModel::NoUpdate);
+        }
+        view_->scrollTo(found);
+        return;
     }
 }
 
 bool PlayerFindBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport() && event->type() == QEvent::Resize) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         Refresh();
     }
     return QLineEdit::eventFilter(watched, event);

@@ -59,6 +59,8 @@ SelectionWindow::SelectionWindow(const DataFolder& folder, SharedState& state, c
     StartFromTheFirstChoice();
 
     FixSizeAndCentre(this);
+    // The keyboard starts on the competition arrows: Up and Down step the first choice.
+    competitionSpin_->setFocus();
     tipLine_->Start(state_.settingsRec.TipsShown());
 }
 

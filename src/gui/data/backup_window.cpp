@@ -67,6 +67,7 @@ BackupWindow::BackupWindow(const DataFolder& folder, SharedState& state, QWidget
     grid->setRowMinimumHeight(2, hint_->sizeHint().height());
 
     driveA_->setChecked(true);
+    driveA_->setFocus();
     FixSizeAndCentre(this);
     hint_->hide();
 }

@@ -22,6 +22,7 @@
 #include "gui/common/command_button.h"
 #include "gui/common/display_panel.h"
 #include "gui/common/key_filter.h"
+#include "gui/common/list_highlight.h"
 #include "gui/common/message_box.h"
 #include "gui/common/report_font.h"
 #include "gui/common/text.h"
@@ -73,6 +74,8 @@ CompetitionFileWindow::CompetitionFileWindow(const DataFolder& folder, SharedSta
     }
     FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.TipsShown());
+    // The window opens with the keyboard in the file list: Down and Return open the first file.
+    fileList_->setFocus();
 }
 
 // The selected file's name above the list of competition files.
@@ -86,6 +89,10 @@ void CompetitionFileWindow::BuildFileList()
     fileList_->setObjectName(u"fileList"_s);
     fileList_->setFont(ReportFont(this));
     fileList_->setMinimumSize(Twips(this, 2175, 2115));
+    // A click, the arrow keys or a typed first letter pick the highlighted file, so that the panel
+    // above always names the file the window works on; a click on it picks it again.
+    new ListHighlight(fileList_,
+                      [this](QListWidgetItem* current, QListWidgetItem*) { FileClicked(current); });
     connect(fileList_, &QListWidget::itemClicked, this, &CompetitionFileWindow::FileClicked);
     // Return on a file (or a double click) picks it and goes on, as "&Continue" does.
     connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -329,7 +336,8 @@ bool CompetitionFileWindow::ContinueWithExisting(const std::string& name)
 
 bool CompetitionFileWindow::ContinueWithNew(const QString& typed)
 {
-    auto created = CreateCompetitionFile(folder_, ToRecordText(typed));
+    // The name goes to the file system as typed: a letter outside A to Z is refused there.
+    auto created = CreateCompetitionFile(folder_, typed.toStdString());
     if (!created) {
         if (created.error().reason == Reason::FilenameInUse) {
             Inform(this, QString::fromLatin1(kFilenameInUseMessage), kAttention);

@@ -107,9 +107,15 @@ QGridLayout* PlayerRosterWindow::BuildEntryBoxes()
     group_ = new QComboBox(this);
     group_->setObjectName(u"groupList"_s);
     UniformRows(group_);
-    for (int group = 1; group <= GroupLimit(state_.settingsRec.RosterLimit()); ++group) {
-        group_->addItem(u" %1"_s.arg(group));
+    const int groups = GroupLimit(state_.settingsRec.RosterLimit());
+    QStringList groupLines;
+    for (int group = 1; group <= groups; ++group) {
+        groupLines << u" %1"_s.arg(group);
     }
+    group_->addItems(groupLines);
+    // As wide as the longest number, without measuring thousands of lines.
+    group_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    group_->setMinimumContentsLength(static_cast<int>(groupLines.constLast().size()));
     auto* groupLabel = new QLabel(u"&Group"_s, this);
     groupLabel->setBuddy(group_);
 
@@ -189,12 +195,17 @@ void PlayerRosterWindow::FillList()
         return;
     }
     state_.playerCount = static_cast<int>(names->size());
-    playerList_->setUpdatesEnabled(false);
-    for (const auto& line : RosterList(names.value())) {
-        auto* item = new QListWidgetItem(FromRecordText(line.name), playerList_);
-        item->setData(Qt::UserRole, line.number);
+    // The lines go in at once; a line given its number one at a time would lay the list out again each time.
+    const std::vector<RosterLine> lines = RosterList(names.value());
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    listedNumbers_.clear();
+    listedNumbers_.reserve(lines.size());
+    for (const auto& line : lines) {
+        shown << FromRecordText(line.name);
+        listedNumbers_.push_back(line.number);
     }
-    playerList_->setUpdatesEnabled(true);
+    playerList_->addItems(shown);
     findBox_->Refresh();
 }
 
@@ -204,7 +215,7 @@ void PlayerRosterWindow::PlayerClicked(QListWidgetItem* item)
         return;
     }
     // The line names its own record, so of two players with the same name the one clicked is taken.
-    const int number = item->data(Qt::UserRole).toInt();
+    const int number = listedNumbers_.at(static_cast<std::size_t>(playerList_->row(item)));
     auto player = OpenCompetitionFile(folder_, state_.compFileName).Read(number);
     if (!player) {
         return;
@@ -327,23 +338,29 @@ DisplayWindow* PlayerRosterWindow::handicapList() const
 
 void PlayerRosterWindow::ShowHandicapList()
 {
-    auto all = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
-    if (!all) {
-        Inform(this, FromRecordText(all.error().message), kAttention);
-        return;
-    }
-    const std::vector<PlayerRecord> players = std::move(all->records);
     const CourseRecord course = state_.courseRec;
-    if (handicapList_ == nullptr) {
-        handicapList_ = new DisplayWindow(static_cast<int>(players.size()), this);
-    }
-    handicapList_->grid() = HandicapListGrid(players, course);
+    {
+        auto all = OpenCompetitionFile(folder_, state_.compFileName).ReadAll();
+        if (!all) {
+            Inform(this, FromRecordText(all.error().message), kAttention);
+            return;
+        }
+        if (handicapList_ == nullptr) {
+            handicapList_ = new DisplayWindow(static_cast<int>(all->records.size()), this);
+        }
+        handicapList_->grid() = HandicapListGrid(all->records, course);
+    }  // the records go once the grid is made; printing reads them again
     handicapList_->SetSavable({state_.compFileName,
                                "handicap-list",
                                today_,
                                HandicapListTitle(state_.compFileName),
-                               [players, course, today = today_](Printer& printer) {
-                                   return PrintHandicapList(players, course, printer, today);
+                               [this, name = state_.compFileName, course](Printer& printer) {
+                                   auto all = OpenCompetitionFile(folder_, name).ReadAll();
+                                   if (!all) {
+                                       Inform(this, FromRecordText(all.error().message), kAttention);
+                                       return false;
+                                   }
+                                   return PrintHandicapList(all->records, course, printer, today_);
                                },
                                {}});
     handicapList_->ShowReport();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <vector>
 
 #include "core/common/date.h"
 #include "core/data/data_folder.h"
@@ -72,8 +73,9 @@ private:
     SharedState& state_;
     CalendarDate today_;
 
-    int selected_ = 0;       // record number of the player picked from the list; 0 = none
-    bool editMode_ = false;  // a player has been picked since the last delete
+    std::vector<int> listedNumbers_;  // the record number of each line of the list
+    int selected_ = 0;                // record number of the player picked from the list; 0 = none
+    bool editMode_ = false;           // a player has been picked since the last delete
     bool changed_ = false;
     bool addPressed_ = false;
     bool editPressed_ = false;

@@ -74,6 +74,7 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
     right->addLayout(buttons);
 
     auto* left = new QVBoxLayout;
+    left->addWidget(findBox_);
     left->addWidget(playerList_);
     left->addWidget(grid_, 1);
 
@@ -89,16 +90,17 @@ ScoresHandicapsWindow::ScoresHandicapsWindow(const DataFolder& folder, SharedSta
 
     FillPlayerList();
     FixSizeAndCentre(this);
+    playerList_->setFocus();  // the keyboard starts on the player list
     tipLine_->Start(state_.settingsRec.TipsShown());
     grid_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
-// The player list above the grid of his last 20 games.
+// The player list, with its find box for a long roster, above the grid of his last 20 games.
 void ScoresHandicapsWindow::BuildGameList()
 {
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(u"playerList"_s);
-    UniformRows(playerList_);
+    findBox_ = new PlayerFindBox(playerList_, u"playerFindBox"_s, this);
     playerList_->setFont(ReportFont(this));
     playerList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     playerList_->setMinimumContentsLength(24);
@@ -227,6 +229,7 @@ void ScoresHandicapsWindow::FillPlayerList()
     playerList_->addItems(lines);
     // No player is on display until one is chosen.
     playerList_->setCurrentIndex(-1);
+    findBox_->Refresh();
 }
 
 void ScoresHandicapsWindow::PlayerChosen(int index)
@@ -379,7 +382,8 @@ SavableReport ScoresHandicapsWindow::Savable()
         if (!ReadShownPlayer(shown)) {
             return false;
         }
-        const auto end = PrintHandicapReport(shown ? &*shown : nullptr, printer, today_);
+        const auto end =
+            PrintHandicapReport(shown ? &*shown : nullptr, printer, today_, state_.settingsRec.usgaRules);
         if (end == HandicapReportEnd::Beep) {
             Beep();
         }

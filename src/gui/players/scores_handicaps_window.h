@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace quorvel::gui {
 
+class PlayerFindBox;
 class TipLine;
 
 // "Display/Edit Scores and Handicaps": a player's last 20 games with his averages; a game's score and
@@ -32,6 +33,7 @@ public:
                           QWidget* parent = nullptr);
 
     QComboBox* playerList() const { return playerList_; }
+    PlayerFindBox* playerFindBox() const { return findBox_; }
     QTableWidget* grid() const { return grid_; }
     QLineEdit* scoreBox() const { return score_; }
     QLineEdit* puttsBox() const { return putts_; }
@@ -78,6 +80,7 @@ private:
     HistoryView view_;
 
     QComboBox* playerList_ = nullptr;
+    PlayerFindBox* findBox_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QLineEdit* score_ = nullptr;
     QLineEdit* putts_ = nullptr;

@@ -33,31 +33,57 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     setModal(false);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    const QFont fixed = ReportFont(this);
 
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsMargins(this, 120, 120));
+    body->addWidget(BuildGridPanel(), 1);
+    body->addLayout(BuildButtons());
+    tipLine_ = new TipLine(this);
+    LayOutAboveTipLine(this, body, tipLine_);
+
+    savable_.grid = [this] { return std::optional<DisplayGrid>(grid_); };
+    ShowReport();
+    OpenAtPlannedSize();
+}
+
+// The raised panel around the table of the grid.
+QFrame* DisplayWindow::BuildGridPanel()
+{
     auto* panel = new QFrame(this);
     panel->setObjectName(u"gridPanel"_s);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
     model_ = new DisplayGridModel(grid_, this);
     table_ = new QTableView(panel);
     table_->setObjectName(u"reportGrid"_s);
     table_->setModel(model_);
-    table_->setFont(fixed);
-    table_->horizontalHeader()->setFont(fixed);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setWordWrap(false);
+    SizeTheGrid();
 
-    // Column widths follow the planned arrangement, but never less than the fixed-pitch text needs:
-    // the name column holds a blank and 27 characters, the figures up to four.
+    auto* panelLayout = new QVBoxLayout(panel);
+    const int inset = Twips(this, 60);
+    panelLayout->setContentsMargins(inset, inset, inset, inset);
+    panelLayout->addWidget(table_);
+    return panel;
+}
+
+// Columns and rows of fixed sizes, so that a grid of any length lays out without measuring a cell.
+// Column widths follow the planned arrangement, but never less than the fixed-pitch text needs: the
+// name column holds a blank and 27 characters, the figures up to four. The table starts at the size
+// of all six columns and 12 rows.
+void DisplayWindow::SizeTheGrid()
+{
+    const QFont fixed = ReportFont(this);
+    table_->setFont(fixed);
+    table_->horizontalHeader()->setFont(fixed);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics metrics(fixed);
     const std::array<int, kGridColumns> characters = {3, 3, 28, 4, 3, 4};
     int width = 0;
@@ -70,22 +96,21 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
     // A wider window gives the room to the names.
     table_->horizontalHeader()->setSectionResizeMode(kPlayerColumn, QHeaderView::Stretch);
     // The header never makes a row lower than its own minimum, whatever is asked.
-    const int rowHeight = std::max(
+    rowHeight_ = std::max(
         {Twips(this, kGridRowTwips), metrics.height() + 2, table_->verticalHeader()->minimumSectionSize()});
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int headerHeight = std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4);
-    table_->horizontalHeader()->setFixedHeight(headerHeight);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight_);
+    headerHeight_ = std::max(Twips(this, kGridHeadingRowTwips), metrics.height() + 4);
+    table_->horizontalHeader()->setFixedHeight(headerHeight_);
     const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize defaultTable(width + scrollBar + 2 * table_->frameWidth(),
-                             headerHeight + 12 * rowHeight + 2 * table_->frameWidth());
-    table_->setFixedSize(defaultTable);
+    plannedTable_ = QSize(width + scrollBar + 2 * table_->frameWidth(),
+                          headerHeight_ + 12 * rowHeight_ + 2 * table_->frameWidth());
+    table_->setFixedSize(plannedTable_);
+}
 
-    auto* panelLayout = new QVBoxLayout(panel);
-    const int inset = Twips(this, 60);
-    panelLayout->setContentsMargins(inset, inset, inset, inset);
-    panelLayout->addWidget(table_);
-
+// "&Copy", "Pre&view", "Save &As..." and "E&xit", centred under the grid; Ctrl+C copies too.
+QHBoxLayout* DisplayWindow::BuildButtons()
+{
     copy_ = CommandButton(this, u"&Copy"_s, u"copyButton"_s, 1095, 375);
     preview_ = CommandButton(this, u"Pre&view"_s, u"previewButton"_s, 1095, 375);
     save_ = CommandButton(this, u"Save &As..."_s, u"saveButton"_s, 1095, 375);
@@ -106,25 +131,20 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
         buttons->addWidget(button);
     }
     buttons->addStretch();
+    return buttons;
+}
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(TwipsMargins(this, 120, 120));
-    body->addWidget(panel, 1);
-    body->addLayout(buttons);
-    tipLine_ = new TipLine(this);
-    LayOutAboveTipLine(this, body, tipLine_);
-
-    savable_.grid = [this] { return std::optional<DisplayGrid>(grid_); };
-    ShowReport();
-    // The size the layout asks for with the grid at its planned size is where the window starts;
-    // from there the grid follows the window.
+// The size the layout asks for with the grid at its planned size is where the window starts; from
+// there the grid follows the window. It opens beside the window it was opened from.
+void DisplayWindow::OpenAtPlannedSize()
+{
     adjustSize();
     const QSize start = size();
-    table_->setMinimumSize(defaultTable.width() / 2, headerHeight + 3 * rowHeight);
+    table_->setMinimumSize(plannedTable_.width() / 2, headerHeight_ + 3 * rowHeight_);
     table_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(start);
-    if (parent != nullptr) {
-        PlaceBeside(this, parent->window());
+    if (parentWidget() != nullptr) {
+        PlaceBeside(this, parentWidget()->window());
     } else {
         CentreWindow(this);
     }

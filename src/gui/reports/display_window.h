@@ -5,6 +5,8 @@
 #include "core/reports/display_grid.h"
 #include "gui/reports/report_saving.h"
 
+class QFrame;
+class QHBoxLayout;
 class QPushButton;
 class QTableView;
 
@@ -48,6 +50,10 @@ public:
     void done(int result) override;
 
 private:
+    QFrame* BuildGridPanel();
+    void SizeTheGrid();
+    QHBoxLayout* BuildButtons();
+    void OpenAtPlannedSize();
     void SaveAs();
     void BringBackOpener();
 
@@ -60,6 +66,9 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* exit_ = nullptr;
     TipLine* tipLine_ = nullptr;
+    QSize plannedTable_;  // all six columns and 12 rows
+    int rowHeight_ = 0;
+    int headerHeight_ = 0;
 };
 
 }  // namespace quorvel::gui

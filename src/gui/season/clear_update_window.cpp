@@ -53,6 +53,7 @@ ClearUpdateWindow::ClearUpdateWindow(const DataFolder& folder, SharedState& stat
 
     ShowBoxes(SeasonBoxes{});
     FixSizeAndCentre(this);
+    clearScores_->setFocus();  // the keyboard starts on the first box
 }
 
 SeasonBoxes ClearUpdateWindow::Boxes() const

@@ -77,6 +77,12 @@ SettingsWindow::SettingsWindow(const DataFolder& folder, SharedState& state, QWi
 
     ShowForm(ShowSettingsForm(state_.settingsRec));
     FixSizeAndCentre(this);
+    // The keyboard starts on the handicap rules in use.
+    for (const auto& [rules, choice] : rules_) {
+        if (choice->isChecked()) {
+            choice->setFocus();
+        }
+    }
     tipLine_->Start(tips_->isChecked());
 }
 

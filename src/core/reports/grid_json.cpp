@@ -1,0 +1,93 @@
+#include "core/reports/grid_json.h"
+
+#include <array>
+
+#include "core/common/cp1252.h"
+
+namespace quorvel {
+namespace {
+
+void AppendString(std::string& out, std::string_view cp1252)
+{
+    static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                                  '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    out += '"';
+    for (const char c : Cp1252ToUtf8(cp1252)) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+// One row as an array of six texts at the given indent.
+void AppendRow(std::string& out, const DisplayGrid::Cells& cells, std::string_view indent)
+{
+    out += "[\n";
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        out += indent;
+        out += "  ";
+        AppendString(out, cells[column]);
+        out += column + 1 < cells.size() ? ",\n" : "\n";
+    }
+    out += indent;
+    out += ']';
+}
+
+}  // namespace
+
+std::string GridJson(const DisplayGrid& grid)
+{
+    const int last = grid.LastUsedRow();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(last + 2) * 80);
+    out += "{\n  \"caption\": ";
+    AppendString(out, grid.caption());
+    out += ",\n  \"heading\": ";
+    AppendRow(out, grid.Row(0), "  ");
+    out += ",\n  \"rows\": ";
+    if (last == 0) {
+        out += "[]";
+    } else {
+        out += "[\n";
+        for (int row = 1; row <= last; ++row) {
+            out += "    ";
+            AppendRow(out, grid.Row(row), "    ");
+            out += row < last ? ",\n" : "\n";
+        }
+        out += "  ]";
+    }
+    out += "\n}";
+    return out;
+}
+
+}  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 #include <map>
 
@@ -55,11 +56,20 @@ QChar AccessKey(const QString& caption)
     return {};
 }
 
+// The caption as it reads on screen, without the '&' that marks its key.
+QString Shown(QString caption)
+{
+    return caption.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+}
+
 // One control that answers to an access key, named as a user would name it.
 struct KeyedControl {
     QChar key;
     QString name;
-    QLabel* label = nullptr;  // set when the control is a label, whose key moves to its buddy
+    QString caption;  // as shown
+    // For a label or a frame: where its key takes the keyboard (a label's buddy, into a frame).
+    bool leads = false;
+    QWidget* leadsTo = nullptr;
 };
 
 QString Named(const QString& caption, const QString& kind)
@@ -72,9 +82,10 @@ QString Named(const QString& caption, const QString& kind)
 QList<KeyedControl> ShownKeys(QWidget* window)
 {
     QList<KeyedControl> keyed;
-    const auto add = [&keyed](const QString& caption, const QString& kind, QLabel* label = nullptr) {
+    const auto add = [&keyed](const QString& caption, const QString& kind, bool leads = false,
+                              QWidget* leadsTo = nullptr) {
         if (const QChar key = AccessKey(caption); !key.isNull()) {
-            keyed.append({key, Named(caption, kind), label});
+            keyed.append({key, Named(caption, kind), Shown(caption), leads, leadsTo});
         }
     };
     for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -84,9 +95,9 @@ QList<KeyedControl> ShownKeys(QWidget* window)
         if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             add(button->text(), u"button"_s);
         } else if (auto* label = qobject_cast<QLabel*>(child)) {
-            add(label->text(), u"label"_s, label);
+            add(label->text(), u"label"_s, true, label->buddy());
         } else if (auto* frame = qobject_cast<QGroupBox*>(child)) {
-            add(frame->title(), u"frame"_s);
+            add(frame->title(), u"frame"_s, true, frame);
         } else if (auto* tabs = qobject_cast<QTabBar*>(child)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 add(tabs->tabText(i), u"tab"_s);
@@ -116,15 +127,16 @@ QStringList Clashes(const QString& scope, const QList<KeyedControl>& keyed)
     return clashes;
 }
 
-// Labels whose key leads nowhere: Alt and the letter must put the keyboard on the label's buddy.
+// Labels and frames whose key leads nowhere: Alt and the letter must put the keyboard on the label's
+// buddy, or on a control in the frame.
 QStringList DeadLabels(const QString& scope, QWidget* window, const QList<KeyedControl>& keyed)
 {
     QStringList dead;
     for (const auto& control : keyed) {
-        if (control.label == nullptr) {
+        if (!control.leads) {
             continue;
         }
-        QWidget* buddy = control.label->buddy();
+        QWidget* buddy = control.leadsTo;
         if (buddy == nullptr) {
             dead << u"%1: %2 has no control to go to"_s.arg(scope, control.name);
             continue;
@@ -211,13 +223,64 @@ const std::vector<WindowRow>& Windows()
     return windows;
 }
 
+// The controls of a window that answer to keys together: a page of the window, or one of its menus,
+// whose items answer to their letters alone while it is open.
+struct KeyScope {
+    QString name;
+    QList<KeyedControl> keyed;
+    bool menu = false;
+};
+
+// Calls `visit` with each key scope of the window, while that scope shows.
+template <class Visit>
+void VisitKeyScopes(QWidget* window, Visit&& visit)
+{
+    const QString title = window->windowTitle().trimmed();
+    // Each page of a tabbed window shows with what is outside the pages.
+    auto* tabs = window->findChild<QTabBar*>();
+    const int pages = tabs != nullptr ? tabs->count() : 1;
+    for (int page = 0; page < pages; ++page) {
+        KeyScope scope{u"\"%1\""_s.arg(title), {}};
+        if (tabs != nullptr) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            QCOMPARE(tabs->currentIndex(), page);
+            scope.name += u" page \"%1\""_s.arg(tabs->tabText(page));
+        }
+        scope.keyed = ShownKeys(window);
+        visit(scope);
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QMenu* menu : main->menuBar()->findChildren<QMenu*>()) {
+            KeyScope scope{u"\"%1\" menu \"%2\""_s.arg(title, menu->title()), {}, true};
+            for (QAction* item : menu->actions()) {
+                scope.keyed.append(
+                    {AccessKey(item->text()), Named(item->text(), u"item"_s), Shown(item->text())});
+            }
+            visit(scope);
+        }
+    }
+}
+
 }  // namespace
 
 class AccessKeysTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void noTwoControlsShareAKeyAndEveryLabelLeadsSomewhere_data()
+private:
+    std::unique_ptr<LeagueFolder> league_;
+    std::unique_ptr<ScriptedMessages> messages_;
+    SharedState state_;
+
+    // Window `row` of the table on the demo league, showing and active.
+    std::unique_ptr<QWidget> OpenWindow(int row)
+    {
+        Opened opened{*league_, state_};
+        auto window = Windows()[static_cast<std::size_t>(row)].make(opened);
+        ShowActive(window.get());
+        return window;
+    }
+
+    static void EveryWindow()
     {
         QTest::addColumn<int>("row");
         for (std::size_t i = 0; i < Windows().size(); ++i) {
@@ -225,59 +288,76 @@ private slots:
         }
     }
 
+private slots:
+    void init()
+    {
+        league_ = std::make_unique<LeagueFolder>();
+        league_->CopyDemoLeague();
+        messages_ = std::make_unique<ScriptedMessages>();
+        state_ = SharedState{};
+        state_.settingsRec = league_->Opened().settings;
+        state_.courseCount = league_->Opened().courseCount;
+        state_.compFileName = kDemo;
+        state_.compCourseNo = league_->Player(kDemo, 1).courseNo;
+        state_.courseRec = OpenCourseFile(league_->folder()).Read(state_.compCourseNo).value();
+        state_.competitionLoaded = true;
+        state_.playerCount = OpenCompetitionFile(league_->folder(), kDemo).Count();
+    }
+
+    void cleanup()
+    {
+        messages_.reset();
+        league_.reset();
+    }
+
+    void noTwoControlsShareAKeyAndEveryLabelLeadsSomewhere_data() { EveryWindow(); }
+
     void noTwoControlsShareAKeyAndEveryLabelLeadsSomewhere()
     {
         QFETCH(int, row);
-        LeagueFolder league;
-        league.CopyDemoLeague();
-        ScriptedMessages messages;
-        SharedState state;
-        state.settingsRec = league.Opened().settings;
-        state.courseCount = league.Opened().courseCount;
-        state.compFileName = kDemo;
-        state.compCourseNo = league.Player(kDemo, 1).courseNo;
-        state.courseRec = OpenCourseFile(league.folder()).Read(state.compCourseNo).value();
-        state.competitionLoaded = true;
-        state.playerCount = OpenCompetitionFile(league.folder(), kDemo).Count();
-        Opened opened{league, state};
-
-        const std::unique_ptr<QWidget> window = Windows()[static_cast<std::size_t>(row)].make(opened);
-        ShowActive(window.get());
-        const QString title = window->windowTitle().trimmed();
-
+        const auto window = OpenWindow(row);
         QStringList faults;
-        // Each page of a tabbed window shows with what is outside the pages.
-        auto* tabs = window->findChild<QTabBar*>();
-        const int pages = tabs != nullptr ? tabs->count() : 1;
-        for (int page = 0; page < pages; ++page) {
-            QString scope = u"\"%1\""_s.arg(title);
-            if (tabs != nullptr) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-                QCOMPARE(tabs->currentIndex(), page);
-                scope += u" page \"%1\""_s.arg(tabs->tabText(page));
-            }
-            const QList<KeyedControl> keyed = ShownKeys(window.get());
-            faults << Clashes(scope, keyed);
-            if (faults.isEmpty()) {
-                faults << DeadLabels(scope, window.get(), keyed);
-            }
-        }
-        // While a menu is open its items answer to their letters alone, and every item has one.
-        if (auto* main = qobject_cast<QMainWindow*>(window.get())) {
-            for (QMenu* menu : main->menuBar()->findChildren<QMenu*>()) {
-                const QString scope = u"\"%1\" menu \"%2\""_s.arg(title, menu->title());
-                QList<KeyedControl> items;
-                for (QAction* item : menu->actions()) {
-                    if (AccessKey(item->text()).isNull() && !item->isSeparator()) {
-                        faults << u"%1: \"%2\" has no key"_s.arg(scope, item->text());
+        VisitKeyScopes(window.get(), [&](KeyScope& scope) {
+            if (scope.menu) {
+                for (const auto& item : scope.keyed) {
+                    if (item.key.isNull()) {
+                        faults << u"%1: %2 has no key"_s.arg(scope.name, item.name);
                     }
-                    items.append({AccessKey(item->text()), Named(item->text(), u"item"_s), nullptr});
                 }
-                items.removeIf([](const KeyedControl& item) { return item.key.isNull(); });
-                faults << Clashes(scope, items);
+                scope.keyed.removeIf([](const KeyedControl& item) { return item.key.isNull(); });
             }
-        }
+            const QStringList clashes = Clashes(scope.name, scope.keyed);
+            faults << clashes;
+            if (clashes.isEmpty() && !scope.menu) {
+                faults << DeadLabels(scope.name, window.get(), scope.keyed);
+            }
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The help page F1 opens on a window names every key of the window with its caption, as
+    // "Alt+V Save", and every menu item's letter, as "S Select File".
+    void theHelpPageOfEachWindowListsItsKeys_data() { EveryWindow(); }
+
+    void theHelpPageOfEachWindowListsItsKeys()
+    {
+        QFETCH(int, row);
+        const auto window = OpenWindow(row);
+        HelpWindow help;
+        help.ShowPageFor(window->objectName());
+        const QString page = help.browser()->toPlainText().simplified();
+        const QString pageName = help.browser()->source().fileName();
+        QStringList missing;
+        VisitKeyScopes(window.get(), [&](const KeyScope& scope) {
+            for (const auto& control : scope.keyed) {
+                const QString told =
+                    (scope.menu ? u"%1 %2"_s : u"Alt+%1 %2"_s).arg(control.key, control.caption);
+                if (!control.key.isNull() && !page.contains(told)) {
+                    missing << u"%1 does not say \"%2\" (%3)"_s.arg(pageName, told, scope.name);
+                }
+            }
+        });
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 };
 

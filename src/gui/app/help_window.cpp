@@ -72,7 +72,7 @@ void HelpWindow::ShowPageFor(const QString& windowName)
         {u"courseSettingsWindow"_s, u"setup.html"_s},
         {u"playerRosterWindow"_s, u"players.html"_s},
         {u"scoresHandicapsWindow"_s, u"players.html"_s},
-        {u"selectionWindow"_s, u"competitions.html"_s},
+        {u"selectionWindow"_s, u"reports.html"_s},
         {u"displayWindow"_s, u"reports.html"_s},
         {u"chartWindow"_s, u"season.html"_s},
         {u"clearUpdateWindow"_s, u"season.html"_s},

@@ -1,11 +1,14 @@
 // quorvel-cli dump FILE: every record of a data file as one JSON object.
 
-#include <iostream>
+#include <string>
 
 #include "cli/command_registry.h"
 #include "cli/json_fields.h"
+#include "cli/json_writer.h"
+#include "cli/standard_output.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/record_pass.h"
 
 namespace quorvel::cli {
 namespace {
@@ -29,20 +32,63 @@ std::string KindFromName(const std::string& name)
     return "";
 }
 
+// A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
+constexpr std::size_t kOutputPiece = 1 << 20;
+
+// The records as the file is read, a piece at a time; the document goes out in pieces too.
 template <class Rec>
-nlohmann::ordered_json DumpRecords(const Bytes& content, std::size_t length, nlohmann::ordered_json& out)
+Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWriter& json)
 {
-    nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    const std::size_t whole = content.size() / length;
-    for (std::size_t i = 0; i < whole; ++i) {
-        nlohmann::ordered_json record = {{"number", i + 1}};
-        record.update(RecordToJson(Rec::Decode(content.data() + i * length)));
-        records.push_back(std::move(record));
+    json.Key("recordLength");
+    json.Integer(static_cast<std::int64_t>(length));
+    json.Key("records");
+    json.BeginArray();
+    Rec record{};
+    RecordJson fields(json);
+    const auto trailing = ForEachRecord(path, length, [&](const std::uint8_t* bytes, std::size_t number) {
+        layout::DecodeFrom(record, bytes);
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(static_cast<std::int64_t>(number));
+        fields.WriteFields(record);
+        json.EndObject();
+        if (json.Text().size() >= kOutputPiece) {
+            WriteOut(json.Text());
+            json.Clear();
+        }
+    });
+    if (!trailing) {
+        return trailing.error();
     }
-    out["recordLength"] = length;
-    out["records"] = std::move(records);
-    out["trailingBytes"] = content.size() - whole * length;
-    return out;
+    json.EndArray();
+    json.Key("trailingBytes");
+    json.Integer(static_cast<std::int64_t>(*trailing));
+    return success();
+}
+
+Status DumpDescription(const std::filesystem::path& path, JsonWriter& json)
+{
+    const auto content = ReadWholeFile(path);
+    if (!content) {
+        return content.error();
+    }
+    const std::size_t used = std::min(content->size(), kDescriptionLength);
+    json.Key("recordLength");
+    json.Integer(static_cast<std::int64_t>(kDescriptionLength));
+    json.Key("records");
+    json.BeginArray();
+    if (used > 0) {
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(1);
+        json.Key("descriptionText");
+        json.String(Cp1252ToUtf8(layout::TextView(content->data(), used)));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("trailingBytes");
+    json.Integer(static_cast<std::int64_t>(content->size() - used));
+    return success();
 }
 
 void RunDump(CliContext& context, const std::string& file, std::string kind)
@@ -68,30 +114,29 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
         context.Refuse("No file " + file + " in " + context.data().root().string());
         return;
     }
-    auto content = ReadWholeFile(path);
-    if (!content) {
-        context.Refuse(content.error());
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("file");
+    json.String(path.filename().string());
+    json.Key("kind");
+    json.String(kind);
+    Status dumped = success();
+    if (kind == "players") {
+        dumped = DumpRecords<PlayerRecord>(path, kPlayerRecordLength, json);
+    } else if (kind == "courses") {
+        dumped = DumpRecords<CourseRecord>(path, kCourseRecordLength, json);
+    } else if (kind == "settings") {
+        dumped = DumpRecords<SettingsRecord>(path, kSettingsRecordLength, json);
+    } else {
+        dumped = DumpDescription(path, json);
+    }
+    if (!dumped) {
+        context.Refuse(dumped.error());
         return;
     }
-    nlohmann::ordered_json out = {{"file", path.filename().string()}, {"kind", kind}};
-    if (kind == "players") {
-        DumpRecords<PlayerRecord>(*content, kPlayerRecordLength, out);
-    } else if (kind == "courses") {
-        DumpRecords<CourseRecord>(*content, kCourseRecordLength, out);
-    } else if (kind == "settings") {
-        DumpRecords<SettingsRecord>(*content, kSettingsRecordLength, out);
-    } else {
-        const std::size_t used = std::min(content->size(), kDescriptionLength);
-        out["recordLength"] = kDescriptionLength;
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        if (used > 0) {
-            records.push_back(
-                {{"number", 1}, {"descriptionText", Cp1252ToUtf8(layout::ReadText(content->data(), used))}});
-        }
-        out["records"] = std::move(records);
-        out["trailingBytes"] = content->size() - used;
-    }
-    std::cout << out.dump(2) << '\n';
+    json.EndObject();
+    WriteOut(json.Text());
+    WriteOut("\n");
 }
 
 const RegisterCommand kDump([](CLI::App& program, CliContext& context) {

@@ -1,17 +1,57 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "cli/json_writer.h"
+#include "core/common/cp1252.h"
+#include "core/data/byte_layout.h"
 
 namespace quorvel::cli {
 
-// A Single or a Double as the shortest decimal that reads back to the same value.
-nlohmann::ordered_json ShortestNumber(float value);
-nlohmann::ordered_json ShortestNumber(double value);
+// Writes a record's fields as JSON members, one per field of its table under the field's own name:
+// texts trimmed and in UTF-8, Singles and Doubles as their shortest decimals, arrays as arrays.
+// `scratch` holds each text while it is converted, so that writing many records allocates nothing.
+class RecordJson {
+public:
+    explicit RecordJson(JsonWriter& json) : json_(json) {}
 
-// Every named field of a record under its own name: texts trimmed and in UTF-8, arrays as arrays.
-template <class Rec>
-nlohmann::ordered_json RecordToJson(const Rec& record);
+    template <class Rec>
+    void WriteFields(const Rec& record)
+    {
+        Rec::VisitFields(record, [&](std::string_view name, std::size_t, const auto& field, std::size_t) {
+            json_.Key(name);
+            Write(field);
+        });
+    }
+
+private:
+    template <class T>
+    void Write(const T& field)
+    {
+        if constexpr (layout::CharCoded<T>) {
+            const char code = layout::CharCode<T>::Encode(field);
+            json_.String(std::string_view(&code, 1));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            json_.Number(field);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            json_.Integer(field);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            scratch_.clear();
+            AppendCp1252AsUtf8(scratch_, field);
+            json_.String(scratch_);
+        } else {
+            json_.BeginArray();
+            for (const auto& element : field) {
+                Write(element);
+            }
+            json_.EndArray();
+        }
+    }
+
+    JsonWriter& json_;
+    std::string scratch_;
+};
 
 }  // namespace quorvel::cli
-
-#include "cli/json_fields_impl.h"

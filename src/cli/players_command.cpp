@@ -1,14 +1,18 @@
 // quorvel-cli players COMP: the roster with each player's handicap and current round.
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include <iostream>
+#include <iterator>
+#include <string>
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/report_files.h"
+#include "cli/standard_output.h"
 #include "core/common/rounding.h"
 #include "core/data/record_file.h"
+#include "core/data/record_pass.h"
 #include "core/players/handicap_list.h"
 #include "core/rules/handicap_rule_set.h"
 
@@ -39,10 +43,55 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target,
     }
 }
 
+// The roster as one line per player, built in memory and written at once. The records are decoded
+// one after another into one record as the file is read; none is kept.
+void ListPlayers(CliContext& context, const OpenedCompetition& competition)
+{
+    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
+    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
+    // The index and course handicap as the folder's rules work them out on the attached setting,
+    // which record 1 names.
+    std::optional<CourseRecord> course;
+    PlayerRecord player{PlayerRecord::Undecoded{}};
+
+    fmt::memory_buffer text;
+    text.reserve(static_cast<std::size_t>(competition.file.Count() + 1) * 96);
+    auto out = std::back_inserter(text);
+    fmt::format_to(out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n"), "N",
+                   "NAME", "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    const auto read = ForEachRecord(
+        competition.file.raw().path(), kPlayerRecordLength,
+        [&](const std::uint8_t* bytes, std::size_t number) {
+            layout::DecodeFrom(player, bytes);
+            if (number == 1 && player.courseNo > 0) {
+                if (auto attached = OpenCourseFile(context.data()).Read(player.courseNo)) {
+                    course = std::move(attached.value());
+                }
+            }
+            const PlayerStanding standing = course
+                                                ? rules.StandingOf(player, *course)
+                                                : PlayerStanding{player.handicapIndex, player.courseHandicap};
+            fmt::format_to(
+                out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n"),
+                number, ShownName(player), player.group, player.inPlay, standing.index,
+                standing.courseHandicap, perHoleCode ? std::to_string(player.escLimit) : std::string("-"),
+                player.gamesPlayed, RoundHalfEven(player.grossScore), RoundHalfEven(player.netScore));
+        });
+    if (!read) {
+        context.Refuse(read.error());
+        return;
+    }
+    WriteOut(std::string_view(text.data(), text.size()));
+}
+
 void RunPlayers(CliContext& context, const PlayersOptions& options)
 {
     const auto target = OpenCommandTarget(context, Access::Read, options.file);
     if (!target) {
+        return;
+    }
+    if (!options.files.any()) {
+        ListPlayers(context, target->competition);
         return;
     }
     const auto all = target->competition.file.ReadAll();
@@ -50,30 +99,7 @@ void RunPlayers(CliContext& context, const PlayersOptions& options)
         context.Refuse(all.error());
         return;
     }
-    if (options.files.any()) {
-        SaveHandicapList(context, *target, all->records, options.files);
-        return;
-    }
-    // The index and course handicap as the folder's rules work them out on the attached setting.
-    const HandicapRuleSet& rules = RuleSetOf(context.opened.settings);
-    const bool perHoleCode = context.opened.settings.usgaRules != HandicapRules::Whs;
-    std::optional<CourseRecord> course;
-    if (const int number = AttachedCourseNumber(target->competition); number > 0) {
-        if (auto read = OpenCourseFile(context.data()).Read(number)) {
-            course = std::move(read.value());
-        }
-    }
-    std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME",
-                             "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
-    for (std::size_t i = 0; i < all->records.size(); ++i) {
-        const auto& p = all->records[i];
-        const PlayerStanding standing =
-            course ? rules.StandingOf(p, *course) : PlayerStanding{p.handicapIndex, p.courseHandicap};
-        std::cout << fmt::format("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n", i + 1,
-                                 ShownName(p), p.group, p.inPlay, standing.index, standing.courseHandicap,
-                                 perHoleCode ? std::to_string(p.escLimit) : std::string("-"), p.gamesPlayed,
-                                 RoundHalfEven(p.grossScore), RoundHalfEven(p.netScore));
-    }
+    SaveHandicapList(context, *target, all->records, options.files);
 }
 
 const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {

@@ -66,8 +66,10 @@ QString Shown(QString caption)
 struct KeyedControl {
     QChar key;
     QString name;
-    QString caption;          // as shown
-    QLabel* label = nullptr;  // set when the control is a label, whose key moves to its buddy
+    QString caption;  // as shown
+    // For a label or a frame: where its key takes the keyboard (a label's buddy, into a frame).
+    bool leads = false;
+    QWidget* leadsTo = nullptr;
 };
 
 QString Named(const QString& caption, const QString& kind)
@@ -80,9 +82,10 @@ QString Named(const QString& caption, const QString& kind)
 QList<KeyedControl> ShownKeys(QWidget* window)
 {
     QList<KeyedControl> keyed;
-    const auto add = [&keyed](const QString& caption, const QString& kind, QLabel* label = nullptr) {
+    const auto add = [&keyed](const QString& caption, const QString& kind, bool leads = false,
+                              QWidget* leadsTo = nullptr) {
         if (const QChar key = AccessKey(caption); !key.isNull()) {
-            keyed.append({key, Named(caption, kind), Shown(caption), label});
+            keyed.append({key, Named(caption, kind), Shown(caption), leads, leadsTo});
         }
     };
     for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -92,9 +95,9 @@ QList<KeyedControl> ShownKeys(QWidget* window)
         if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             add(button->text(), u"button"_s);
         } else if (auto* label = qobject_cast<QLabel*>(child)) {
-            add(label->text(), u"label"_s, label);
+            add(label->text(), u"label"_s, true, label->buddy());
         } else if (auto* frame = qobject_cast<QGroupBox*>(child)) {
-            add(frame->title(), u"frame"_s);
+            add(frame->title(), u"frame"_s, true, frame);
         } else if (auto* tabs = qobject_cast<QTabBar*>(child)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 add(tabs->tabText(i), u"tab"_s);
@@ -124,15 +127,16 @@ QStringList Clashes(const QString& scope, const QList<KeyedControl>& keyed)
     return clashes;
 }
 
-// Labels whose key leads nowhere: Alt and the letter must put the keyboard on the label's buddy.
+// Labels and frames whose key leads nowhere: Alt and the letter must put the keyboard on the label's
+// buddy, or on a control in the frame.
 QStringList DeadLabels(const QString& scope, QWidget* window, const QList<KeyedControl>& keyed)
 {
     QStringList dead;
     for (const auto& control : keyed) {
-        if (control.label == nullptr) {
+        if (!control.leads) {
             continue;
         }
-        QWidget* buddy = control.label->buddy();
+        QWidget* buddy = control.leadsTo;
         if (buddy == nullptr) {
             dead << u"%1: %2 has no control to go to"_s.arg(scope, control.name);
             continue;

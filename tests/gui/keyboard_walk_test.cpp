@@ -1,6 +1,6 @@
-// A league night on the demo league by keyboard alone: open the competition, clear last week's
-// scores, enter a round, correct it, display and print the standings and read the help. Every step
-// is a key a user presses; what the windows show and what the files hold are checked on the way.
+// A league night on the demo league by keyboard alone: start the program, open the competition, clear last
+// week's scores, enter a round, correct it, display and print the standings and read the help. Every step is
+// a key a user presses; what the windows show and what the files hold are checked on the way.
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -15,6 +15,7 @@
 #include "core/common/rounding.h"
 #include "gui/app/help_window.h"
 #include "gui/app/main_window.h"
+#include "gui/app/startup_window.h"
 #include "gui/common/printer_dialogs.h"
 #include "gui/common/text.h"
 #include "gui/common/tip_line.h"
@@ -129,9 +130,15 @@ private slots:
         const PlayerRecord before = league.Player(kDemo, 1);
         const QString alice = FromRecordText(before.name).trimmed();
 
-        QPointer<MainWindow> main = new MainWindow(league.folder(), league.Lock(), league.Opened());
+        // The start-up window: Return on "Continue" opens Score Entry.
+        StartupWindow startup(league.path());
+        startup.show();
+        GiveKeyboardTo(&startup);
+        PressKey(&startup, Qt::Key_Return);
+        QPointer<MainWindow> main = startup.mainWindow();
+        QVERIFY(main != nullptr);
+        QVERIFY(!startup.isVisible());
         main->SetToday(kLeagueNight);
-        main->Open();
         GiveKeyboardTo(main);
 
         // Competition, Select File: Down to the demo league's file and Return.
@@ -240,7 +247,12 @@ private slots:
         GiveKeyboardTo(help);
         PressKey(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
-        delete main;
+
+        // Alt+X: with nothing typed and not saved, the program ends at once.
+        GiveKeyboardTo(main);
+        PressAlt(main, Qt::Key_X);
+        QTRY_VERIFY(main.isNull());
+        QCOMPARE(messages.texts(), QStringList());
     }
 };
 

@@ -92,14 +92,18 @@ std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i)
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 8);
+    AppendCp1252AsUtf8(out, cp1252);
+    return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+{
     // Plain ASCII, most of any report, is the same in both: it is copied in one piece.
     const auto firstHigh = std::find_if(cp1252.begin(), cp1252.end(),
                                         [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
-    std::string out(cp1252.begin(), firstHigh);
-    if (firstHigh == cp1252.end()) {
-        return out;
-    }
-    out.reserve(cp1252.size() + cp1252.size() / 8);
+    out.append(cp1252.begin(), firstHigh);
     for (const char c : cp1252.substr(static_cast<std::size_t>(firstHigh - cp1252.begin()))) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte >= 0x80 && byte < 0xA0) {
@@ -109,7 +113,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
             AppendUtf8(out, byte);
         }
     }
-    return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8)

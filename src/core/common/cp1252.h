@@ -10,6 +10,7 @@ namespace quorvel {
 // it is converted to and from the UTF-8 used on screen and in the terminal.
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);  // the same, added to `out`
 
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);

@@ -49,7 +49,19 @@ void WriteScalar(std::uint8_t* at, T value)
 
 // A text field as it is read: its bytes without the trailing spaces (and the NULs a file extended
 // by seeking holds).
-std::string ReadText(const std::uint8_t* at, std::size_t width);
+inline std::string_view TextView(const std::uint8_t* at, std::size_t width)
+{
+    std::size_t length = width;
+    while (length > 0 && (at[length - 1] == ' ' || at[length - 1] == 0)) {
+        --length;
+    }
+    return {reinterpret_cast<const char*>(at), length};
+}
+
+inline std::string ReadText(const std::uint8_t* at, std::size_t width)
+{
+    return std::string(TextView(at, width));
+}
 
 // Left-aligned, space padded; a longer value is cut to the width.
 void WriteText(std::uint8_t* at, std::size_t width, std::string_view text);
@@ -90,7 +102,10 @@ void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
     } else if constexpr (std::is_arithmetic_v<T>) {
         field = ReadScalar<T>(at);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        field = ReadText(at, textWidth);
+        field.assign(TextView(at, textWidth));  // into the text's own storage, no new string
+    } else if constexpr (std::is_arithmetic_v<typename T::value_type> &&
+                         std::endian::native == std::endian::little) {
+        std::memcpy(field.data(), at, field.size() * sizeof(typename T::value_type));  // as it lies on disk
     } else {
         using Element = typename T::value_type;
         const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
@@ -113,9 +128,12 @@ void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
     } else if constexpr (std::is_same_v<T, std::string>) {
         // Bytes that already read back as this text stay as they are, so an unchanged field keeps
         // whatever padding the file had.
-        if (ReadText(at, textWidth) != field) {
+        if (TextView(at, textWidth) != field) {
             WriteText(at, textWidth, field);
         }
+    } else if constexpr (std::is_arithmetic_v<typename T::value_type> &&
+                         std::endian::native == std::endian::little) {
+        std::memcpy(at, field.data(), field.size() * sizeof(typename T::value_type));
     } else {
         using Element = typename T::value_type;
         const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
@@ -149,6 +167,15 @@ void DecodeAll(Rec& record)
     Rec::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
         DecodeField(record.raw.data() + offset, field, width);
     });
+}
+
+// Decode a record from the record-length bytes at `bytes` into an existing record, whose texts keep
+// their storage: a command that looks at every record of a file in turn decodes them all into one.
+template <class Rec>
+void DecodeFrom(Rec& record, const std::uint8_t* bytes)
+{
+    std::memcpy(record.raw.data(), bytes, record.raw.size());
+    DecodeAll(record);
 }
 
 // Encode a record into the record-length bytes at `out`: its raw bytes with every named field over them.

@@ -12,8 +12,7 @@ CourseRecord::CourseRecord()
 CourseRecord CourseRecord::Decode(const std::uint8_t* bytes)
 {
     CourseRecord record;
-    std::memcpy(record.raw.data(), bytes, kCourseRecordLength);
-    layout::DecodeAll(record);
+    layout::DecodeFrom(record, bytes);
     return record;
 }
 

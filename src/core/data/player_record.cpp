@@ -12,8 +12,7 @@ PlayerRecord::PlayerRecord()
 PlayerRecord PlayerRecord::Decode(const std::uint8_t* bytes)
 {
     PlayerRecord record{Undecoded{}};
-    std::memcpy(record.raw.data(), bytes, kPlayerRecordLength);
-    layout::DecodeAll(record);
+    layout::DecodeFrom(record, bytes);
     return record;
 }
 

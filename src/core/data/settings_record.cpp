@@ -9,8 +9,7 @@ SettingsRecord::SettingsRecord() = default;
 SettingsRecord SettingsRecord::Decode(const std::uint8_t* bytes)
 {
     SettingsRecord record;
-    std::memcpy(record.raw.data(), bytes, kSettingsRecordLength);
-    layout::DecodeAll(record);
+    layout::DecodeFrom(record, bytes);
     return record;
 }
 

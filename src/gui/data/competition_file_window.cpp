@@ -106,7 +106,7 @@ QGroupBox* CompetitionFileWindow::BuildNewFileFrame()
 {
     auto* newFrame = new QGroupBox(u"Add New Tournament File"_s, this);
     newFrame->setObjectName(u"newFileFrame"_s);
-    auto* newLabel = new QLabel(u"New Filename"_s, newFrame);
+    auto* newLabel = new QLabel(u"&New Filename"_s, newFrame);
     newName_ = new QLineEdit(newFrame);
     newName_->setObjectName(u"newName"_s);
     newLabel->setBuddy(newName_);
@@ -130,7 +130,7 @@ QGroupBox* CompetitionFileWindow::BuildNewFileFrame()
 // "Select Course Setting": the course setting attached to the selected file.
 QGroupBox* CompetitionFileWindow::BuildCourseFrame()
 {
-    auto* courseFrame = new QGroupBox(u"Select Course Setting"_s, this);
+    auto* courseFrame = new QGroupBox(u"Select Course &Setting"_s, this);
     courseFrame->setObjectName(u"courseFrame"_s);
     courseList_ = new QComboBox(courseFrame);
     courseList_->setObjectName(u"courseList"_s);

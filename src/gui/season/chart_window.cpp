@@ -60,7 +60,7 @@ ChartWindow::ChartWindow(const PlayerRecord& player, QWidget* parent) : QDialog(
 
     ShowChart(1);
     FixSizeAndCentre(this);
-    exit_->setFocus();  // Up and Down step the charts from here, Return leaves
+    exit_->setFocus();  // Up and Down step the charts from here; Space or Esc leaves
 }
 
 // The chart of the last 20 games with its mean and best-fit lines, in a raised frame.

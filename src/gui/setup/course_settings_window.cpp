@@ -119,7 +119,7 @@ CourseSettingsWindow::CourseSettingsWindow(const DataFolder& folder, SharedState
 // "Edit Setting" (the list of settings) beside "Add New Setting" (the name of a new one).
 QGridLayout* CourseSettingsWindow::BuildSettingChoice()
 {
-    auto* listLabel = new QLabel(u"Edit Setting"_s, this);
+    auto* listLabel = new QLabel(u"&Edit Setting"_s, this);
     list_ = new QComboBox(this);
     list_->setObjectName(u"settingList"_s);
     list_->setFont(ReportFont(this));
@@ -128,7 +128,7 @@ QGridLayout* CourseSettingsWindow::BuildSettingChoice()
     listLabel->setBuddy(list_);
     connect(list_, &QComboBox::activated, this, &CourseSettingsWindow::SettingPicked);
 
-    auto* nameLabel = new QLabel(u"Add New Setting"_s, this);
+    auto* nameLabel = new QLabel(u"&Add New Setting"_s, this);
     name_ = EntryBox(this, u"nameBox"_s, static_cast<int>(kCourseNameWidth), KeyMode::UpperCase);
     name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(26, u'W')) / 2 + 10);
     nameLabel->setBuddy(name_);

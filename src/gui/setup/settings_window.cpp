@@ -141,8 +141,9 @@ QWidget* SettingsWindow::BuildQuotaTab()
     auto* grid = new QGridLayout(allowanceFrame_);
     grid->setHorizontalSpacing(Twips(this, 120));
     grid->setColumnMinimumWidth(2, Twips(this, 360));
-    const QString captions[6] = {u"Double Bogey"_s, u"Bogey"_s, u"Par"_s,
-                                 u"Birdie"_s,       u"Eagle"_s, u"Double Eagle"_s};
+    // Alt and the underlined letter takes the keyboard to the box of that score.
+    const QString captions[6] = {u"&Double Bogey"_s, u"&Bogey"_s, u"P&ar"_s,
+                                 u"B&irdie"_s,       u"&Eagle"_s, u"Do&uble Eagle"_s};
     for (std::size_t i = 0; i < allowance_.size(); ++i) {
         allowance_[i] = NumberBox(allowanceFrame_, u"allowance%1"_s.arg(i), 4, KeyMode::Digits);
         auto* caption = new QLabel(captions[i], allowanceFrame_);
@@ -168,7 +169,7 @@ QWidget* SettingsWindow::BuildHiddenHoleTab()
     grid->setHorizontalSpacing(Twips(this, 360));
     grid->setVerticalSpacing(Twips(this, 90));
 
-    auto* multiplierLabel = new QLabel(u"Handicap Multiplier"_s, hiddenFrame_);
+    auto* multiplierLabel = new QLabel(u"&Handicap Multiplier"_s, hiddenFrame_);
     multiplier_ = NumberBox(hiddenFrame_, u"multiplierBox"_s, 6, KeyMode::Decimal);
     multiplierLabel->setBuddy(multiplier_);
     auto* multiplierRow = new QHBoxLayout;

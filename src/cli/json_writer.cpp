@@ -1,0 +1,257 @@
+#include "cli/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace quorvel::cli {
+
+namespace {
+
+// A separator, a line end and an indent, cut to size on use; a break is copied kBreakCopy bytes at a
+// time, which is enough for the indent of any level a record reaches.
+constexpr std::string_view kBreak =
+    ",\n                                                                                              ";
+constexpr std::size_t kBreakCopy = 32;
+static_assert(kBreak.size() >= kBreakCopy + 1);
+
+// Bytes of the UTF-8 sequence that starts at `at`, or 0 where the bytes there are not UTF-8 (an
+// overlong form, a surrogate, a value past U+10FFFF, a sequence cut short).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(at);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;  // the range of the second byte
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+char* JsonWriter::Room(std::size_t bytes)
+{
+    if (used_ + bytes > text_.size()) {
+        Grow(bytes);
+    }
+    return text_.data() + used_;
+}
+
+void JsonWriter::Grow(std::size_t bytes)
+{
+    text_.resize(std::max(2 * text_.size(), used_ + bytes + 4096));
+}
+
+void JsonWriter::Put(std::string_view text)
+{
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
+}
+
+void JsonWriter::Break(bool separator)
+{
+    const std::size_t indent = 2 * levelEmpty_.size();
+    const std::size_t skip = separator ? 0 : 1;
+    if (indent + 2 <= kBreakCopy) {
+        // A copy of fixed length is a couple of stores; the bytes past the break are written over next.
+        std::memcpy(Room(kBreakCopy), kBreak.data() + skip, kBreakCopy);
+        used_ += indent + 2 - skip;
+        return;
+    }
+    Put(kBreak.substr(skip, 2 - skip));  // deeper than any record goes
+    std::memset(Room(indent), ' ', indent);
+    used_ += indent;
+}
+
+void JsonWriter::NewLine()
+{
+    Break(false);
+}
+
+void JsonWriter::NextMember()
+{
+    auto& empty = levelEmpty_.back();
+    Break(empty == 0);
+    empty = 0;
+}
+
+void JsonWriter::BeforeValue()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+    } else if (!levelEmpty_.empty()) {  // an element of an array
+        NextMember();
+    }
+}
+
+void JsonWriter::Open(char bracket)
+{
+    BeforeValue();
+    Room(1);
+    Put(bracket);
+    levelEmpty_.push_back(1);
+}
+
+void JsonWriter::Close(char bracket)
+{
+    const bool empty = levelEmpty_.back() != 0;
+    levelEmpty_.pop_back();
+    if (!empty) {
+        NewLine();
+    }
+    Room(1);
+    Put(bracket);
+}
+
+void JsonWriter::Key(std::string_view name)
+{
+    NextMember();
+    Quoted(name);
+    Put(": ");
+    afterKey_ = true;
+}
+
+void JsonWriter::Integer(std::int64_t value)
+{
+    BeforeValue();
+    constexpr std::size_t kDigits = 20;
+    char* at = Room(kDigits);
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
+}
+
+void JsonWriter::ShortestOf(double nearest)
+{
+    if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
+        Integer(static_cast<std::int64_t>(nearest));
+        return;
+    }
+    BeforeValue();
+    // The JSON library's own printing of a Double (its Grisu2 digits, which are not always the
+    // shortest, and its choice between fixed and exponent forms), so the document reads as the
+    // library would have printed it.
+    constexpr std::size_t kDigits = 64;
+    char* at = Room(kDigits);
+    used_ = static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + kDigits, nearest) - text_.data());
+}
+
+void JsonWriter::Number(double value)
+{
+    if (!std::isfinite(value)) {
+        BeforeValue();
+        Put("null");
+        return;
+    }
+    ShortestOf(value);  // a Double's shortest decimal reads back as the Double itself
+}
+
+void JsonWriter::Number(float value)
+{
+    if (!std::isfinite(value)) {
+        Number(static_cast<double>(value));
+        return;
+    }
+    // The Double nearest to the Single's shortest decimal: 12.7 for the Single nearest 12.7.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double nearest = 0;
+    std::from_chars(text, end, nearest);
+    ShortestOf(nearest);
+}
+
+void JsonWriter::String(std::string_view utf8)
+{
+    BeforeValue();
+    Quoted(utf8);
+}
+
+void JsonWriter::Quoted(std::string_view utf8)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    Room(2 + 6 * utf8.size());  // every byte escaped as \u00XX at most
+    Put('"');
+    std::size_t plain = 0;  // start of the bytes not yet copied
+    const auto copyPlain = [&](std::size_t upTo) {
+        std::memcpy(text_.data() + used_, utf8.data() + plain, upTo - plain);
+        used_ += upTo - plain;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<std::uint8_t>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\' && byte < 0x80) {
+            ++i;
+            continue;
+        }
+        if (byte >= 0x80) {
+            if (const std::size_t length = Utf8SequenceLength(utf8, i); length > 0) {
+                i += length;
+                continue;
+            }
+        }
+        copyPlain(i);
+        const char* escape = nullptr;
+        switch (byte) {
+            case '"':
+                escape = "\\\"";
+                break;
+            case '\\':
+                escape = "\\\\";
+                break;
+            case '\b':
+                escape = "\\b";
+                break;
+            case '\f':
+                escape = "\\f";
+                break;
+            case '\n':
+                escape = "\\n";
+                break;
+            case '\r':
+                escape = "\\r";
+                break;
+            case '\t':
+                escape = "\\t";
+                break;
+            default:
+                break;
+        }
+        if (escape != nullptr) {
+            Put(escape[0]);
+            Put(escape[1]);
+        } else if (byte < 0x20) {
+            for (const char c : {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0x0F]}) {
+                Put(c);
+            }
+        } else {
+            for (const char c : {'\xEF', '\xBF', '\xBD'}) {  // U+FFFD for a byte that is not UTF-8
+                Put(c);
+            }
+        }
+        plain = ++i;
+    }
+    copyPlain(utf8.size());
+    Put('"');
+}
+
+}  // namespace quorvel::cli

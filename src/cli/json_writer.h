@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::cli {
+
+// Writes a JSON document straight into a text buffer, laid out as nlohmann::json's dump(2) lays out
+// the same values: two spaces a level, one value a line, "key": value, empty containers as {} and [],
+// the library's escapes and its shortest form of a Double. So a large document costs no tree of
+// values, and the owner can write the text out in pieces as it grows (Text, then Clear).
+class JsonWriter {
+public:
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+
+    // The name of the next value of the object that is open.
+    void Key(std::string_view name);
+
+    void Integer(std::int64_t value);
+    // A Single or a Double as the shortest decimal that reads back as the same value: a whole number
+    // below 10^15 as an integer, null where JSON has no number (NaN, the infinities).
+    void Number(float value);
+    void Number(double value);
+    // UTF-8 text; bytes that are not UTF-8 show as U+FFFD.
+    void String(std::string_view utf8);
+
+    std::string_view Text() const { return {text_.data(), used_}; }
+    void Clear() { used_ = 0; }
+
+private:
+    void Open(char bracket);
+    void Close(char bracket);
+    void BeforeValue();
+    void NextMember();           // the separator and the new line before a member or an element
+    void Break(bool separator);  // a line end and the indent of the level, after a comma if asked
+    void NewLine();
+    void Quoted(std::string_view utf8);
+    void ShortestOf(double nearest);
+    void Put(char c) { text_[used_++] = c; }
+    void Put(std::string_view text);
+    char* Room(std::size_t bytes);  // where the next `bytes` bytes (at most) go
+    void Grow(std::size_t bytes);
+
+    std::vector<char> text_;
+    std::size_t used_ = 0;
+    std::vector<std::uint8_t> levelEmpty_;  // per open object or array: nothing in it yet
+    bool afterKey_ = false;
+};
+
+}  // namespace quorvel::cli

@@ -1,0 +1,163 @@
+// The JSON writer of the dump command against the JSON library it stands in for: the same layout,
+// numbers and escapes, value for value.
+
+#include "cli/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+namespace quorvel::cli {
+namespace {
+
+template <class T>
+std::string Written(T value)
+{
+    JsonWriter json;
+    json.Number(value);
+    return std::string(json.Text());
+}
+
+std::string WrittenString(std::string_view text)
+{
+    JsonWriter json;
+    json.String(text);
+    return std::string(json.Text());
+}
+
+TEST(JsonWriter, NumbersAsTheShortestDecimalTheLibraryPrints)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, std::string>> doubles = {
+        {78.0, "78"},
+        {-0.0, "0"},
+        {kNaN, "null"},
+        {-kInf, "null"},
+        {71.840625, "71.840625"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1e+15"},
+        {123456789012345.6, "123456789012345.6"},
+        {1e-5, "1e-05"},
+        {1e-4, "0.0001"},
+        {5e-324, "5e-324"},
+        {-1e300, "-1e+300"},
+        {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& [value, text] : doubles) {
+        EXPECT_EQ(Written(value), text) << value;
+    }
+    const std::vector<std::pair<float, std::string>> singles = {
+        {12.7F, "12.7"},
+        {78.0F, "78"},
+        {-0.0F, "0"},
+        {0.1F, "0.1"},
+        {1e10F, "10000000000"},
+        {std::numeric_limits<float>::infinity(), "null"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {6.6467647e-18F, "6.6467647000000004e-18"},  // the library's digits, not the shortest
+    };
+    for (const auto& [value, text] : singles) {
+        EXPECT_EQ(Written(value), text) << value;
+    }
+}
+
+// Any Double and any Single, drawn as random bit patterns: what the library prints for the Double
+// nearest to the value's shortest decimal (whole numbers below 10^15 as integers).
+TEST(JsonWriter, NumbersMatchTheLibraryForRandomBitPatterns)
+{
+    std::mt19937_64 random(20261223);
+    const auto expected = [](double nearest) {
+        if (!std::isfinite(nearest)) {
+            return std::string("null");
+        }
+        if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
+            return nlohmann::json(static_cast<long long>(nearest)).dump();
+        }
+        return nlohmann::json(nearest).dump();
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double asDouble = 0;
+        std::memcpy(&asDouble, &bits, sizeof asDouble);
+        ASSERT_EQ(Written(asDouble), expected(asDouble)) << bits;
+
+        const auto singleBits = static_cast<std::uint32_t>(bits >> 32);
+        float single = 0;
+        std::memcpy(&single, &singleBits, sizeof single);
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, single).ptr;
+        double nearest = std::numeric_limits<double>::quiet_NaN();
+        std::from_chars(text, end, nearest);
+        ASSERT_EQ(Written(single), expected(std::isfinite(single) ? nearest : single)) << singleBits;
+    }
+}
+
+TEST(JsonWriter, StringsEscapedAsTheLibraryEscapesThem)
+{
+    std::string everyAscii;
+    for (int c = 0; c < 0x80; ++c) {
+        everyAscii += static_cast<char>(c);
+    }
+    for (const std::string& text :
+         {everyAscii, std::string("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8F\x8C"),
+          std::string("\xC2\x81\xC2\x9F"), std::string()}) {
+        EXPECT_EQ(WrittenString(text), nlohmann::json(text).dump()) << text;
+    }
+    const std::vector<std::pair<std::string, std::string>> notUtf8 = {
+        {"x\xE9.qvl", "\"x\xEF\xBF\xBD.qvl\""},                        // a Windows-1252 letter
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // an overlong '/'
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate
+        {"ab\xE2\x82", "\"ab\xEF\xBF\xBD\xEF\xBF\xBD\""},              // cut short
+    };
+    for (const auto& [text, written] : notUtf8) {
+        EXPECT_EQ(WrittenString(text), written);
+    }
+}
+
+TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("empty array");
+    json.BeginArray();
+    json.EndArray();
+    json.Key("empty object");
+    json.BeginObject();
+    json.EndObject();
+    json.Key("nested");
+    json.BeginArray();
+    json.Integer(-32768);
+    json.BeginArray();
+    json.String("a\"b");
+    json.BeginObject();
+    json.EndObject();
+    json.EndArray();
+    json.BeginObject();
+    json.Key("d");
+    json.Number(1.5);
+    json.EndObject();
+    json.EndArray();
+    json.Key("last");
+    json.Integer(9007199254740993);
+    json.EndObject();
+
+    const nlohmann::ordered_json expected = {
+        {"empty array", nlohmann::ordered_json::array()},
+        {"empty object", nlohmann::ordered_json::object()},
+        {"nested", {-32768, {"a\"b", nlohmann::ordered_json::object()}, {{"d", 1.5}}}},
+        {"last", 9007199254740993},
+    };
+    EXPECT_EQ(json.Text(), expected.dump(2));
+}
+
+}  // namespace
+}  // namespace quorvel::cli

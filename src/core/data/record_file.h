@@ -13,9 +13,9 @@
 namespace quorvel {
 
 // A headerless file of fixed-length records, numbered from 1. A record is read at its offset without
-// the rest of the file; a change reads the file once into one buffer, changes it there and replaces the
-// file atomically in one write, so a failure leaves the previous content byte for byte. Whatever bytes
-// follow the last whole record are kept, never read, and written back as they were.
+// the rest of the file. A change of one record replaces the file atomically with the record written
+// and the rest copied as it is (see FileEdit), so a failure leaves the previous content byte for byte.
+// Whatever bytes follow the last whole record are kept, never read, and written back as they were.
 class RecordFile {
 public:
     RecordFile(std::filesystem::path path, std::size_t recordLength);
@@ -44,6 +44,8 @@ public:
 
 private:
     Error NoRecord(int n) const;
+    Result<std::uint64_t> Size() const;
+    std::filesystem::path Folder() const;
 
     std::filesystem::path path_;
     std::size_t recordLength_;

@@ -3,6 +3,7 @@
 
 #include "core/data/file_change.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include "core/data/atomic_file.h"
 #include "core/data/disk_warnings.h"
+#include "core/data/file_steps.h"
 #include "temp_folder.h"
 #include "write_hook.h"
 
@@ -23,6 +25,16 @@ using test::WriteBytes;
 using Action = test::WriteHookFault::Action;
 
 const Bytes kOldA{1, 1, 1}, kOldB{2, 2}, kNewA{7, 7, 7, 7}, kNewB{8};
+
+std::vector<std::string> FolderNames(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Two files with their old contents, and the change that gives both new ones.
 struct TwoFiles {
@@ -43,15 +55,7 @@ struct TwoFiles {
     {
         return ReadBytes(folder / "A.REC") == kNewA && ReadBytes(folder / "Settings.qvl") == kNewB;
     }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return FolderNames(folder); }
 };
 
 const std::vector<std::string> kJustTheFiles = {"A.REC", "Settings.qvl"};
@@ -105,17 +109,38 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"RemoveIntent", WriteStep::RemoveIntent, "intent", true}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return param.param.name; });
 
+// A record taken out of A.REC, the file as it was kept as scores.bak.
+struct RecordDeleted {
+    TempFolder folder;
+    FileChange change;
+    RecordDeleted()
+    {
+        WriteBytes(folder / "A.REC", kOldA);
+        WriteBytes(folder / "scores.bak", kOldB);
+        change.PutPrevious(folder / "scores.bak", folder / "A.REC");
+        change.PutEdit(folder / "A.REC", std::move(FileEdit().Keep(0, 1).Keep(2, 1)));
+    }
+    bool Old() const
+    {
+        return ReadBytes(folder / "A.REC") == kOldA && ReadBytes(folder / "scores.bak") == kOldB;
+    }
+    bool New() const
+    {
+        return ReadBytes(folder / "A.REC") == Bytes{1, 1} && ReadBytes(folder / "scores.bak") == kOldA;
+    }
+    std::vector<std::string> Names() const { return FolderNames(folder); }
+};
+
+using KillPoints = std::vector<std::pair<WriteStep, const char*>>;
+
 // Kills at every step of the change, then the next start: the files are all old or all new, nothing of
 // the change is left behind, and the user is told once.
-TEST(SeveralFilesKilled, TheNextStartLeavesAllOldOrAllNew)
+template <class Files>
+void KillAtEveryStep(const KillPoints& points, const std::vector<std::string>& names, const std::string& told)
 {
-    const std::vector<std::pair<WriteStep, const char*>> points = {
-        {WriteStep::CreateTemp, "A.REC"}, {WriteStep::Write, "Settings"}, {WriteStep::Sync, "Settings"},
-        {WriteStep::Close, "A.REC"},      {WriteStep::WriteIntent, ""},   {WriteStep::Rename, "A.REC"},
-        {WriteStep::Rename, "Settings"},  {WriteStep::SyncFolder, ""},    {WriteStep::RemoveIntent, ""}};
     int finished = 0;
     for (const auto& [step, file] : points) {
-        TwoFiles files;
+        Files files;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -128,18 +153,121 @@ TEST(SeveralFilesKilled, TheNextStartLeavesAllOldOrAllNew)
         ASSERT_TRUE(WIFSIGNALED(status)) << static_cast<int>(step) << file;
 
         const bool interrupted = HasInterruptedChange(files.folder.path());
-        const auto told = RecoverInterruptedChange(files.folder.path());
+        const auto message = RecoverInterruptedChange(files.folder.path());
         EXPECT_TRUE(files.Old() || files.New()) << static_cast<int>(step) << file;
-        EXPECT_EQ(files.Names(), kJustTheFiles);
+        EXPECT_EQ(files.Names(), names);
         EXPECT_EQ(interrupted, step != WriteStep::CreateTemp)
             << "a kill before any file was made leaves none";
         EXPECT_FALSE(RecoverInterruptedChange(files.folder.path()).has_value()) << "told once";
-        if (files.New() && told) {
+        if (files.New() && message) {
             ++finished;
-            EXPECT_NE(told->find("A.REC, Settings.qvl"), std::string::npos) << *told;
+            EXPECT_NE(message->find(told), std::string::npos) << *message;
         }
     }
     EXPECT_GE(finished, 2) << "kills after the intent file is on disk are finished";
+}
+
+TEST(SeveralFilesKilled, TheNextStartLeavesAllOldOrAllNew)
+{
+    KillAtEveryStep<TwoFiles>({{WriteStep::CreateTemp, "A.REC"},
+                               {WriteStep::Write, "Settings"},
+                               {WriteStep::Sync, "Settings"},
+                               {WriteStep::Close, "A.REC"},
+                               {WriteStep::WriteIntent, ""},
+                               {WriteStep::Rename, "A.REC"},
+                               {WriteStep::Rename, "Settings"},
+                               {WriteStep::SyncFolder, ""},
+                               {WriteStep::RemoveIntent, ""}},
+                              kJustTheFiles, "A.REC, Settings.qvl");
+}
+
+TEST(SeveralFilesKilled, ADeletedRecordAndThePreviousFileKeptAsBackupGoTogether)
+{
+    KillAtEveryStep<RecordDeleted>({{WriteStep::CreateTemp, "scores"},
+                                    {WriteStep::Sync, "scores"},
+                                    {WriteStep::Write, "A.REC"},
+                                    {WriteStep::Sync, "A.REC"},
+                                    {WriteStep::WriteIntent, ""},
+                                    {WriteStep::Rename, "scores"},
+                                    {WriteStep::Rename, "A.REC"},
+                                    {WriteStep::RemoveIntent, ""}},
+                                   {"A.REC", "scores.bak"}, "scores.bak, A.REC");
+}
+
+TEST(FileChange, ThePreviousFileBecomesTheBackupWithoutACopy)
+{
+    RecordDeleted files;
+    struct stat before {};
+    ASSERT_EQ(::stat((files.folder / "A.REC").c_str(), &before), 0);
+    ASSERT_TRUE(files.change.Commit(files.folder.path()));
+    EXPECT_TRUE(files.New());
+    EXPECT_EQ(files.Names(), (std::vector<std::string>{"A.REC", "scores.bak"}));
+    struct stat backup {};
+    ASSERT_EQ(::stat((files.folder / "scores.bak").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino, before.st_ino);
+    EXPECT_EQ(backup.st_nlink, 1u);
+}
+
+TEST(FileEdit, KeptRunsAndNewBytesInOrderMakeTheNewContent)
+{
+    const Bytes digits{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    struct Case {
+        const char* name;
+        FileEdit edit;
+        std::string expected;
+    };
+    Case cases[] = {
+        {"a record replaced", std::move(FileEdit().Keep(0, 3).Add({'a', 'b'}).Keep(5, 5)), "012ab56789"},
+        {"a record taken out", std::move(FileEdit().Keep(0, 4).Keep(6, 4)), "01236789"},
+        {"runs swapped", std::move(FileEdit().Keep(5, 5).Keep(0, 5)), "5678901234"},
+        {"a record appended", std::move(FileEdit().Keep(0, 10).Add({'!'})), "0123456789!"},
+        {"new bytes alone", std::move(FileEdit().Add({'x', 'y'})), "xy"},
+        {"nothing", FileEdit(), ""},
+    };
+    for (auto& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder / "A.REC", digits);
+        FileChange change;
+        change.PutEdit(folder / "A.REC", std::move(c.edit));
+        ASSERT_TRUE(change.Commit(folder.path())) << c.name;
+        EXPECT_EQ(ReadBytes(folder / "A.REC"), Bytes(c.expected.begin(), c.expected.end())) << c.name;
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"A.REC"}) << c.name;
+    }
+}
+
+TEST(FileEdit, ARunBeyondTheEndOfTheFileIsRefusedAndNothingIsWritten)
+{
+    TwoFiles files;
+    FileChange change;
+    change.Put(files.folder / "Settings.qvl", kNewB);
+    change.PutEdit(files.folder / "A.REC", std::move(FileEdit().Keep(1, 3)));
+    const Status committed = change.Commit(files.folder.path());
+    ASSERT_FALSE(committed.ok());
+    EXPECT_EQ(committed.error().message, "A.REC changed while it was being saved: it was not changed");
+    EXPECT_TRUE(files.Old());
+    EXPECT_EQ(files.Names(), kJustTheFiles);
+}
+
+TEST(FileEdit, RunsAreCopiedByReadingWhereTheKernelCannotCopyThem)
+{
+    TempFolder folder;
+    Bytes content(5000);
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    WriteBytes(folder / "A.REC", content);
+    const int from = ::open((folder / "A.REC").c_str(), O_RDONLY);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);  // the kernel copies only between files
+    EXPECT_EQ(CopyRange(from, 1000, 3000, pipeEnds[1]), 0);
+    EXPECT_EQ(CopyRange(from, 4500, 600, pipeEnds[1]), EIO) << "past the end";
+    ::close(pipeEnds[1]);
+    Bytes copied(4000);
+    const ssize_t got = ::read(pipeEnds[0], copied.data(), copied.size());
+    ::close(pipeEnds[0]);
+    ::close(from);
+    ASSERT_GE(got, 3000);
+    EXPECT_TRUE(std::equal(copied.begin(), copied.begin() + 3000, content.begin() + 1000));
 }
 
 TEST(RecoverInterruptedChange, DiscardsAnIntentWhoseNewFilesAreNotWhole)
@@ -154,6 +282,22 @@ TEST(RecoverInterruptedChange, DiscardsAnIntentWhoseNewFilesAreNotWhole)
     ASSERT_TRUE(told.has_value());
     EXPECT_EQ(*told, "An interrupted change was discarded: A.REC keep their previous content.");
     EXPECT_TRUE(files.Old());
+    EXPECT_EQ(files.Names(), kJustTheFiles);
+}
+
+TEST(RecoverInterruptedChange, FinishesAChangeThatTheFirstKindOfIntentFileNames)
+{
+    TwoFiles files;
+    WriteBytes(files.folder / ".A.REC.tmp-abc123", {'a'});
+    // FNV-1a of "a", the check that kind of intent file carries.
+    const std::string intent = "quorvel intent 1\n" + (files.folder / ".A.REC.tmp-abc123").string() + "\t" +
+                               (files.folder / "A.REC").string() + "\t1\taf63dc4c8601ec8c\nend\n";
+    WriteBytes(files.folder / ".quorvel.intent", Bytes(intent.begin(), intent.end()));
+
+    const auto told = RecoverInterruptedChange(files.folder.path());
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, "An interrupted change was finished: A.REC now hold the new content.");
+    EXPECT_EQ(ReadBytes(files.folder / "A.REC"), Bytes{'a'});
     EXPECT_EQ(files.Names(), kJustTheFiles);
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,30 @@ TEST(RecordFile, DeleteKeepsOldFileAsBackupAndMovesLaterRecordsUp)
               Concat({Record(1), Record(2), Record(4), Record(5), Bytes{42}}));
     EXPECT_EQ(ReadBytes(folder / "courses.bak"), old);
     EXPECT_FALSE(file.Delete(9, "courses.bak").ok());
+    ASSERT_TRUE(file.Delete(1, "courses.bak"));
+    EXPECT_EQ(ReadBytes(folder / "courses.qvl"), Concat({Record(2), Record(4), Record(5), Bytes{42}}));
+    EXPECT_EQ(ReadBytes(folder / "courses.bak"),
+              Concat({Record(1), Record(2), Record(4), Record(5), Bytes{42}}));
+}
+
+TEST(RecordFile, ARecordWrittenAsItIsLeavesTheFileAlone)
+{
+    TempFolder folder;
+    WriteBytes(folder / "A.REC", Concat({Record(1), Record(2), Bytes{42}}));
+    const RecordFile file(folder / "A.REC", kLength);
+    struct stat before {};
+    ASSERT_EQ(::stat((folder / "A.REC").c_str(), &before), 0);
+    {
+        // Any write would fail here, so success shows that none was tried.
+        const test::WriteHookFault fault(WriteStep::CreateTemp, test::WriteHookFault::Action::Fail);
+        ASSERT_TRUE(file.Write(2, Record(2)));
+        EXPECT_FALSE(file.Write(1, Record(3)).ok()) << "a changed record is written";
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "A.REC").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    ASSERT_TRUE(file.Write(1, Record(3)));
+    EXPECT_EQ(ReadBytes(folder / "A.REC"), Concat({Record(3), Record(2), Bytes{42}}));
 }
 
 TEST(RecordFile, TypedFileReadsAndWritesPlayers)
@@ -142,6 +167,34 @@ TEST(RecordFile, TypedFileKeepsTrailingBytesThroughReadAllAndWriteAll)
     ASSERT_EQ(after.size(), bytes.size());
     EXPECT_EQ(after[0], 'A');
     EXPECT_TRUE(std::equal(after.begin() + 3, after.end(), bytes.begin() + 3)) << "all but the name kept";
+}
+
+// ReadAll reads the file in pieces of 256 records: every count around a piece's end, with and
+// without bytes after the last whole record.
+TEST(RecordFile, TypedFileReadsEveryRecordInOrderAcrossPieces)
+{
+    for (const int count : {255, 256, 257, 513}) {
+        for (const Bytes& trailing : {Bytes{}, Bytes{1, 2, 3}}) {
+            TempFolder folder;
+            const CompetitionFile file(folder / "LEAGUE.REC");
+            CompetitionFile::All written;
+            for (int n = 1; n <= count; ++n) {
+                PlayerRecord player;
+                player.name = "PLAYER " + std::to_string(n);
+                written.records.push_back(player);
+            }
+            written.trailing = trailing;
+            ASSERT_TRUE(file.WriteAll(written));
+
+            auto all = file.ReadAll();
+            ASSERT_TRUE(all);
+            ASSERT_EQ(all->records.size(), static_cast<std::size_t>(count));
+            for (int n = 1; n <= count; ++n) {
+                ASSERT_EQ(all->records[static_cast<std::size_t>(n - 1)].name, "PLAYER " + std::to_string(n));
+            }
+            EXPECT_EQ(all->trailing, trailing) << count << " records";
+        }
+    }
 }
 
 // Failures and kills at each step of one file's write; changes of several files are tested with

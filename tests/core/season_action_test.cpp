@@ -278,6 +278,18 @@ TEST_F(SeasonFiles, ClearingTheSeasonResetsTheStoredCount)
     EXPECT_EQ(ReadSettings(folder)->seasonRoundCount, 0);
 }
 
+TEST_F(SeasonFiles, AClearingThatFindsNothingToClearWritesNothing)
+{
+    ASSERT_TRUE(RunSeasonAction(folder, "LEAGUE.REC", {true, false, true}, {true, true}).ok());
+    const auto players = Bytes("LEAGUE.REC");
+    // Any write would fail here, so success shows that none was tried.
+    const test::WriteHookFault fault(WriteStep::CreateTemp, test::WriteHookFault::Action::Fail);
+    const auto again = RunSeasonAction(folder, "LEAGUE.REC", {true, false, true}, {true, true});
+    ASSERT_TRUE(again.ok()) << again.error().message;
+    EXPECT_EQ(again->step.kind, Kind::Run);
+    EXPECT_EQ(Bytes("LEAGUE.REC"), players);
+}
+
 struct SeasonFault {
     const char* name;
     SeasonBoxes boxes;  // an update or a clearing of the season: both write the settings

@@ -4,7 +4,8 @@
 //   QUORVEL_FAULT_KIND  fail | short | full | kill
 //   QUORVEL_FAULT_COUNT a file that receives the number of operations when the program ends
 // The operations counted are those that change files: creating a temporary file, opening a file for
-// writing, writing to a file, flushing it, renaming and removing. Writes to the terminal and the
+// writing, writing to a file or copying into it, flushing it, giving it a second name, renaming and
+// removing. Writes to the terminal and the
 // folder's lock file are not counted.
 
 #include <dlfcn.h>
@@ -141,16 +142,11 @@ int OpenCounted(int (*real)(const char*, int, ...), const char* path, int flags,
     return real(path, flags, mode);
 }
 
-}  // namespace
-
-extern "C" {
-
-ssize_t write(int fd, const void* data, size_t size)
+// A counted write of `size` bytes into `fd` by `write(part)`: a short write lets half through and
+// makes the next write into the same file find the disk full.
+template <class Write>
+ssize_t WriteCounted(int fd, size_t size, Write write)
 {
-    static auto real = Next<ssize_t (*)(int, const void*, size_t)>("write");
-    if (fd <= STDERR_FILENO) {
-        return real(fd, data, size);
-    }
     if (shortFd == fd) {
         shortFd = -1;
         errno = ENOSPC;
@@ -163,9 +159,35 @@ ssize_t write(int fd, const void* data, size_t size)
     }
     if (writeShort && size > 1) {
         shortFd = fd;
-        return real(fd, data, size / 2);
+        return write(size / 2);
     }
-    return real(fd, data, size);
+    return write(size);
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    static auto real = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (fd <= STDERR_FILENO) {
+        return real(fd, data, size);
+    }
+    return WriteCounted(fd, size, [&](size_t part) { return real(fd, data, part); });
+}
+
+ssize_t copy_file_range(int in, off64_t* inOffset, int out, off64_t* outOffset, size_t size, unsigned flags)
+{
+    static auto real = Next<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned)>("copy_file_range");
+    return WriteCounted(out, size,
+                        [&](size_t part) { return real(in, inOffset, out, outOffset, part, flags); });
+}
+
+int link(const char* from, const char* to)
+{
+    static auto real = Next<int (*)(const char*, const char*)>("link");
+    return StrikeThen(real, from, to);
 }
 
 int fsync(int fd)

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "core/common/box_text.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
+#include "core/data/file_change.h"
 
 namespace quorvel {
 
@@ -43,22 +45,46 @@ Result<fs::path> ExistingCompetition(const DataFolder& folder, std::string_view 
     return FindCompetitionFile(folder, name);
 }
 
-// Gives each player of the competition the course setting `courseFor` makes of his own, and writes the
-// file once when any of them changed.
+// Where a field of the player record lies, as the record's field table says.
+template <class T>
+std::size_t PlayerFieldOffset(T PlayerRecord::*member)
+{
+    PlayerRecord record;
+    std::size_t found = 0;
+    PlayerRecord::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, T>) {
+            found = &field == &(record.*member) ? offset : found;
+        }
+    });
+    return found;
+}
+
+// Gives each player of the competition the course setting `courseFor` makes of his own, set in the
+// bytes as read without decoding the rest of the record, and writes the file once when any changed.
 Status SetCourseNumbers(const std::filesystem::path& path, const std::function<int(int)>& courseFor)
 {
-    const CompetitionFile file(path);
-    auto all = file.ReadAll();
-    if (!all) {
-        return all.error();
+    static const std::size_t courseNoAt = PlayerFieldOffset(&PlayerRecord::courseNo);
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return bytes.error();
     }
+    const std::size_t whole = bytes->size() / kPlayerRecordLength;
     bool changed = false;
-    for (auto& player : all->records) {
-        const int courseNo = courseFor(player.courseNo);
-        changed = changed || courseNo != player.courseNo;
-        player.courseNo = static_cast<std::int16_t>(courseNo);
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::uint8_t* at = bytes->data() + i * kPlayerRecordLength + courseNoAt;
+        const std::int16_t courseNo = layout::ReadScalar<std::int16_t>(at);
+        const auto wanted = static_cast<std::int16_t>(courseFor(courseNo));
+        if (wanted != courseNo) {
+            layout::WriteScalar(at, wanted);
+            changed = true;
+        }
     }
-    return changed ? file.WriteAll(*all) : success();
+    if (!changed) {
+        return success();
+    }
+    FileChange change;
+    change.PutEdit(path, std::move(FileEdit().Add(std::move(bytes.value()))));
+    return change.Commit(path.parent_path());
 }
 
 }  // namespace

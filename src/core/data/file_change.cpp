@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <set>
 #include <sstream>
 
 #include "core/data/atomic_file.h"
+#include "core/data/content_checksum.h"
 #include "core/data/disk_warnings.h"
 #include "core/data/file_errors.h"
 #include "core/data/file_steps.h"
@@ -22,20 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kIntentHeader = "quorvel intent 1";
+// The first line of an intent file; the first kind checked its files a byte at a time.
+constexpr std::string_view kIntentHeader = "quorvel intent 2";
+constexpr std::string_view kBytewiseIntentHeader = "quorvel intent 1";
 constexpr std::string_view kIntentEnd = "end";
 constexpr std::string_view kStaging = "staging";
 constexpr std::string_view kTempMarker = ".tmp-";
-
-// A cheap check that a temporary file holds the bytes the intent file promised (FNV-1a).
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const auto byte : bytes) {
-        hash = (hash ^ byte) * 0x100000001b3ULL;
-    }
-    return hash;
-}
 
 mode_t NewFileMode()
 {
@@ -48,9 +42,14 @@ mode_t NewFileMode()
 struct Planned {
     fs::path shown;   // the name the user knows
     fs::path target;  // where the bytes go (a link's destination)
-    const Bytes* bytes = nullptr;
+    // The new content; none: the whole of `source`.
+    const FileEdit* content = nullptr;
+    fs::path source;  // the file whose kept runs are copied
+    std::uint64_t size = 0;
+    bool mayLinkSource = false;  // the new content is `source` as it is, and `source` is being replaced
     mode_t mode = 0644;
     fs::path temp;
+    std::uint64_t checksum = 0;
 };
 
 // Where a write of `path` goes: the file itself, or the end of its chain of links.
@@ -69,62 +68,144 @@ Result<fs::path> WriteTarget(const fs::path& path)
     return target;
 }
 
-Result<std::optional<Planned>> Plan(const fs::path& shown, const Bytes& bytes)
+Error NotAFile(const fs::path& shown)
+{
+    return Error{ErrorCode::Io,
+                 fmt::format("{} is not a file: it cannot be saved", shown.filename().string()),
+                 Reason::PathNotFound};
+}
+
+Error ChangedMeanwhile(const fs::path& shown)
+{
+    return Error{
+        ErrorCode::Io,
+        fmt::format("{} changed while it was being saved: it was not changed", shown.filename().string()),
+        Reason::DiskError};
+}
+
+std::uint64_t ContentSize(const FileEdit& content)
+{
+    std::uint64_t size = 0;
+    for (const auto& piece : content.pieces()) {
+        size += piece.length;
+    }
+    return size;
+}
+
+// Whether the new bytes of an edit that holds nothing else are those of the file already.
+Result<bool> AlreadyHolds(const Planned& planned, std::uint64_t fileSize)
+{
+    if (fileSize != planned.size) {
+        return false;
+    }
+    const auto& pieces = planned.content->pieces();
+    if (pieces.empty()) {
+        return true;
+    }
+    FileDescriptor fd(::open(planned.target.c_str(), O_RDONLY | O_CLOEXEC));
+    bool same = false;
+    const int err = fd.get() < 0 ? errno : HoldsBytes(fd.get(), pieces.front().bytes, same);
+    if (err != 0) {
+        return ReadError(planned.shown, err);
+    }
+    return same;
+}
+
+Result<std::optional<Planned>> Plan(const fs::path& shown, const FileEdit& content, bool compare, bool asItIs,
+                                    const fs::path& previousOf)
 {
     auto target = WriteTarget(shown);
     if (!target) {
         return target.error();
     }
-    Planned planned{shown, *target, &bytes, NewFileMode(), {}};
+    Planned planned{shown, *target, &content, *target, ContentSize(content), false, NewFileMode(), {}, 0};
+    if (!previousOf.empty()) {
+        auto source = WriteTarget(previousOf);
+        if (!source) {
+            return source.error();
+        }
+        struct stat of {};
+        if (::stat(source->c_str(), &of) != 0) {
+            return ReadError(previousOf, errno);
+        }
+        if (!S_ISREG(of.st_mode)) {
+            return NotAFile(previousOf);
+        }
+        planned.content = nullptr;
+        planned.source = *source;
+        planned.size = static_cast<std::uint64_t>(of.st_size);
+    }
+    std::uint64_t keptUpTo = 0;
+    if (planned.content != nullptr) {
+        for (const auto& piece : planned.content->pieces()) {
+            keptUpTo = piece.kept ? std::max(keptUpTo, piece.offset + piece.length) : keptUpTo;
+        }
+    }
     struct stat old {};
     if (::stat(target->c_str(), &old) != 0) {
         if (errno != ENOENT) {
             return WriteError(shown, errno);
         }
-        return std::optional<Planned>(planned);
+        if (keptUpTo > 0) {
+            return ChangedMeanwhile(shown);
+        }
+        return asItIs ? std::optional<Planned>() : std::optional<Planned>(planned);
     }
     if (!S_ISREG(old.st_mode)) {
-        return Error{ErrorCode::Io,
-                     fmt::format("{} is not a file: it cannot be saved", shown.filename().string()),
-                     Reason::PathNotFound};
+        return NotAFile(shown);
     }
-    {
-        if ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) {
-            return ReadOnlyFileError(shown);
+    if ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) {
+        return ReadOnlyFileError(shown);
+    }
+    if (keptUpTo > static_cast<std::uint64_t>(old.st_size)) {
+        return ChangedMeanwhile(shown);
+    }
+    if (asItIs) {
+        return std::optional<Planned>();
+    }
+    if (compare) {
+        auto holds = AlreadyHolds(planned, static_cast<std::uint64_t>(old.st_size));
+        if (!holds) {
+            return holds.error();
         }
-        if (static_cast<std::size_t>(old.st_size) == bytes.size()) {
-            auto current = ReadWholeFile(*target);
-            if (current && *current == bytes) {
-                return std::optional<Planned>();  // nothing to write
-            }
+        if (*holds) {
+            return std::optional<Planned>();  // nothing to write
         }
     }
     planned.mode = old.st_mode & 07777;
     return std::optional<Planned>(planned);
 }
 
-// Writes a temporary file beside `planned.target` and flushes it; returns 0 or the errno.
-int Stage(Planned& planned)
+fs::path FolderOf(const fs::path& file)
 {
-    const fs::path folder =
-        planned.target.parent_path().empty() ? fs::path(".") : planned.target.parent_path();
-    std::string name = (folder / ("." + planned.target.filename().string() + ".tmp-XXXXXX")).string();
-    if (const int err = RunStep(WriteStep::CreateTemp, planned.target); err != 0) {
-        return err;
-    }
-    FileDescriptor fd(::mkstemp(name.data()));
-    if (fd.get() < 0) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+// Writes the new content into `fd`: new bytes as they are, kept runs copied from the source file.
+int WriteContent(const Planned& planned, int fd)
+{
+    const bool copies = planned.content == nullptr || !planned.content->AllNew();
+    FileDescriptor source(copies ? ::open(planned.source.c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    if (copies && source.get() < 0) {
         return errno;
     }
-    planned.temp = name;
-    ::fchmod(fd.get(), planned.mode);
-    int err = RunStep(WriteStep::Write, planned.temp);
-    if (err == 0) {
-        err = WriteAll(fd.get(), planned.bytes->data(), planned.bytes->size());
+    if (planned.content == nullptr) {
+        return CopyRange(source.get(), 0, planned.size, fd);
     }
-    if (err == 0) {
-        err = RunStep(WriteStep::Sync, planned.temp);
+    for (const auto& piece : planned.content->pieces()) {
+        const int err = piece.kept ? CopyRange(source.get(), piece.offset, piece.length, fd)
+                                   : WriteAll(fd, piece.bytes.data(), piece.bytes.size());
+        if (err != 0) {
+            return err;
+        }
     }
+    return 0;
+}
+
+// Flushes and closes a staged temporary file; returns 0 or the errno.
+int SyncAndClose(const Planned& planned, FileDescriptor& fd)
+{
+    int err = RunStep(WriteStep::Sync, planned.temp);
     if (err == 0 && ::fsync(fd.get()) != 0) {
         err = errno;
     }
@@ -135,6 +216,88 @@ int Stage(Planned& planned)
         err = errno;
     }
     return err;
+}
+
+std::string TempPattern(const Planned& planned)
+{
+    return (FolderOf(planned.target) / ("." + planned.target.filename().string() + ".tmp-XXXXXX")).string();
+}
+
+// Gives the source file a second name, a temporary one beside the target, so that it becomes the
+// target without a byte copied. Returns 0, or the errno (EXDEV, EPERM ... where the folder does not
+// allow it).
+int LinkSource(Planned& planned)
+{
+    static std::mt19937 pick{std::random_device{}()};
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = TempPattern(planned);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+            name[i] = kLetters[std::uniform_int_distribution<std::size_t>(0, kLetters.size() - 1)(pick)];
+        }
+        if (::link(planned.source.c_str(), name.c_str()) == 0) {
+            planned.temp = name;
+            FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+            return fd.get() < 0 ? errno : SyncAndClose(planned, fd);
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+// The errors by which a folder refuses a second name for a file.
+bool NoSecondName(int err)
+{
+    return err == EXDEV || err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS;
+}
+
+// Writes a temporary file beside `planned.target` and flushes it; returns 0 or the errno.
+int Stage(Planned& planned)
+{
+    if (const int err = RunStep(WriteStep::CreateTemp, planned.target); err != 0) {
+        return err;
+    }
+    if (planned.mayLinkSource) {
+        const int err = LinkSource(planned);
+        if (err == 0 || !NoSecondName(err)) {
+            return err;
+        }
+    }
+    std::string name = TempPattern(planned);
+    FileDescriptor fd(::mkstemp(name.data()));
+    if (fd.get() < 0) {
+        return errno;
+    }
+    planned.temp = name;
+    ::fchmod(fd.get(), planned.mode);
+    int err = RunStep(WriteStep::Write, planned.temp);
+    if (err == 0) {
+        err = WriteContent(planned, fd.get());
+    }
+    return err == 0 ? SyncAndClose(planned, fd) : err;
+}
+
+// Sets the check of a staged file that the intent file carries; returns 0 or the errno.
+int SetChecksum(Planned& planned)
+{
+    if (planned.content != nullptr && planned.content->AllNew()) {
+        ContentChecksum checksum;
+        for (const auto& piece : planned.content->pieces()) {
+            checksum.Add(piece.bytes);
+        }
+        planned.checksum = checksum.Value();
+        return 0;
+    }
+    errno = 0;
+    const auto checksum = ChecksumOfFile(planned.temp, ChecksumKind::Lanes);
+    if (!checksum) {
+        return errno != 0 ? errno : EIO;
+    }
+    planned.checksum = *checksum;
+    return 0;
 }
 
 void Discard(const std::vector<Planned>& planned)
@@ -172,8 +335,8 @@ std::string IntentText(const std::vector<Planned>& planned)
 {
     std::string text = std::string(kIntentHeader) + "\n";
     for (const auto& file : planned) {
-        text += fmt::format("{}\t{}\t{}\t{:016x}\n", file.temp.string(), file.target.string(),
-                            file.bytes->size(), Checksum(*file.bytes));
+        text += fmt::format("{}\t{}\t{}\t{:016x}\n", file.temp.string(), file.target.string(), file.size,
+                            file.checksum);
     }
     return text + std::string(kIntentEnd) + "\n";
 }
@@ -192,9 +355,10 @@ std::string StagingText(const std::vector<Planned>& planned)
 // Writes `text` as the intent file, atomically and flushed; returns 0 or the errno.
 int WriteIntent(const fs::path& journalFolder, const std::string& text)
 {
-    const Bytes bytes(text.begin(), text.end());
+    FileEdit content;
+    content.Add(Bytes(text.begin(), text.end()));
     const fs::path intentPath = journalFolder / std::string(kIntentFileName);
-    Planned intent{intentPath, intentPath, &bytes, 0644, {}};
+    Planned intent{intentPath, intentPath, &content, intentPath, text.size(), false, 0644, {}, 0};
     int err = Stage(intent);
     if (err == 0) {
         err = RunStep(WriteStep::WriteIntent, intentPath);
@@ -268,6 +432,9 @@ Status CommitSeveral(std::vector<Planned>& planned, const fs::path& journalFolde
         if (const int err = Stage(file); err != 0) {
             return abandon(file, err);
         }
+        if (const int err = SetChecksum(file); err != 0) {
+            return abandon(file, err);
+        }
     }
     // Once the intent file naming every new file is on disk, the change is made.
     if (const int err = WriteIntent(journalFolder, IntentText(planned)); err != 0) {
@@ -316,6 +483,7 @@ struct IntentEntry {
 
 struct Intent {
     bool staging = false;  // the new files were still being written
+    ChecksumKind checksums = ChecksumKind::Lanes;
     std::vector<IntentEntry> entries;
 };
 
@@ -324,10 +492,11 @@ std::optional<Intent> ParseIntent(const Bytes& bytes)
 {
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
-    if (!std::getline(in, line) || line != kIntentHeader) {
+    if (!std::getline(in, line) || (line != kIntentHeader && line != kBytewiseIntentHeader)) {
         return std::nullopt;
     }
     Intent intent;
+    intent.checksums = line == kIntentHeader ? ChecksumKind::Lanes : ChecksumKind::Bytewise;
     while (std::getline(in, line)) {
         if (line == kIntentEnd) {
             return intent;
@@ -355,14 +524,13 @@ std::optional<Intent> ParseIntent(const Bytes& bytes)
     return std::nullopt;
 }
 
-bool Holds(const fs::path& path, const IntentEntry& entry)
+bool Holds(const fs::path& path, const IntentEntry& entry, ChecksumKind kind)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != entry.size) {
         return false;
     }
-    const auto bytes = ReadWholeFile(path);
-    return bytes && bytes->size() == entry.size && Checksum(*bytes) == entry.checksum;
+    return ChecksumOfFile(path, kind) == entry.checksum;
 }
 
 std::string Names(const std::vector<IntentEntry>& entries)
@@ -390,8 +558,9 @@ std::optional<std::string> FinishIntent(const fs::path& intentPath)
     }
     const auto& entries = intent->entries;
     const bool sound =
-        !intent->staging && std::all_of(entries.begin(), entries.end(), [](const IntentEntry& entry) {
-            return Holds(entry.temp, entry) || Holds(entry.target, entry);
+        !intent->staging && std::all_of(entries.begin(), entries.end(), [&](const IntentEntry& entry) {
+            return Holds(entry.temp, entry, intent->checksums) ||
+                   Holds(entry.target, entry, intent->checksums);
         });
     std::string message;
     if (sound) {
@@ -460,14 +629,31 @@ void RemoveTempsOf(const fs::path& target)
 
 void FileChange::Put(fs::path path, Bytes bytes)
 {
-    puts_.push_back({std::move(path), std::move(bytes)});
+    FileEdit content;
+    content.Add(std::move(bytes));
+    puts_.push_back({std::move(path), std::move(content), true, false, {}});
+}
+
+void FileChange::PutEdit(fs::path path, FileEdit edit)
+{
+    puts_.push_back({std::move(path), std::move(edit), false, false, {}});
+}
+
+void FileChange::PutPrevious(fs::path path, fs::path of)
+{
+    puts_.push_back({std::move(path), {}, false, false, std::move(of)});
+}
+
+void FileChange::PutAsItIs(fs::path path)
+{
+    puts_.push_back({std::move(path), {}, false, true, {}});
 }
 
 Status FileChange::Commit(const fs::path& journalFolder) const
 {
     std::vector<Planned> planned;
     for (const auto& put : puts_) {
-        auto checked = Plan(put.path, put.bytes);
+        auto checked = Plan(put.path, put.content, put.compare, put.asItIs, put.previousOf);
         if (!checked) {
             return checked.error();
         }
@@ -477,6 +663,12 @@ Status FileChange::Commit(const fs::path& journalFolder) const
     }
     if (planned.empty()) {
         return success();
+    }
+    for (auto& file : planned) {
+        file.mayLinkSource =
+            file.content == nullptr && std::any_of(planned.begin(), planned.end(), [&](const Planned& other) {
+                return &other != &file && other.target == file.source;
+            });
     }
     // A file outside the journal's folder goes through the intent file even alone, so that a crash
     // leaves no temporary file there.

@@ -7,6 +7,7 @@
 
 #include "core/common/result.h"
 #include "core/data/byte_layout.h"
+#include "core/data/file_edit.h"
 
 namespace quorvel {
 
@@ -27,7 +28,18 @@ inline constexpr std::string_view kIntentFileName = ".quorvel.intent";
 // points; the link stays. New files get the permissions the process umask allows.
 class FileChange {
 public:
+    // The whole new content of `path`; a file that holds these bytes already is left alone.
     void Put(std::filesystem::path path, Bytes bytes);
+    // New content told from the present one (see FileEdit), written as told: an edit is made only of
+    // what changes.
+    void PutEdit(std::filesystem::path path, FileEdit edit);
+    // `path` gets the content `of` has now, `of` being replaced in the same change (the previous file
+    // kept as a .bak): the present file itself takes the name `path` where the folder allows a file
+    // two names, else it is copied.
+    void PutPrevious(std::filesystem::path path, std::filesystem::path of);
+    // `path` keeps the content it has: checked as a file that changes (a read-only one is refused),
+    // then left alone.
+    void PutAsItIs(std::filesystem::path path);
     bool empty() const { return puts_.empty(); }
 
     // `journalFolder` holds the intent file: the data folder. Failures before the change is made leave
@@ -37,7 +49,10 @@ public:
 private:
     struct PutFile {
         std::filesystem::path path;
-        Bytes bytes;
+        FileEdit content;
+        bool compare = false;              // left alone when it holds the content already
+        bool asItIs = false;               // left alone
+        std::filesystem::path previousOf;  // set: the content this file has now is the new one
     };
     std::vector<PutFile> puts_;
 };

@@ -1,10 +1,13 @@
 #include "core/data/record_file.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/data/file_change.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel {
 
@@ -56,28 +59,59 @@ Result<Bytes> RecordFile::Read(int n) const
     return record;
 }
 
+Result<std::uint64_t> RecordFile::Size() const
+{
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return std::uint64_t{0};
+        }
+        return ReadError(path_, errno);
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+fs::path RecordFile::Folder() const
+{
+    return path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+}
+
 Status RecordFile::Write(int n, std::span<const std::uint8_t> record) const
 {
     if (record.size() != recordLength_) {
         return Error{ErrorCode::InvalidInput, fmt::format("A record of {} must be {} bytes long",
                                                           path_.filename().string(), recordLength_)};
     }
-    auto bytes = Load();
-    if (!bytes) {
-        return bytes.error();
+    const auto size = Size();
+    if (!size) {
+        return size.error();
     }
-    const std::size_t whole = bytes->size() / recordLength_;
-    if (n < 1 || static_cast<std::size_t>(n) > whole + 1) {
+    const std::uint64_t whole = *size / recordLength_;
+    if (n < 1 || static_cast<std::uint64_t>(n) > whole + 1) {
         return NoRecord(n);
     }
-    const auto at =
-        bytes->begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
-    if (static_cast<std::size_t>(n) == whole + 1) {
-        bytes->insert(at, record.begin(), record.end());  // before any trailing partial record
+    const std::uint64_t at = (static_cast<std::uint64_t>(n) - 1) * recordLength_;
+    // Only the record changes: the rest of the file is copied as it is, and a record that reads as
+    // it would be written leaves the file alone.
+    FileEdit edit;
+    edit.Keep(0, at).Add(Bytes(record.begin(), record.end()));
+    if (static_cast<std::uint64_t>(n) <= whole) {
+        auto old = ReadFileRange(path_, at, recordLength_);
+        if (!old) {
+            return old.error();
+        }
+        if (std::equal(record.begin(), record.end(), old->begin(), old->end())) {
+            FileChange unchanged;
+            unchanged.PutAsItIs(path_);
+            return unchanged.Commit(Folder());
+        }
+        edit.Keep(at + recordLength_, *size - at - recordLength_);
     } else {
-        std::copy(record.begin(), record.end(), at);
+        edit.Keep(at, *size - at);  // any trailing partial record stays last
     }
-    return Save(*bytes);
+    FileChange change;
+    change.PutEdit(path_, std::move(edit));
+    return change.Commit(Folder());
 }
 
 Status RecordFile::Append(std::span<const std::uint8_t> record) const
@@ -87,21 +121,19 @@ Status RecordFile::Append(std::span<const std::uint8_t> record) const
 
 Status RecordFile::Delete(int n, std::string_view backupName) const
 {
-    auto bytes = Load();
-    if (!bytes) {
-        return bytes.error();
+    const auto size = Size();
+    if (!size) {
+        return size.error();
     }
-    if (n < 1 || static_cast<std::size_t>(n) > bytes->size() / recordLength_) {
+    if (n < 1 || static_cast<std::uint64_t>(n) > *size / recordLength_) {
         return NoRecord(n);
     }
-    Bytes shortened = *bytes;
-    const auto first =
-        shortened.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(n) - 1) * recordLength_);
-    shortened.erase(first, first + static_cast<std::ptrdiff_t>(recordLength_));
+    const std::uint64_t at = (static_cast<std::uint64_t>(n) - 1) * recordLength_;
     FileChange change;
-    change.Put(path_.parent_path() / std::string(backupName), std::move(bytes.value()));
-    change.Put(path_, std::move(shortened));
-    return change.Commit(path_.parent_path());
+    change.PutPrevious(Folder() / std::string(backupName), path_);
+    change.PutEdit(path_,
+                   std::move(FileEdit().Keep(0, at).Keep(at + recordLength_, *size - at - recordLength_)));
+    return change.Commit(Folder());
 }
 
 }  // namespace quorvel

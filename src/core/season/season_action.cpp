@@ -1,6 +1,8 @@
 #include "core/season/season_action.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <type_traits>
 
 #include "core/common/rounding.h"
@@ -112,28 +114,71 @@ void ClearSeason(PlayerRecord& p)
 
 }  // namespace
 
-void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings, const SeasonBoxes& boxes)
+SeasonChange PlanSeasonChange(const SettingsRecord& settings, const SeasonBoxes& boxes)
 {
-    const bool update = boxes.updateMultipleRounds && !boxes.clearMultipleRounds &&
-                        settings.seasonRoundCount >= 0 && settings.seasonRoundCount < kSeasonSlots;
-    for (auto& player : players) {
-        if (update) {
-            UpdateSeason(player, static_cast<std::size_t>(settings.seasonRoundCount));
-        }
-        if (boxes.clearAllScores) {
-            ClearScores(player);
-        }
-        if (boxes.clearMultipleRounds) {
-            ClearSeason(player);
-        }
+    SeasonChange change;
+    change.update = boxes.updateMultipleRounds && !boxes.clearMultipleRounds &&
+                    settings.seasonRoundCount >= 0 && settings.seasonRoundCount < kSeasonSlots;
+    change.slot = change.update ? static_cast<std::size_t>(settings.seasonRoundCount) : 0;
+    change.clearScores = boxes.clearAllScores;
+    change.clearSeason = boxes.clearMultipleRounds;
+    return change;
+}
+
+void ApplySeasonChange(PlayerRecord& player, const SeasonChange& change)
+{
+    if (change.update) {
+        UpdateSeason(player, change.slot);
     }
-    if (update) {
+    if (change.clearScores) {
+        ClearScores(player);
+    }
+    if (change.clearSeason) {
+        ClearSeason(player);
+    }
+}
+
+void CountSeasonRounds(SettingsRecord& settings, const SeasonChange& change)
+{
+    if (change.update) {
         ++settings.seasonRoundCount;
     }
-    if (boxes.clearMultipleRounds) {
+    if (change.clearSeason) {
         settings.seasonRoundCount = 0;
     }
 }
+
+void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings, const SeasonBoxes& boxes)
+{
+    const SeasonChange change = PlanSeasonChange(settings, boxes);
+    for (auto& player : players) {
+        ApplySeasonChange(player, change);
+    }
+    CountSeasonRounds(settings, change);
+}
+
+namespace {
+
+// Applies the change to every record of the competition's bytes where they are, each decoded and
+// encoded once; returns the new bytes when any record changed.
+std::optional<Bytes> ChangedPlayers(Bytes bytes, const SeasonChange& change)
+{
+    bool changed = false;
+    const std::size_t whole = bytes.size() / kPlayerRecordLength;
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::uint8_t* at = bytes.data() + i * kPlayerRecordLength;
+        PlayerRecord player = PlayerRecord::Decode(at);
+        ApplySeasonChange(player, change);
+        layout::EncodeInto(player, at);
+        changed = changed || !std::equal(player.raw.begin(), player.raw.end(), at);
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
 
 Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string_view competitionName,
                                            const SeasonBoxes& boxes, const std::vector<bool>& answers)
@@ -156,29 +201,31 @@ Result<SeasonActionResult> RunSeasonAction(const DataFolder& folder, std::string
     if (result.step.kind != SeasonStep::Kind::Run) {
         return result;
     }
-    auto all = file.ReadAll();
-    if (!all) {
-        return all.error();
+    auto bytes = file.raw().Load();
+    if (!bytes) {
+        return bytes.error();
     }
+    const int playerCount = static_cast<int>(bytes->size() / kPlayerRecordLength);
+    const SeasonChange seasonChange = PlanSeasonChange(*settings, result.step.boxes);
     SettingsRecord changed = settings.value();
-    ApplySeasonAction(all->records, changed, result.step.boxes);
-    // The players and the count of stored rounds change together: with only one of them the next update
-    // would store into the same slot twice.
-    auto players = file.Serialize(*all);
-    if (!players) {
-        return players.error();
-    }
+    CountSeasonRounds(changed, seasonChange);
     auto settingsBytes = SettingsFileBytes(folder, changed);
     if (!settingsBytes) {
         return settingsBytes.error();
     }
+    // The players and the count of stored rounds change together: with only one of them the next update
+    // would store into the same slot twice.
     FileChange change;
-    change.Put(file.raw().path(), std::move(players.value()));
+    if (auto players = ChangedPlayers(std::move(bytes.value()), seasonChange)) {
+        change.PutEdit(file.raw().path(), std::move(FileEdit().Add(std::move(*players))));
+    } else {
+        change.PutAsItIs(file.raw().path());
+    }
     change.Put(folder.Resolve(kSettingsFileName), std::move(settingsBytes.value()));
     if (auto written = change.Commit(folder.root()); !written) {
         return written.error();
     }
-    result.playersChanged = static_cast<int>(all->records.size());
+    result.playersChanged = playerCount;
     result.seasonRoundCount = changed.seasonRoundCount;
     return result;
 }

@@ -46,6 +46,17 @@ struct SeasonStep {
 SeasonStep DecideSeasonAction(const SeasonBoxes& boxes, const std::vector<bool>& answers,
                               int seasonRoundCount);
 
+// What a Run step's boxes do to each player and to the count of stored rounds.
+struct SeasonChange {
+    bool update = false;  // the round goes into season slot `slot`
+    std::size_t slot = 0;
+    bool clearScores = false;
+    bool clearSeason = false;
+};
+SeasonChange PlanSeasonChange(const SettingsRecord& settings, const SeasonBoxes& boxes);
+void ApplySeasonChange(PlayerRecord& player, const SeasonChange& change);
+void CountSeasonRounds(SettingsRecord& settings, const SeasonChange& change);
+
 // Applies checked boxes to every player, in record order: the round goes into season slot
 // `seasonRoundCount`, then the scores are cleared, then the season; `seasonRoundCount` follows.
 // The boxes must be those of a Run step (updating and clearing the season never run together).

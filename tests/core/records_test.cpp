@@ -229,17 +229,13 @@ TEST(RecordLayout, PickedFieldsAloneAreDecoded)
     const PlayerRecord whole = PlayerRecord::Decode(known.data());
     const layout::FieldPick<PlayerRecord> pick({"name", "group", "netScore", "histDate"});
     PlayerRecord picked;
-    const PlayerRecord cleared;
     pick.Decode(picked, known.data());
-    EXPECT_EQ(picked.name, whole.name);
-    EXPECT_EQ(picked.group, whole.group);
-    EXPECT_EQ(picked.netScore, whole.netScore);
-    EXPECT_EQ(picked.histDate, whole.histDate);
-    EXPECT_EQ(picked.inPlay, cleared.inPlay);
-    EXPECT_EQ(picked.courseNo, cleared.courseNo);
-    EXPECT_EQ(picked.holeScore, cleared.holeScore);
-    EXPECT_EQ(picked.seasonNet, cleared.seasonNet);
-    EXPECT_EQ(picked.raw, cleared.raw);
+    PlayerRecord expected;  // cleared, with the picked fields of the known values
+    expected.name = whole.name;
+    expected.group = whole.group;
+    expected.netScore = whole.netScore;
+    expected.histDate = whole.histDate;
+    EXPECT_EQ(picked.Encode(), expected.Encode()) << "every field and the raw bytes";
 }
 
 TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold)

@@ -18,10 +18,13 @@
 #include "core/data/data_files.h"
 #include "core/data/folder_lock.h"
 #include "gui/app/main_window.h"
+#include "gui/common/player_find_box.h"
 #include "gui/competitions/selection_window.h"
 #include "gui/players/player_roster_window.h"
 #include "gui/players/scores_handicaps_window.h"
 #include "gui/reports/display_window.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,6 +79,13 @@ int main(int argc, char** argv)
     main.state().competitionLoaded = true;
     const double mainMs = Milliseconds([&] { main.Open(); });
     const long mainMb = PeakResidentMb();
+    // Typing a name into the find box over the whole roster, one letter at a time, then emptying it.
+    const double findMs = Milliseconds([&] {
+        for (const QString& typed : {u"P"_s, u"PL"_s, u"PLAYER 1"_s, u"PLAYER 12"_s, u"PLAYER 123"_s}) {
+            main.playerFindBox()->setText(typed);
+        }
+    });
+    const double unfindMs = Milliseconds([&] { main.playerFindBox()->clear(); });
 
     std::unique_ptr<gui::SelectionWindow> selection;
     const double sortMs = Milliseconds([&] {
@@ -110,6 +120,7 @@ int main(int argc, char** argv)
 
     std::printf("%d players:\n", count);
     std::printf("  main window with its list            %5.0f ms, peak resident %4ld MB\n", mainMs, mainMb);
+    std::printf("  its find box: 5 letters typed       %5.0f ms, emptied %.0f ms\n", findMs, unfindMs);
     std::printf("  \"Select Tournament Sort \"           %5.0f ms\n", sortMs);
     std::printf("  Standard listing in the display window %3.0f ms, peak resident %4ld MB, %d rows%s\n",
                 displayMs, displayMb, rows, shown ? "" : " (not shown)");

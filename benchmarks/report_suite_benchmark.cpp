@@ -98,7 +98,8 @@ void BM_EmptyOutput(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyOutput)->Arg(12)->Arg(kLargest)->Unit(benchmark::kMillisecond);
 
-// Match points alone at growing field sizes: the time should grow as n log n, not n squared.
+// Match points alone at growing field sizes: the time should grow in proportion to the field, not as
+// its square.
 void BM_MatchPlayPoints(benchmark::State& state)
 {
     Fixture& fixture = SharedFixture(static_cast<int>(state.range(0)));
@@ -111,7 +112,7 @@ BENCHMARK(BM_MatchPlayPoints)
     ->RangeMultiplier(2)
     ->Range(4096, 16384)
     ->Arg(kLargest)
-    ->Complexity(benchmark::oNLogN)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // Each report on its own, to show which one takes the time.

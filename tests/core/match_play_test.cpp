@@ -121,29 +121,39 @@ TEST(MatchPlay, WithinGroupsListsAGroupWithoutPlayersAsEmpty)
 
 TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
 {
-    std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> score(0, 9);
-    std::vector<PlayerRecord> players(80);
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        std::vector<int> holes(kHoles);
-        for (auto& hole : holes) {
-            hole = score(random);
-        }
-        players[i] = Player(holes, i % 7 == 0 ? "N" : "Y", 1, i % 11 != 0);
-    }
-    auto scored = players;
-    ScoreMatchPlay(scored, SortBasis::Gross, false);
-    for (std::size_t p = 0; p < players.size(); ++p) {
-        if (players[p].grossScore <= 0) {
-            continue;
-        }
-        int expected = 0;
-        for (const auto& q : players) {
-            for (std::size_t h = 0; h < kHoles; ++h) {
-                expected += players[p].holeScore[h] < q.holeScore[h] ? 1 : 0;
+    struct Field {
+        int lowest;
+        int highest;
+    };
+    // A league's scores, and damaged records: scores still counted by stroke, and scores too far apart
+    // for that.
+    const Field fields[] = {{0, 9}, {-300, 700}, {-32768, 32767}};
+    for (const auto& field : fields) {
+        std::mt19937 random(20261222);
+        std::uniform_int_distribution<int> score(field.lowest, field.highest);
+        std::vector<PlayerRecord> players(80);
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            std::vector<int> holes(kHoles);
+            for (auto& hole : holes) {
+                hole = score(random);
             }
+            players[i] = Player(holes, i % 7 == 0 ? "N" : "Y", 1, i % 11 != 0);
         }
-        EXPECT_EQ(scored[p].matchPointsGross, expected) << "player " << p + 1;
+        auto scored = players;
+        ScoreMatchPlay(scored, SortBasis::Gross, false);
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            if (players[p].grossScore <= 0) {
+                continue;
+            }
+            int expected = 0;
+            for (const auto& q : players) {
+                for (std::size_t h = 0; h < kHoles; ++h) {
+                    expected += players[p].holeScore[h] < q.holeScore[h] ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(scored[p].matchPointsGross, expected)
+                << "player " << p + 1 << ", scores " << field.lowest << " to " << field.highest;
+        }
     }
 }
 

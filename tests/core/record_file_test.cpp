@@ -169,6 +169,34 @@ TEST(RecordFile, TypedFileKeepsTrailingBytesThroughReadAllAndWriteAll)
     EXPECT_TRUE(std::equal(after.begin() + 3, after.end(), bytes.begin() + 3)) << "all but the name kept";
 }
 
+// ReadAll reads the file in pieces of 256 records: every count around a piece's end, with and
+// without bytes after the last whole record.
+TEST(RecordFile, TypedFileReadsEveryRecordInOrderAcrossPieces)
+{
+    for (const int count : {255, 256, 257, 513}) {
+        for (const Bytes& trailing : {Bytes{}, Bytes{1, 2, 3}}) {
+            TempFolder folder;
+            const CompetitionFile file(folder / "LEAGUE.REC");
+            CompetitionFile::All written;
+            for (int n = 1; n <= count; ++n) {
+                PlayerRecord player;
+                player.name = "PLAYER " + std::to_string(n);
+                written.records.push_back(player);
+            }
+            written.trailing = trailing;
+            ASSERT_TRUE(file.WriteAll(written));
+
+            auto all = file.ReadAll();
+            ASSERT_TRUE(all);
+            ASSERT_EQ(all->records.size(), static_cast<std::size_t>(count));
+            for (int n = 1; n <= count; ++n) {
+                ASSERT_EQ(all->records[static_cast<std::size_t>(n - 1)].name, "PLAYER " + std::to_string(n));
+            }
+            EXPECT_EQ(all->trailing, trailing) << count << " records";
+        }
+    }
+}
+
 // Failures and kills at each step of one file's write; changes of several files are tested with
 // FileChange.
 class FailedWrite : public ::testing::TestWithParam<WriteStep> {};

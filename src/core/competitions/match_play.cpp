@@ -1,8 +1,10 @@
 #include "core/competitions/match_play.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/competitions/player_groups.h"
 
@@ -14,33 +16,70 @@ std::int16_t& PointsField(PlayerRecord& player, SortBasis basis)
     return basis == SortBasis::Gross ? player.matchPointsGross : player.matchPointsNet;
 }
 
+// Hole scores span a few strokes, so the opponents above each score are counted over that span; a
+// damaged record with scores far apart is counted by sorting instead.
+constexpr int kLargestCountedSpan = 1024;
+
+// Adds to points[m] of every scored member the number of members with a higher score in `hole`.
+void AddHolesWon(const std::vector<std::int16_t>& hole, const std::vector<bool>& scored,
+                 std::vector<int>& points, std::vector<int>& above, std::vector<std::int16_t>& sorted)
+{
+    const auto [lowest, highest] = std::minmax_element(hole.begin(), hole.end());
+    const int span = *highest - *lowest + 1;
+    if (span <= kLargestCountedSpan) {
+        // above[v] becomes the number of scores above lowest + v.
+        above.assign(static_cast<std::size_t>(span), 0);
+        for (const auto score : hole) {
+            ++above[static_cast<std::size_t>(score - *lowest)];
+        }
+        int running = 0;
+        for (auto at = above.rbegin(); at != above.rend(); ++at) {
+            running += std::exchange(*at, running);
+        }
+        for (std::size_t m = 0; m < hole.size(); ++m) {
+            if (scored[m]) {
+                points[m] += above[static_cast<std::size_t>(hole[m] - *lowest)];
+            }
+        }
+        return;
+    }
+    sorted = hole;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t m = 0; m < hole.size(); ++m) {
+        if (scored[m]) {
+            points[m] +=
+                static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), hole[m]));
+        }
+    }
+}
+
 // Points of every scored member of `members` against all of them; returns them by member position.
+// Opponents with a higher score on a hole give a point each; equal scores, himself included, nothing.
 std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std::vector<int>& members,
                              SortBasis basis)
 {
-    // One pass over the records into a compact table, so that the per-hole passes stay in the cache.
-    std::vector<HoleArray> scores(members.size());
+    // One pass over the records into a table by hole, so that the per-hole passes stay in the cache.
+    std::array<std::vector<std::int16_t>, kHoles> holes;
+    for (auto& hole : holes) {
+        hole.resize(members.size());
+    }
     std::vector<bool> scored(members.size());
     for (std::size_t m = 0; m < members.size(); ++m) {
         const PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
-        scores[m] = BasisHoles(player, basis);
+        const HoleArray& scores = BasisHoles(player, basis);
+        for (std::size_t h = 0; h < kHoles; ++h) {
+            holes[h][m] = scores[h];
+        }
         scored[m] = player.grossScore > 0;
     }
     std::vector<int> points(members.size(), 0);
-    std::vector<std::int16_t> sorted(members.size());
-    for (std::size_t h = 0; h < kHoles; ++h) {
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            sorted[m] = scores[m][h];
-        }
-        std::sort(sorted.begin(), sorted.end());
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            if (!scored[m]) {
-                continue;
-            }
-            // Opponents with a higher score on this hole; equal scores, himself included, give nothing.
-            points[m] +=
-                static_cast<int>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), scores[m][h]));
-        }
+    if (members.empty()) {
+        return points;
+    }
+    std::vector<int> above;
+    std::vector<std::int16_t> sorted;
+    for (const auto& hole : holes) {
+        AddHolesWon(hole, scored, points, above, sorted);
     }
     return points;
 }

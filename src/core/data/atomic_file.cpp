@@ -120,6 +120,29 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
     }
 }
 
+Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize,
+                        const std::function<void(std::span<const std::uint8_t>)>& take)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return errno == ENOENT ? success() : Status(ReadError(path, errno));
+    }
+    Bytes piece;
+    for (off_t offset = 0;; offset += static_cast<off_t>(piece.size())) {
+        piece.resize(pieceSize);
+        if (const int err = ReadInto(fd.get(), piece, offset); err != 0) {
+            return ReadError(path, err);
+        }
+        if (piece.empty()) {
+            return success();
+        }
+        take(piece);
+        if (piece.size() < pieceSize) {
+            return success();
+        }
+    }
+}
+
 Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

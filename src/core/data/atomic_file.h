@@ -29,6 +29,12 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
 // The whole content of a file, read into one buffer of the file's size; a missing file reads as empty.
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path);
 
+// Reads the file once from start to end in pieces of `pieceSize` bytes, handing each to `take`; only
+// the last piece is shorter. A command that decodes every record of a large file needs no buffer of
+// the whole file that way. A missing file has no pieces.
+Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize,
+                        const std::function<void(std::span<const std::uint8_t>)>& take);
+
 // `length` bytes from `offset` (fewer where the file ends before; none for a missing file): one record
 // of a file without reading the rest.
 Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length);

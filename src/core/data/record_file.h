@@ -79,21 +79,26 @@ public:
         Bytes trailing;
     };
 
-    // Every record, decoded from one read of the file.
+    // Every record, decoded from one read of the file. The file is read in pieces of whole records, so
+    // that only the decoded records are held, not the file's bytes besides.
     Result<All> ReadAll() const
     {
-        auto bytes = file_.Load();
-        if (!bytes) {
-            return bytes.error();
-        }
-        const std::size_t whole = bytes->size() / Length;
+        constexpr std::size_t kRecordsAPiece = 256;
         All all;
-        all.records.reserve(whole);
-        AdviseHugePages(all.records.data(), whole * sizeof(Rec));
-        for (std::size_t i = 0; i < whole; ++i) {
-            all.records.push_back(Rec::Decode(bytes->data() + i * Length));
+        const auto expected = static_cast<std::size_t>(file_.Count());
+        all.records.reserve(expected);
+        AdviseHugePages(all.records.data(), expected * sizeof(Rec));
+        auto read =
+            ReadFileInPieces(file_.path(), kRecordsAPiece * Length, [&](std::span<const std::uint8_t> piece) {
+                const std::size_t whole = piece.size() / Length;
+                for (std::size_t i = 0; i < whole; ++i) {
+                    all.records.push_back(Rec::Decode(piece.data() + i * Length));
+                }
+                all.trailing.assign(piece.begin() + static_cast<std::ptrdiff_t>(whole * Length), piece.end());
+            });
+        if (!read) {
+            return read.error();
         }
-        all.trailing.assign(bytes->begin() + static_cast<std::ptrdiff_t>(whole * Length), bytes->end());
         return all;
     }
 

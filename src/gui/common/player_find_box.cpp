@@ -77,6 +77,9 @@ void PlayerFindBox::Apply()
         view_->setRowHidden(row, !shown);
     }
     view_->setUpdatesEnabled(true);
+    // Laid out again at once: left for later, a list whose hidden lines come back paints thousands of
+    // lines at the next paint.
+    view_->doItemsLayout();
 }
 
 void PlayerFindBox::GoToFirstFound()

@@ -46,6 +46,14 @@ void ResetPeakResident()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// A name typed into a find box over the whole roster, one letter at a time.
+void TypeIntoFindBox(quorvel::gui::PlayerFindBox* box)
+{
+    for (const QString& typed : {u"P"_s, u"PL"_s, u"PLAYER 1"_s, u"PLAYER 12"_s, u"PLAYER 123"_s}) {
+        box->setText(typed);
+    }
+}
+
 template <class Step>
 double Milliseconds(Step&& step)
 {
@@ -79,12 +87,7 @@ int main(int argc, char** argv)
     main.state().competitionLoaded = true;
     const double mainMs = Milliseconds([&] { main.Open(); });
     const long mainMb = PeakResidentMb();
-    // Typing a name into the find box over the whole roster, one letter at a time, then emptying it.
-    const double findMs = Milliseconds([&] {
-        for (const QString& typed : {u"P"_s, u"PL"_s, u"PLAYER 1"_s, u"PLAYER 12"_s, u"PLAYER 123"_s}) {
-            main.playerFindBox()->setText(typed);
-        }
-    });
+    const double findMs = Milliseconds([&] { TypeIntoFindBox(main.playerFindBox()); });
     const double unfindMs = Milliseconds([&] { main.playerFindBox()->clear(); });
 
     std::unique_ptr<gui::SelectionWindow> selection;
@@ -116,6 +119,9 @@ int main(int argc, char** argv)
         window = std::make_unique<gui::ScoresHandicapsWindow>(folder, main.state(), kToday, &main);
         return window.get();
     });
+    gui::PlayerFindBox* scoresFind = static_cast<gui::ScoresHandicapsWindow*>(window.get())->playerFindBox();
+    const double scoresFindMs = Milliseconds([&] { TypeIntoFindBox(scoresFind); });
+    const double scoresUnfindMs = Milliseconds([&] { scoresFind->clear(); });
     window.reset();
 
     std::printf("%d players:\n", count);
@@ -130,5 +136,7 @@ int main(int argc, char** argv)
                 rosterMb);
     std::printf("  \"Display/Edit Scores and Handicaps\" %5.0f ms, peak resident %4ld MB\n", scoresMs,
                 scoresMb);
+    std::printf("  its find box: 5 letters typed       %5.0f ms, emptied %.0f ms\n", scoresFindMs,
+                scoresUnfindMs);
     return shown && reported ? 0 : 1;
 }

@@ -387,7 +387,8 @@ TEST(FileChange, ErrorsNameTheCause)
          {Case{ENOSPC, Reason::DiskFull, "No space left to save A.REC"},
           Case{EROFS, Reason::ReadOnlyFolder, "The disk is read-only: A.REC cannot be saved"},
           Case{EACCES, Reason::ReadOnlyFolder, "The folder of A.REC is read-only: it cannot be saved"},
-          Case{EIO, Reason::DiskError, "The disk reported an error saving A.REC: Input/output error"}}) {
+          Case{EIO, Reason::DiskError,
+               "The disk reported an error saving A.REC: the disk failed to read or write"}}) {
         TempFolder folder;
         const test::WriteHookFault fault(WriteStep::CreateTemp, Action::Fail, "", 1, c.error);
         const Status written = WriteFileAtomically(folder / "A.REC", Bytes{1});

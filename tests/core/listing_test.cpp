@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/competitions/ranking.h"
 #include "core/competitions/report_dispatch.h"
 #include "core/reports/text_printer.h"
 #include "league_fixture.h"
@@ -64,6 +67,43 @@ TEST(ListingTest, WithinGroupsNumbersOnAcrossGroupsAndSeparatesEachGroup)
             EXPECT_EQ(run.grid.Cell(row, kPlayerColumn), rows[static_cast<std::size_t>(row) - 1].second);
         }
     }
+}
+
+// Within groups, each group's players come in ranking order, group after group from 1 to the highest
+// (an end for every number), and players of group 0 or below never come.
+TEST(ListingTest, WithinGroupsWalkIsTheRankingSortedStablyByGroup)
+{
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> group(-1, 9);
+    std::uniform_int_distribution<int> value(60, 70);
+    std::vector<PlayerRecord> players(200);
+    Ranking ranking;
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        players[n].group = static_cast<std::int16_t>(group(random));
+        if (n % 13 != 0) {
+            ranking.push_back({static_cast<double>(value(random)), static_cast<int>(n) + 1});
+        }
+    }
+    SortAscending(ranking);
+    ranking.resize(players.size());  // the empty entries at the end, as the reports leave them
+
+    std::vector<std::pair<int, int>> expected;  // (group, record number); record 0 ends a group
+    for (int g = 1; g <= HighestGroup(players); ++g) {
+        for (const auto& entry : ranking) {
+            if (!entry.empty() && players[static_cast<std::size_t>(entry.recordNo) - 1].group == g) {
+                expected.emplace_back(g, entry.recordNo);
+            }
+        }
+        expected.emplace_back(g, 0);
+    }
+    std::vector<std::pair<int, int>> walked;
+    WalkWithinGroups(
+        ranking, players,
+        [&](const RankingEntry& entry) {
+            walked.emplace_back(players[static_cast<std::size_t>(entry.recordNo) - 1].group, entry.recordNo);
+        },
+        [&](int g) { walked.emplace_back(g, 0); });
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(ListingTest, FrontNineSumOnlyWhenTheFrontNineWasPlayed)

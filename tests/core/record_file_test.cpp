@@ -246,7 +246,8 @@ TEST(FailedWrite, AFolderThatCannotBeFlushedAfterTheRenameIsAWarningNotAFailure)
     EXPECT_EQ(ReadBytes(folder / "A.REC"), Record(9));
     const auto warnings = TakeDiskWarnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "A.REC was saved, but the disk reported an error: Input/output error");
+    EXPECT_EQ(warnings[0],
+              "A.REC was saved, but the disk reported an error: the disk failed to read or write");
 }
 
 TEST(KilledWrite, LeavesTheOldContent)

@@ -729,7 +729,8 @@ private slots:
         QVERIFY(league_->Player(kLeague, 1).grossScore > 0);
         QTRY_COMPARE(
             messages_->texts(),
-            QStringList{u"league.rec was saved, but the disk reported an error: Input/output error"_s});
+            QStringList{
+                u"league.rec was saved, but the disk reported an error: the disk failed to read or write"_s});
     }
 
     void clearAnsweredNoKeepsEverything()

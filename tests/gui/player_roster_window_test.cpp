@@ -93,6 +93,18 @@ private slots:
         QCOMPARE(window_->inPlayList()->itemText(1), u" No "_s);
     }
 
+    void ofTwoPlayersOfOneNameTheLineClickedIsShown()
+    {
+        league_->AddPlayer(kLeague, "ANN PAR", 3, 12);  // record 4, listed after record 2
+        OpenWindow();
+        QCOMPARE(Listed(), (QStringList{u"ANN PAR"_s, u"ANN PAR"_s, u"CY CUT"_s, u"DAN DIVOT"_s}));
+        for (const auto& [row, group] :
+             {std::pair{1, u" 3"_s}, std::pair{0, u" 1"_s}, std::pair{3, u" 2"_s}}) {
+            ClickPlayer(row);
+            QCOMPARE(window_->groupList()->currentText(), group);
+        }
+    }
+
     // The list in the display window, saved as the command line saves it.
     void theHandicapListShowsEveryPlayerAndSaves()
     {

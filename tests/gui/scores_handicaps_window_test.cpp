@@ -161,6 +161,10 @@ private slots:
         QTest::keyClick(lines, Qt::Key_Return);
         QVERIFY(list->currentText().startsWith(u"ANN PAR "_s));
         QCOMPARE(window_->gamesPanel()->text(), u"7"_s);
+        // The arrow keys of the closed list pass over the players not found.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(list->currentText().startsWith(u"ANN PAR "_s));
 
         TypeIntoEmptied(box, u"player 1"_s);
         QCOMPARE(shownLines(), (QStringList{u"PLAYER 1"_s, u"PLAYER 10"_s, u"PLAYER 11"_s, u"PLAYER 12"_s}));

@@ -63,7 +63,7 @@ void PrintGroup(ReportContext& context, PrintJob& job, const GroupTotal& group)
             .Bold(true)
             .Text(" " + FormatNumberField(Rounded(player.grossScore), 3) + " ")
             .Bold(false)
-            .Text(FormatNumberField(player.courseHandicap, 2))
+            .Number(player.courseHandicap, 2)
             .Bold(true)
             .Text(" " + FormatNumberField(Rounded(player.netScore), 3))
             .Bold(false);

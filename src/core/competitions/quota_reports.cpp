@@ -141,7 +141,7 @@ private:
         job.Print(PrintLine()
                       .Bold(true)
                       .Text(" ")
-                      .Text(FormatNumberField(slot.group, c_.gross() ? 3 : 8))
+                      .Number(slot.group, c_.gross() ? 3 : 8)
                       .Text(" ")
                       .At(kNameColumn, "SUMMARY"));
         job.PrintChecked(PrintLine().At(PointsColumn(c_), FormatNumberField(slot.total, 3)));

@@ -78,19 +78,29 @@ void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& p
     const auto groupOf = [&players](const RankingEntry& entry) {
         return static_cast<int>(players[static_cast<std::size_t>(entry.recordNo) - 1].group);
     };
-    std::vector<RankingEntry> entries;
+    // The entries placed group by group, each group's in ranking order: counted into place, in time
+    // proportional to the field and the number of groups.
+    const int highest = HighestGroup(players);
+    std::vector<std::size_t> groupStart(static_cast<std::size_t>(highest) + 2, 0);
     for (const auto& entry : ranking) {
         if (!entry.empty() && groupOf(entry) >= 1) {
-            entries.push_back(entry);
+            ++groupStart[static_cast<std::size_t>(groupOf(entry)) + 1];
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const RankingEntry& a, const RankingEntry& b) { return groupOf(a) < groupOf(b); });
-    auto next = entries.begin();
-    const int highest = HighestGroup(players);
+    for (std::size_t g = 1; g < groupStart.size(); ++g) {
+        groupStart[g] += groupStart[g - 1];
+    }
+    std::vector<RankingEntry> entries(groupStart.back());
+    std::vector<std::size_t> place = groupStart;
+    for (const auto& entry : ranking) {
+        if (!entry.empty() && groupOf(entry) >= 1) {
+            entries[place[static_cast<std::size_t>(groupOf(entry))]++] = entry;
+        }
+    }
     for (int g = 1; g <= highest; ++g) {
-        for (; next != entries.end() && groupOf(*next) == g; ++next) {
-            onPlayer(*next);
+        const auto group = static_cast<std::size_t>(g);
+        for (std::size_t i = groupStart[group]; i < groupStart[group + 1]; ++i) {
+            onPlayer(entries[i]);
         }
         onGroupEnd(g);
     }

@@ -99,10 +99,7 @@ private:
         PrintLine summary;
         summary.Bold(true).Text(" ").Text(group);
         if (showReduction) {
-            summary.Text(" SUMMARY")
-                .Text(group)
-                .Text("       DOUBLE PAR REDUCTION ")
-                .Text(FormatNumberField(reduction, 3));
+            summary.Text(" SUMMARY").Text(group).Text("       DOUBLE PAR REDUCTION ").Number(reduction, 3);
         } else {
             summary.Text(" SUMMARY ").Text(group);
         }
@@ -126,11 +123,11 @@ private:
         PrintLine line;
         line.Text(" ").Text(NameField(player.name, 12));
         for (const int score : player.holeScore) {
-            line.Text(FormatNumberField(score, 3));
+            line.Number(score, 3);
         }
-        line.Bold(true).Text(" ").Text(FormatNumberField(Rounded(player.grossScore), 3)).Text(" ");
-        line.Bold(false).Text(FormatNumberField(Hc(player), 2));
-        line.Bold(true).Text(" ").Text(FormatNumberField(Net(player), 3));
+        line.Bold(true).Text(" ").Number(Rounded(player.grossScore), 3).Text(" ");
+        line.Bold(false).Number(Hc(player), 2);
+        line.Bold(true).Text(" ").Number(Net(player), 3);
         out_.job().PrintChecked(line);
     }
 

@@ -138,10 +138,7 @@ private:
     {
         const Figures figures = FiguresOf(type_, player);
         PrintLine first;
-        first.Bold(true)
-            .Text("  ")
-            .Text(FormatNumberField(position_, c_.gross() ? 3 : 7))
-            .At(12, NameField(player.name));
+        first.Bold(true).Text("  ").Number(position_, c_.gross() ? 3 : 7).At(12, NameField(player.name));
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
             first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
@@ -153,16 +150,16 @@ private:
         int frontNine = 0;
         for (int h = 0; h < kHoles; ++h) {
             const int score = player.holeScore[static_cast<std::size_t>(h)];
-            second.Text(FormatNumberField(score, 3));
+            second.Number(score, 3);
             frontNine += h < 9 ? score : 0;
             if (h == 8 && frontNine > 0) {
-                second.Bold(true).Text(" ").Text(FormatNumberField(frontNine, 3)).Bold(false);
+                second.Bold(true).Text(" ").Number(frontNine, 3).Bold(false);
             }
         }
         second.Text(" ");
         second.Bold(true).At(69, FormatNumberField(Rounded(player.grossScore), 3)).Text(" ");
-        second.Bold(false).Text(FormatNumberField(figures.hc, 2));
-        second.Bold(true).Text(" ").Text(FormatNumberField(figures.net, 3));
+        second.Bold(false).Number(figures.hc, 2);
+        second.Bold(true).Text(" ").Number(figures.net, 3);
         out_.job().PrintChecked(second);
     }
 

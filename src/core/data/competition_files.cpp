@@ -11,6 +11,7 @@
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "core/data/file_change.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel {
 
@@ -118,7 +119,7 @@ Result<fs::path> FindCompetitionFile(const DataFolder& folder, std::string_view 
     }
     const auto size = fs::file_size(path, ec);
     if (ec) {
-        return Error{ErrorCode::Io, fmt::format("{} cannot be read: {}", shown, ec.message()),
+        return Error{ErrorCode::Io, fmt::format("{} cannot be read: {}", shown, PlainSystemText(ec.value())),
                      Reason::DiskError};
     }
     if (size % kPlayerRecordLength != 0) {
@@ -255,8 +256,9 @@ Status DeleteCompetitionFile(const DataFolder& folder, std::string_view name)
     }
     std::error_code ec;
     if (!fs::remove(*path, ec) || ec) {
-        return Error{ErrorCode::Io, fmt::format("Could not delete {}: {}", path->filename().string(),
-                                                ec ? ec.message() : std::string("it is gone"))};
+        return Error{ErrorCode::Io,
+                     fmt::format("Could not delete {}: {}", path->filename().string(),
+                                 ec ? PlainSystemText(ec.value()) : std::string("it is gone"))};
     }
     return success();
 }

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/data/file_errors.h"
+
 namespace quorvel {
 
 namespace fs = std::filesystem;
@@ -65,8 +67,8 @@ Status DataFolder::Prepare() const
     if (!fs::exists(root_, ec)) {
         fs::create_directories(root_, ec);
         if (ec) {
-            return Error{ErrorCode::Io,
-                         "Cannot create the data folder " + root_.string() + ": " + ec.message()};
+            return Error{ErrorCode::Io, "Cannot create the data folder " + root_.string() + ": " +
+                                            PlainSystemText(ec.value())};
         }
     }
     return Exists();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <random>
 #include <set>
 #include <sstream>
@@ -329,7 +328,7 @@ int SyncFolder(const fs::path& folder)
 void WarnUnconfirmed(const fs::path& shown, int err)
 {
     ReportDiskWarning(fmt::format("{} was saved, but the disk reported an error: {}",
-                                  shown.filename().string(), std::strerror(err)));
+                                  shown.filename().string(), PlainSystemText(err)));
 }
 
 std::string IntentText(const std::vector<Planned>& planned)
@@ -451,7 +450,7 @@ Status CommitSeveral(std::vector<Planned>& planned, const fs::path& journalFolde
             ReportDiskWarning(
                 fmt::format("{} is saved but could not be put in place ({}); the next start "
                             "of the program finishes it",
-                            file.shown.filename().string(), std::strerror(renameError)));
+                            file.shown.filename().string(), PlainSystemText(renameError)));
         }
         folders.insert(file.target.parent_path());
     }
@@ -467,7 +466,7 @@ Status CommitSeveral(std::vector<Planned>& planned, const fs::path& journalFolde
         }
         if (err != 0) {
             ReportDiskWarning(fmt::format("The note of a finished change ({}) could not be removed: {}",
-                                          kIntentFileName, std::strerror(err)));
+                                          kIntentFileName, PlainSystemText(err)));
         } else {
             (void)SyncFolder(journalFolder);
         }
@@ -570,7 +569,7 @@ std::optional<std::string> FinishIntent(const fs::path& intentPath)
             std::error_code ec;
             if (fs::exists(entry.temp, ec) && ::rename(entry.temp.c_str(), entry.target.c_str()) != 0) {
                 return fmt::format("An interrupted change of {} could not be finished: {}", Names(entries),
-                                   std::strerror(errno));
+                                   PlainSystemText(errno));
             }
             folders.insert(entry.target.parent_path());
         }

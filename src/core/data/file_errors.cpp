@@ -35,9 +35,10 @@ Error WriteError(const std::filesystem::path& shown, int errorNumber, bool creat
             return {ErrorCode::Io, fmt::format("{} is in use by another program: it cannot be saved", name),
                     Reason::FileInUse};
         default:
-            return {ErrorCode::Io,
-                    fmt::format("The disk reported an error saving {}: {}", name, std::strerror(errorNumber)),
-                    Reason::DiskError};
+            return {
+                ErrorCode::Io,
+                fmt::format("The disk reported an error saving {}: {}", name, PlainSystemText(errorNumber)),
+                Reason::DiskError};
     }
 }
 
@@ -95,7 +96,7 @@ Error ReadError(const std::filesystem::path& shown, int errorNumber)
         default:
             return {
                 ErrorCode::Io,
-                fmt::format("The disk reported an error reading {}: {}", name, std::strerror(errorNumber)),
+                fmt::format("The disk reported an error reading {}: {}", name, PlainSystemText(errorNumber)),
                 Reason::DiskError};
     }
 }

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "core/data/data_folder.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel {
 
@@ -23,7 +23,8 @@ constexpr std::chrono::milliseconds kPollInterval{50};
 
 Error LockError(const std::filesystem::path& folder, int err)
 {
-    return Error{ErrorCode::Io, "Cannot lock the data folder " + folder.string() + ": " + std::strerror(err),
+    return Error{ErrorCode::Io,
+                 "Cannot lock the data folder " + folder.string() + ": " + PlainSystemText(err),
                  err == EROFS || err == EACCES || err == EPERM ? Reason::ReadOnlyFolder : Reason::DiskError};
 }
 

@@ -38,13 +38,26 @@ std::string DecimalText(long value)
     return std::string(Digits(buffer, value));
 }
 
-std::string FormatNumberField(long value, int width)
+void AppendNumberField(std::string& out, long value, int width)
 {
+    const auto w = static_cast<std::size_t>(width > 0 ? width : 0);
     if (value == 0) {
-        return std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
+        out.append(w, ' ');
+        return;
     }
     DigitBuffer buffer;
-    return RightAligned(Digits(buffer, value), width);
+    const std::string_view digits = Digits(buffer, value);
+    if (digits.size() < w) {
+        out.append(w - digits.size(), ' ');
+    }
+    out += digits;
+}
+
+std::string FormatNumberField(long value, int width)
+{
+    std::string field;
+    AppendNumberField(field, value, width);
+    return field;
 }
 
 std::string FormatDecimalField(float value, int width)

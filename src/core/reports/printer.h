@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reports/number_fields.h"
+
 namespace quorvel {
 
 // One piece of a printed line: text (Windows-1252 bytes) starting at a character column, in bold or not.
@@ -63,16 +65,21 @@ public:
     }
     // Text directly after what the line already holds.
     PrintLine& Text(std::string_view text) { return At(0, text); }
+    // A whole number right-aligned in `width` characters directly after what the line holds (see
+    // FormatNumberField).
+    PrintLine& Number(long value, int width)
+    {
+        const std::size_t begin = StartPiece(0);
+        AppendNumberField(text_, value, width);
+        pieces_.back().size = static_cast<std::uint32_t>(text_.size() - begin);
+        return *this;
+    }
     // Text starting at a character column (1 = the left margin).
     PrintLine& At(int column, std::string_view text)
     {
-        if (pieces_.empty()) {
-            pieces_.reserve(kTypicalPieces);
-            text_.reserve(kTypicalLength);
-        }
-        pieces_.push_back({column, static_cast<std::uint32_t>(text_.size()),
-                           static_cast<std::uint32_t>(text.size()), bold_});
+        StartPiece(column);
         text_ += text;
+        pieces_.back().size = static_cast<std::uint32_t>(text.size());
         return *this;
     }
 
@@ -85,6 +92,17 @@ public:
     std::optional<bool> finalBold() const { return bold_; }
 
 private:
+    // A new piece at the end of the text (its size still 0); returns where its text begins.
+    std::size_t StartPiece(int column)
+    {
+        if (pieces_.empty()) {
+            pieces_.reserve(kTypicalPieces);
+            text_.reserve(kTypicalLength);
+        }
+        pieces_.push_back({column, static_cast<std::uint32_t>(text_.size()), 0, bold_});
+        return text_.size();
+    }
+
     // A score line has a piece per hole and a few more, and some 80 characters: room for them at once.
     static constexpr std::size_t kTypicalPieces = 32;
     static constexpr std::size_t kTypicalLength = 96;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
+#include <QStandardItemModel>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -68,13 +70,24 @@ void PlayerFindBox::Apply()
     const QString wanted = text().trimmed();
     const QAbstractItemModel* model = view_->model();
     const int rows = RowCount();
-    view_->setUpdatesEnabled(false);
+    std::vector<bool> found(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        const bool shown = wanted.isEmpty() || model->index(row, view_->modelColumn(), view_->rootIndex())
-                                                   .data()
-                                                   .toString()
-                                                   .contains(wanted, Qt::CaseInsensitive);
-        view_->setRowHidden(row, !shown);
+        const QString line = model->index(row, view_->modelColumn(), view_->rootIndex()).data().toString();
+        found[static_cast<std::size_t>(row)] = wanted.isEmpty() || line.contains(wanted, Qt::CaseInsensitive);
+    }
+    view_->setUpdatesEnabled(false);
+    // The arrow keys and typed letters of a closed drop-down list pass over the players not found.
+    if (auto* items =
+            dropDown_ != nullptr ? qobject_cast<QStandardItemModel*>(dropDown_->model()) : nullptr) {
+        for (int row = 0; row < rows; ++row) {
+            QStandardItem* item = items->item(row, dropDown_->modelColumn());
+            if (item != nullptr && item->isEnabled() != found[static_cast<std::size_t>(row)]) {
+                item->setEnabled(found[static_cast<std::size_t>(row)]);
+            }
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        view_->setRowHidden(row, !found[static_cast<std::size_t>(row)]);
     }
     view_->setUpdatesEnabled(true);
     // Laid out again at once: left for later, a list whose hidden lines come back paints thousands of

@@ -41,6 +41,8 @@ private:
             scratch_.clear();
             AppendCp1252AsUtf8(scratch_, field);
             json_.String(scratch_);
+        } else if constexpr (std::is_same_v<typename T::value_type, std::int16_t>) {
+            json_.Integers(field);
         } else {
             json_.BeginArray();
             for (const auto& element : field) {

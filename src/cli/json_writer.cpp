@@ -142,6 +142,30 @@ void JsonWriter::Integer(std::int64_t value)
     used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
 }
 
+void JsonWriter::Integers(std::span<const std::int16_t> values)
+{
+    BeginArray();
+    const std::size_t indent = 2 * levelEmpty_.size();
+    if (values.empty() || indent + 2 > kBreakCopy) {
+        for (const std::int16_t value : values) {
+            Integer(value);
+        }
+        EndArray();
+        return;
+    }
+    constexpr std::size_t kDigits = 6;  // -32768
+    std::size_t skip = 1;               // no comma before the first
+    for (const std::int16_t value : values) {
+        char* at = Room(kBreakCopy + kDigits);
+        std::memcpy(at, kBreak.data() + skip, kBreakCopy);
+        at += indent + 2 - skip;
+        used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
+        skip = 0;
+    }
+    levelEmpty_.back() = 0;
+    EndArray();
+}
+
 void JsonWriter::ShortestOf(double nearest)
 {
     if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {

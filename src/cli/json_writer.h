@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void Key(std::string_view name);
 
     void Integer(std::int64_t value);
+    // An array of whole numbers: the same as BeginArray, Integer for each, EndArray, in one go.
+    void Integers(std::span<const std::int16_t> values);
     // A Single or a Double as the shortest decimal that reads back as the same value: a whole number
     // below 10^15 as an integer, null where JSON has no number (NaN, the infinities).
     void Number(float value);

@@ -53,6 +53,12 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
     // which record 1 names.
     std::optional<CourseRecord> course;
     PlayerRecord player{PlayerRecord::Undecoded{}};
+    // The fields the lines show. Under WHS the standing is worked out from the stored games, which
+    // takes the whole record; the other rules show the index and course handicap it holds.
+    static const layout::FieldPick<PlayerRecord> kListedFields(
+        {"name", "inPlay", "courseHandicap", "handicapIndex", "escLimit", "courseNo", "group", "gamesPlayed",
+         "grossScore", "netScore"});
+    bool wholeRecords = false;
 
     fmt::memory_buffer text;
     text.reserve(static_cast<std::size_t>(competition.file.Count() + 1) * 96);
@@ -62,11 +68,18 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
     const auto read = ForEachRecord(
         competition.file.raw().path(), kPlayerRecordLength,
         [&](const std::uint8_t* bytes, std::size_t number) {
-            layout::DecodeFrom(player, bytes);
-            if (number == 1 && player.courseNo > 0) {
-                if (auto attached = OpenCourseFile(context.data()).Read(player.courseNo)) {
-                    course = std::move(attached.value());
+            if (number == 1) {
+                layout::DecodeFrom(player, bytes);
+                if (player.courseNo > 0) {
+                    if (auto attached = OpenCourseFile(context.data()).Read(player.courseNo)) {
+                        course = std::move(attached.value());
+                    }
                 }
+                wholeRecords = course && context.opened.settings.usgaRules == HandicapRules::Whs;
+            } else if (wholeRecords) {
+                layout::DecodeFrom(player, bytes);
+            } else {
+                kListedFields.Decode(player, bytes);
             }
             const PlayerStanding standing = course
                                                 ? rules.StandingOf(player, *course)

@@ -146,6 +146,11 @@ TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
     json.Number(1.5);
     json.EndObject();
     json.EndArray();
+    json.Key("holes");
+    const std::int16_t holes[] = {4, -32768, 32767};
+    json.Integers(holes);
+    json.Key("none");
+    json.Integers({});
     json.Key("last");
     json.Integer(9007199254740993);
     json.EndObject();
@@ -154,6 +159,8 @@ TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
         {"empty array", nlohmann::ordered_json::array()},
         {"empty object", nlohmann::ordered_json::object()},
         {"nested", {-32768, {"a\"b", nlohmann::ordered_json::object()}, {{"d", 1.5}}}},
+        {"holes", {4, -32768, 32767}},
+        {"none", nlohmann::ordered_json::array()},
         {"last", 9007199254740993},
     };
     EXPECT_EQ(json.Text(), expected.dump(2));

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "core/common/rounding.h"
 #include "core/data/competition_file.h"
 #include "core/data/competition_files.h"
 #include "core/data/data_files.h"
@@ -60,6 +62,31 @@ TEST_F(PlayersCli, ListShowsEveryPlayer)
     EXPECT_NE(run.out.find(" 1  ANN LEE"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" 2  BOB"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("5.4"), std::string::npos) << run.out;
+}
+
+// Every column from its own field, for the first player and the later ones alike (under the rules
+// that show the stored index and course handicap, the later ones are read field by field).
+TEST_F(PlayersCli, ListShowsEachPlayersFieldsInTheirColumns)
+{
+    ASSERT_EQ(Cli({"settings", "handicapRules=USGA"}).exitCode, 0);
+    AddPlayers();
+    ASSERT_EQ(Cli({"player", "add", "league", "Cé Dunn", "--index", "21.3", "--group", "4", "--in-play", "N"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(Cli({"round", "league", "2", "--holes", "5,4,6,3,5,4,4,5,6,4,4,3,5,4,4,3,5,5"}).exitCode, 0);
+    const auto run = Cli({"players", "LEAGUE"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto numbers = [this](int n) {
+        const PlayerRecord p = Player(n);
+        return fmt::format("{:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}", p.handicapIndex, p.courseHandicap,
+                           p.escLimit, p.gamesPlayed, RoundHalfEven(p.grossScore), RoundHalfEven(p.netScore));
+    };
+    EXPECT_EQ(numbers(2).substr(15), "    1    79    74") << "Bob's round";
+    EXPECT_EQ(run.out,
+              " N  NAME                        GROUP IN PLAY INDEX  HCP ESC GAMES GROSS   NET\n"
+              " 1  ANN LEE                         1       Y " +
+                  numbers(1) + "\n 2  BOB                             2       Y " + numbers(2) +
+                  "\n 3  CÉ DUNN                         4       N " + numbers(3) + "\n");
 }
 
 TEST_F(PlayersCli, MissingCompetitionIsRefused)

@@ -208,6 +208,36 @@ TEST(RecordLayout, AnyBytesWriteBackUnchanged)
     ExpectByteForByte<SettingsRecord>(Bytes(bytes.begin(), bytes.begin() + kSettingsRecordLength));
 }
 
+// A command that walks a file decodes every record into the same one: nothing of the record before
+// (a longer text, a number) may stay.
+TEST(RecordLayout, DecodingIntoAUsedRecordLeavesNothingOfTheOldOne)
+{
+    const Bytes known = ReadBytes(TestData("known-values-player.rec"));
+    Bytes other(kPlayerRecordLength, 0);
+    other[0] = 'A';  // a name of one letter after one of twelve
+    PlayerRecord record = PlayerRecord::Decode(known.data());
+    layout::DecodeFrom(record, other.data());
+    EXPECT_EQ(record.name, "A");
+    EXPECT_EQ(record.Encode(), other);
+    layout::DecodeFrom(record, known.data());
+    EXPECT_EQ(record.Encode(), known);
+}
+
+TEST(RecordLayout, PickedFieldsAloneAreDecoded)
+{
+    const Bytes known = ReadBytes(TestData("known-values-player.rec"));
+    const PlayerRecord whole = PlayerRecord::Decode(known.data());
+    const layout::FieldPick<PlayerRecord> pick({"name", "group", "netScore", "histDate"});
+    PlayerRecord picked;
+    pick.Decode(picked, known.data());
+    PlayerRecord expected;  // cleared, with the picked fields of the known values
+    expected.name = whole.name;
+    expected.group = whole.group;
+    expected.netScore = whole.netScore;
+    expected.histDate = whole.histDate;
+    EXPECT_EQ(picked.Encode(), expected.Encode()) << "every field and the raw bytes";
+}
+
 TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold)
 {
     const std::string cp1252 = "Caf\xE9 \x80 \x93x\x94";

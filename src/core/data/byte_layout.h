@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -177,6 +179,41 @@ void DecodeFrom(Rec& record, const std::uint8_t* bytes)
     std::memcpy(record.raw.data(), bytes, record.raw.size());
     DecodeAll(record);
 }
+
+// Some of a record type's fields, chosen by name from its field table, for a reader that needs only
+// those (a listing of thousands of players): Decode fills them from a record's bytes and leaves the
+// other fields, and the record's raw bytes, as they were.
+template <class Rec>
+class FieldPick {
+public:
+    explicit FieldPick(std::initializer_list<std::string_view> names)
+    {
+        const Rec sample{};
+        std::size_t index = 0;
+        [[maybe_unused]] std::size_t found = 0;
+        Rec::VisitFields(sample, [&](std::string_view name, std::size_t, const auto&, std::size_t) {
+            if (std::find(names.begin(), names.end(), name) != names.end()) {
+                picked_ |= std::uint64_t{1} << index;
+                ++found;
+            }
+            ++index;
+        });
+        assert(index <= 64 && found == names.size() && "every name is a field of the table");
+    }
+
+    void Decode(Rec& record, const std::uint8_t* bytes) const
+    {
+        std::size_t index = 0;
+        Rec::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
+            if ((picked_ >> index++) & 1U) {
+                DecodeField(bytes + offset, field, width);
+            }
+        });
+    }
+
+private:
+    std::uint64_t picked_ = 0;  // bit i: the table's field i
+};
 
 // Encode a record into the record-length bytes at `out`: its raw bytes with every named field over them.
 template <class Rec>

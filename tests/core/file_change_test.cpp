@@ -139,7 +139,8 @@ template <class Files>
 void KillAtEveryStep(const KillPoints& points, const std::vector<std::string>& names, const std::string& told)
 {
     int finished = 0;
-    for (const auto& [step, file] : points) {
+    for (const auto& point : points) {
+        const auto& [step, file] = point;
         Files files;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -156,8 +157,7 @@ void KillAtEveryStep(const KillPoints& points, const std::vector<std::string>& n
         const auto message = RecoverInterruptedChange(files.folder.path());
         EXPECT_TRUE(files.Old() || files.New()) << static_cast<int>(step) << file;
         EXPECT_EQ(files.Names(), names);
-        EXPECT_EQ(interrupted, step != WriteStep::CreateTemp)
-            << "a kill before any file was made leaves none";
+        EXPECT_EQ(interrupted, &point != &points.front()) << "a kill before any file was made leaves none";
         EXPECT_FALSE(RecoverInterruptedChange(files.folder.path()).has_value()) << "told once";
         if (files.New() && message) {
             ++finished;
@@ -184,7 +184,7 @@ TEST(SeveralFilesKilled, TheNextStartLeavesAllOldOrAllNew)
 TEST(SeveralFilesKilled, ADeletedRecordAndThePreviousFileKeptAsBackupGoTogether)
 {
     KillAtEveryStep<RecordDeleted>({{WriteStep::CreateTemp, "scores"},
-                                    {WriteStep::Sync, "scores"},
+                                    {WriteStep::CreateTemp, "A.REC"},
                                     {WriteStep::Write, "A.REC"},
                                     {WriteStep::Sync, "A.REC"},
                                     {WriteStep::WriteIntent, ""},

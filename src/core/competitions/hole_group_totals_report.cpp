@@ -25,8 +25,9 @@ template <class Holes>
 std::string HoleFields(const Holes& holes)
 {
     std::string text;
+    text.reserve(3 * holes.size());
     for (const int value : holes) {
-        text += FormatNumberField(value, 3);
+        AppendNumberField(text, value, 3);
     }
     return text;
 }

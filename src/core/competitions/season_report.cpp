@@ -59,7 +59,7 @@ std::string Figures(const PlayerRecord& player, SeasonCompetition competition, S
     for (int slot = first; slot <= last; ++slot) {
         const int figure = SeasonRoundFigure(player, competition, basis, slot);
         if (figure > 0) {
-            text += FormatNumberField(figure, 4);
+            AppendNumberField(text, figure, 4);
         }
     }
     return text;

@@ -235,10 +235,11 @@ int LinkSource(Planned& planned)
         for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
             name[i] = kLetters[std::uniform_int_distribution<std::size_t>(0, kLetters.size() - 1)(pick)];
         }
+        // The content is on disk already; the new name is, once the folder is flushed with the
+        // intent file.
         if (::link(planned.source.c_str(), name.c_str()) == 0) {
             planned.temp = name;
-            FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-            return fd.get() < 0 ? errno : SyncAndClose(planned, fd);
+            return 0;
         }
         if (errno != EEXIST) {
             return errno;

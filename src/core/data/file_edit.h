@@ -20,35 +20,13 @@ public:
     };
 
     // Bytes [offset, offset + length) of the file as it is now.
-    FileEdit& Keep(std::uint64_t offset, std::uint64_t length)
-    {
-        if (length > 0) {
-            pieces_.push_back({true, offset, length, {}});
-        }
-        return *this;
-    }
-
-    FileEdit& Add(Bytes bytes)
-    {
-        if (!bytes.empty()) {
-            const std::uint64_t length = bytes.size();
-            pieces_.push_back({false, 0, length, std::move(bytes)});
-        }
-        return *this;
-    }
+    FileEdit& Keep(std::uint64_t offset, std::uint64_t length);
+    FileEdit& Add(Bytes bytes);
 
     const std::vector<Piece>& pieces() const { return pieces_; }
 
     // Whether it is new bytes alone (possibly none): nothing of the present file is kept.
-    bool AllNew() const
-    {
-        for (const auto& piece : pieces_) {
-            if (piece.kept) {
-                return false;
-            }
-        }
-        return true;
-    }
+    bool AllNew() const;
 
 private:
     std::vector<Piece> pieces_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include "core/data/atomic_file.h"
 
@@ -35,6 +36,16 @@ public:
 private:
     int fd_;
 };
+
+// The first line of an intent file; the first kind checked its files a byte at a time.
+inline constexpr std::string_view kIntentHeader = "quorvel intent 2";
+inline constexpr std::string_view kBytewiseIntentHeader = "quorvel intent 1";
+inline constexpr std::string_view kIntentEnd = "end";
+inline constexpr std::string_view kStaging = "staging";
+inline constexpr std::string_view kTempMarker = ".tmp-";
+
+// Flushes a folder so that renames in it are kept; returns 0 or the errno.
+int SyncFolder(const std::filesystem::path& folder);
 
 // Writes every byte; returns 0 or the errno (a write that makes no progress counts as a full disk).
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);

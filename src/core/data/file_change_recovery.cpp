@@ -12,8 +12,8 @@
 
 #include "core/data/atomic_file.h"
 #include "core/data/content_checksum.h"
-#include "core/data/file_errors.h"
 #include "core/data/file_change.h"
+#include "core/data/file_errors.h"
 #include "core/data/file_steps.h"
 
 namespace quorvel {

@@ -92,7 +92,7 @@ public:
             ReadFileInPieces(file_.path(), kRecordsAPiece * Length, [&](std::span<const std::uint8_t> piece) {
                 const std::size_t whole = piece.size() / Length;
                 for (std::size_t i = 0; i < whole; ++i) {
-                    all.records.push_back(Rec::Decode(piece.data() + i * Length));
+                    DecodeInPlace(all.records, piece.data() + i * Length);
                 }
                 all.trailing.assign(piece.begin() + static_cast<std::ptrdiff_t>(whole * Length), piece.end());
             });
@@ -118,6 +118,17 @@ public:
     }
 
 private:
+    // Decodes the record at `bytes` straight into a new last element, without a record in between
+    // where the type allows it.
+    static void DecodeInPlace(std::vector<Rec>& records, const std::uint8_t* bytes)
+    {
+        if constexpr (requires { typename Rec::Undecoded; }) {
+            layout::DecodeFrom(records.emplace_back(typename Rec::Undecoded{}), bytes);
+        } else {
+            records.push_back(Rec::Decode(bytes));
+        }
+    }
+
     RecordFile file_;
 };
 

@@ -33,7 +33,7 @@ std::string KindFromName(const std::string& name)
 }
 
 // A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
-constexpr std::size_t kOutputPiece = 1 << 20;
+constexpr std::size_t kOutputPiece = 128 << 10;
 
 // The records as the file is read, a piece at a time; the document goes out in pieces too.
 template <class Rec>

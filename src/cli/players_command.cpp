@@ -1,8 +1,9 @@
 // quorvel-cli players COMP: the roster with each player's handicap and current round.
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "cli/competition_access.h"
 #include "cli/report_files.h"
 #include "cli/standard_output.h"
+#include "core/common/cp1252.h"
 #include "core/common/rounding.h"
 #include "core/data/record_file.h"
 #include "core/data/record_pass.h"
@@ -43,6 +45,65 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target,
     }
 }
 
+// The columns of the listing as fmt lays out "{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} ...": a value
+// wider than its column pushes the rest of the line on. Written by hand, as the listing of 32,767
+// players spends most of its time here.
+class ListingLine {
+public:
+    explicit ListingLine(std::string& out) : out_(out) {}
+
+    void Gap(std::size_t blanks) { out_.append(blanks, ' '); }
+
+    template <class Integer>
+    void RightInteger(Integer value, std::size_t width)
+    {
+        char digits[24];
+        Right(
+            std::string_view(digits, static_cast<std::size_t>(
+                                         std::to_chars(digits, digits + sizeof digits, value).ptr - digits)),
+            width);
+    }
+
+    void RightTenths(float value, std::size_t width)
+    {
+        char digits[64];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
+        Right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+    }
+
+    // Text of the records' bytes (not UTF-8 where a byte is above 0x7F: fmt measures that itself).
+    void Right(std::string_view text, std::size_t width)
+    {
+        if (!IsAscii(text)) {
+            fmt::format_to(std::back_inserter(out_), "{:>{}}", text, width);
+            return;
+        }
+        Gap(text.size() < width ? width - text.size() : 0);
+        out_ += text;
+    }
+
+    // UTF-8 text, each character one column wide (as every Windows-1252 letter is).
+    void Left(std::string_view utf8, std::size_t width)
+    {
+        const auto characters = static_cast<std::size_t>(std::count_if(
+            utf8.begin(), utf8.end(), [](char c) { return (static_cast<std::uint8_t>(c) & 0xC0) != 0x80; }));
+        out_ += utf8;
+        Gap(characters < width ? width - characters : 0);
+    }
+
+    void End() { out_ += '\n'; }
+
+private:
+    static bool IsAscii(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+    }
+
+    std::string& out_;
+};
+
 // The roster as one line per player, built in memory and written at once. The records are decoded
 // one after another into one record as the file is read; none is kept.
 void ListPlayers(CliContext& context, const OpenedCompetition& competition)
@@ -60,11 +121,13 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
          "grossScore", "netScore"});
     bool wholeRecords = false;
 
-    fmt::memory_buffer text;
+    std::string text;
     text.reserve(static_cast<std::size_t>(competition.file.Count() + 1) * 96);
-    auto out = std::back_inserter(text);
-    fmt::format_to(out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n"), "N",
-                   "NAME", "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    fmt::format_to(std::back_inserter(text),
+                   "{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME", "GROUP",
+                   "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+    ListingLine line(text);
+    std::string name;
     const auto read = ForEachRecord(
         competition.file.raw().path(), kPlayerRecordLength,
         [&](const std::uint8_t* bytes, std::size_t number) {
@@ -84,17 +147,38 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
             const PlayerStanding standing = course
                                                 ? rules.StandingOf(player, *course)
                                                 : PlayerStanding{player.handicapIndex, player.courseHandicap};
-            fmt::format_to(
-                out, FMT_COMPILE("{:>2}  {:<27} {:>5} {:>7} {:>5.1f} {:>4} {:>3} {:>5} {:>5} {:>5}\n"),
-                number, ShownName(player), player.group, player.inPlay, standing.index,
-                standing.courseHandicap, perHoleCode ? std::to_string(player.escLimit) : std::string("-"),
-                player.gamesPlayed, RoundHalfEven(player.grossScore), RoundHalfEven(player.netScore));
+            line.RightInteger(number, 2);
+            line.Gap(2);
+            name.clear();
+            AppendCp1252AsUtf8(name, player.name);  // as ShownName gives it
+            line.Left(name, 27);
+            line.Gap(1);
+            line.RightInteger(player.group, 5);
+            line.Gap(1);
+            line.Right(player.inPlay, 7);
+            line.Gap(1);
+            line.RightTenths(standing.index, 5);
+            line.Gap(1);
+            line.RightInteger(standing.courseHandicap, 4);
+            line.Gap(1);
+            if (perHoleCode) {
+                line.RightInteger(player.escLimit, 3);
+            } else {
+                line.Right("-", 3);
+            }
+            line.Gap(1);
+            line.RightInteger(player.gamesPlayed, 5);
+            line.Gap(1);
+            line.RightInteger(RoundHalfEven(player.grossScore), 5);
+            line.Gap(1);
+            line.RightInteger(RoundHalfEven(player.netScore), 5);
+            line.End();
         });
     if (!read) {
         context.Refuse(read.error());
         return;
     }
-    WriteOut(std::string_view(text.data(), text.size()));
+    WriteOut(text);
 }
 
 void RunPlayers(CliContext& context, const PlayersOptions& options)

@@ -13,7 +13,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr std::size_t kPieceBytes = 128 << 10;
 
 }  // namespace
 

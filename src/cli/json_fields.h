@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "cli/json_writer.h"
 #include "core/common/cp1252.h"
@@ -20,13 +21,27 @@ public:
     template <class Rec>
     void WriteFields(const Rec& record)
     {
-        Rec::VisitFields(record, [&](std::string_view name, std::size_t, const auto& field, std::size_t) {
-            json_.Key(name);
+        static const std::vector<std::string> keys = QuotedKeys<Rec>();
+        std::size_t index = 0;
+        Rec::VisitFields(record, [&](std::string_view, std::size_t, const auto& field, std::size_t) {
+            json_.WrittenKey(keys[index++]);
             Write(field);
         });
     }
 
 private:
+    // The field names as JSON keys, written once for every record of the type.
+    template <class Rec>
+    static std::vector<std::string> QuotedKeys()
+    {
+        std::vector<std::string> keys;
+        const Rec sample{};
+        Rec::VisitFields(sample, [&](std::string_view name, std::size_t, const auto&, std::size_t) {
+            keys.push_back(JsonWriter::QuotedKey(name));
+        });
+        return keys;
+    }
+
     template <class T>
     void Write(const T& field)
     {

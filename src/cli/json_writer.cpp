@@ -134,6 +134,21 @@ void JsonWriter::Key(std::string_view name)
     afterKey_ = true;
 }
 
+void JsonWriter::WrittenKey(std::string_view written)
+{
+    NextMember();
+    Put(written);
+    afterKey_ = true;
+}
+
+std::string JsonWriter::QuotedKey(std::string_view name)
+{
+    JsonWriter json;
+    json.Quoted(name);
+    json.Put(": ");
+    return std::string(json.Text());
+}
+
 void JsonWriter::Integer(std::int64_t value)
 {
     BeforeValue();

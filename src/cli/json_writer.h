@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
 
     // The name of the next value of the object that is open.
     void Key(std::string_view name);
+    // The same for a name already written as QuotedKey writes it ("name": ), for names used over and
+    // over (the fields of thousands of records).
+    void WrittenKey(std::string_view written);
+    static std::string QuotedKey(std::string_view name);
 
     void Integer(std::int64_t value);
     // An array of whole numbers: the same as BeginArray, Integer for each, EndArray, in one go.

@@ -142,7 +142,7 @@ TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
     json.EndObject();
     json.EndArray();
     json.BeginObject();
-    json.Key("d");
+    json.WrittenKey(JsonWriter::QuotedKey("d"));
     json.Number(1.5);
     json.EndObject();
     json.EndArray();

@@ -12,8 +12,12 @@ void AppendString(std::string& out, std::string_view cp1252)
     static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                   '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     out += '"';
-    for (const char c : Cp1252ToUtf8(cp1252)) {
+    for (const char c : cp1252) {
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            AppendCp1252AsUtf8(out, std::string_view(&c, 1));  // never a character to escape
+            continue;
+        }
         switch (c) {
             case '"':
                 out += "\\\"";

@@ -5,8 +5,25 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "cli/standard_output.h"
 #include "core/data/atomic_file.h"
 #include "core/data/disk_warnings.h"
+#include "core/data/file_errors.h"
+
+namespace {
+
+// Output that never reached its file (standard output on a full disk, say) is a failure, not a
+// success: the listing or report the user asked for is cut short.
+bool OutputWritten()
+{
+    const int err = quorvel::cli::FinishOutput();
+    if (err != 0) {
+        std::cerr << "The output could not be written: " << quorvel::PlainSystemText(err) << '\n';
+    }
+    return err == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,6 +55,9 @@ int main(int argc, char** argv)
     // A change already made stays made (exit status 0) even when the disk complained after it.
     for (const auto& warning : quorvel::TakeDiskWarnings()) {
         std::cerr << "Warning: " << warning << '\n';
+    }
+    if (!OutputWritten() && context.exitCode == 0) {
+        return 1;
     }
     return context.exitCode;
 }

@@ -8,4 +8,8 @@ namespace quorvel::cli {
 // whatever was printed before it), not a write per line.
 void WriteOut(std::string_view text);
 
+// Flushes standard output; 0 when everything printed reached it, else the system's error number of
+// the first write that failed (a full disk, say).
+int FinishOutput();
+
 }  // namespace quorvel::cli

@@ -124,6 +124,25 @@ TEST(CliFrame, FullDiskKeepsTheOldSettingsFileAndReadingWorks)
     }
 }
 
+// Output sent to a full disk is a refusal with its cause, whether the text fits the output buffer
+// (settings) or runs to many writes (a dump of a hundred records).
+TEST(CliFrame, OutputThatCannotBeWrittenIsAFailure)
+{
+    TempFolder folder;
+    const auto player = ReadBytes(TestData("known-values-player.rec"));
+    std::vector<std::uint8_t> league;
+    for (int i = 0; i < 100; ++i) {
+        league.insert(league.end(), player.begin(), player.end());
+    }
+    WriteBytes(folder / "league.rec", league);
+    ASSERT_EQ(RunCli(folder.path(), {"settings"}).exitCode, 0);
+    for (const auto& reader : std::vector<std::vector<std::string>>{{"settings"}, {"dump", "league.rec"}}) {
+        const auto read = RunCli(folder.path(), reader, "exec >/dev/full;");
+        EXPECT_EQ(read.exitCode, 1) << reader.front();
+        EXPECT_EQ(read.err, "The output could not be written: the disk is full\n") << reader.front();
+    }
+}
+
 TEST(CliFrame, ReadsWithoutWritingWhileAnotherCopyHoldsTheFolder)
 {
     TempFolder folder;

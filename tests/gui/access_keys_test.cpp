@@ -38,7 +38,6 @@ using namespace quorvel::test;
 namespace {
 
 constexpr CalendarDate kToday{2026, 12, 22};
-const std::string kDemo = "THURSDAY.REC";
 
 // The letter after the single '&' of a caption, in upper case; none without one ("&&" is a plain '&').
 QChar AccessKey(const QString& caption)
@@ -204,12 +203,12 @@ const std::vector<WindowRow>& Windows()
         {"sort selection", WithToday<SelectionWindow>()},
         {"display",
          [](Opened& o) -> std::unique_ptr<QWidget> {
-             return std::make_unique<DisplayWindow>(OpenCompetitionFile(o.league.folder(), kDemo).Count(),
-                                                    nullptr);
+             return std::make_unique<DisplayWindow>(
+                 OpenCompetitionFile(o.league.folder(), kDemoCompetition).Count(), nullptr);
          }},
         {"chart",
          [](Opened& o) -> std::unique_ptr<QWidget> {
-             return std::make_unique<ChartWindow>(o.league.Player(kDemo, 1));
+             return std::make_unique<ChartWindow>(o.league.Player(kDemoCompetition, 1));
          }},
         {"clear/update", WithFolderAndState<ClearUpdateWindow>()},
         {"about", [](Opened&) -> std::unique_ptr<QWidget> { return std::make_unique<AboutWindow>(); }},
@@ -297,11 +296,11 @@ private slots:
         state_ = SharedState{};
         state_.settingsRec = league_->Opened().settings;
         state_.courseCount = league_->Opened().courseCount;
-        state_.compFileName = kDemo;
-        state_.compCourseNo = league_->Player(kDemo, 1).courseNo;
+        state_.compFileName = kDemoCompetition;
+        state_.compCourseNo = league_->Player(kDemoCompetition, 1).courseNo;
         state_.courseRec = OpenCourseFile(league_->folder()).Read(state_.compCourseNo).value();
         state_.competitionLoaded = true;
-        state_.playerCount = OpenCompetitionFile(league_->folder(), kDemo).Count();
+        state_.playerCount = OpenCompetitionFile(league_->folder(), kDemoCompetition).Count();
     }
 
     void cleanup()

@@ -39,6 +39,9 @@ inline HoleArray RanksOverEighteen()
     return ranks;
 }
 
+// The competition file of the demo league that CopyDemoLeague puts into a folder.
+inline const std::string kDemoCompetition = "THURSDAY.REC";
+
 class LeagueFolder {
 public:
     // A new folder, under USGA rules as the window tests expect (a new folder would start with WHS).

@@ -34,7 +34,6 @@ using namespace quorvel::test;
 
 namespace {
 
-const std::string kDemo = "THURSDAY.REC";
 constexpr CalendarDate kLeagueNight{2026, 12, 22};
 
 // Brings the window to the front and waits until the keyboard is in it.
@@ -127,7 +126,7 @@ private slots:
         ScriptedMessages messages;
         const QString pdf = QString::fromStdString((league.path() / "standings.pdf").string());
         ScriptedPrinterDialogs printer(pdf);
-        const PlayerRecord before = league.Player(kDemo, 1);
+        const PlayerRecord before = league.Player(kDemoCompetition, 1);
         const QString alice = FromRecordText(before.name).trimmed();
 
         // The start-up window: Return on "Continue" opens Score Entry.
@@ -166,8 +165,8 @@ private slots:
         QCOMPARE(messages.texts(),
                  (QStringList{u"Are you Sure?"_s, u"Have you Displayed/Printed all Sorts?"_s}));
         messages.Clear();
-        QCOMPARE(league.Player(kDemo, 1).grossScore, 0.0);
-        QCOMPARE(league.Player(kDemo, 1).histScore, before.histScore);
+        QCOMPARE(league.Player(kDemoCompetition, 1).grossScore, 0.0);
+        QCOMPARE(league.Player(kDemoCompetition, 1).histScore, before.histScore);
 
         // Down picks the first player; Tab goes to hole 1 and the round is typed hole by hole.
         QCOMPARE(Focused(main), main->playerList());
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(main->scoreGrid()->totalBox()->text(), u"78"_s);
         PressButtonKey(main, u'V');
         QCOMPARE(main->findChild<TipLine*>()->text(), u" Saved %1: gross 78, net 70"_s.arg(alice));
-        const PlayerRecord entered = league.Player(kDemo, 1);
+        const PlayerRecord entered = league.Player(kDemoCompetition, 1);
         QCOMPARE(RoundHalfEven(entered.grossScore), 78L);
         QCOMPARE(entered.gamesPlayed, before.gamesPlayed + 1);
         QCOMPARE(entered.histScore[0], 78);
@@ -199,7 +198,7 @@ private slots:
         QCOMPARE(main->scoreGrid()->totalBox()->text(), u"79"_s);
         PressButtonKey(main, u'V');
         // The correction replaces the game the round made; the count of games stays.
-        const PlayerRecord corrected = league.Player(kDemo, 1);
+        const PlayerRecord corrected = league.Player(kDemoCompetition, 1);
         QCOMPARE(RoundHalfEven(corrected.grossScore), 79L);
         QCOMPARE(corrected.gamesPlayed, entered.gamesPlayed);
         QCOMPARE(corrected.histScore[0], 79);

@@ -23,7 +23,6 @@ using namespace quorvel::test;
 
 namespace {
 
-const std::string kDemo = "THURSDAY.REC";
 constexpr int kPlayers = 8;
 
 struct Week {
@@ -119,7 +118,9 @@ private slots:
         for (LeagueFolder* league : {&typed, &commanded}) {
             league->CopyDemoLeague();
             QCOMPARE(RunCli(league->path(), {"settings", "handicapRules=WHS"}).exitCode, 0);
-            QCOMPARE(RunCli(league->path(), {"season", kDemo, "--update", "--clear-scores"}).exitCode, 0);
+            QCOMPARE(
+                RunCli(league->path(), {"season", kDemoCompetition, "--update", "--clear-scores"}).exitCode,
+                0);
         }
         const CourseRecord course = OpenCourseFile(typed.folder()).Read(1).value();
         for (int w = 0; w < static_cast<int>(std::size(kWeeks)); ++w) {
@@ -131,7 +132,7 @@ private slots:
             {
                 QPointer<MainWindow> window = new MainWindow(typed.folder(), typed.Lock(), typed.Opened());
                 window->SetToday(week.day);
-                window->state().compFileName = kDemo;
+                window->state().compFileName = kDemoCompetition;
                 window->state().compCourseNo = 1;
                 window->state().competitionLoaded = true;
                 window->Open();
@@ -148,15 +149,15 @@ private slots:
             for (int n = 1; n <= kPlayers; ++n) {
                 const auto stats = Statistics(w, n);
                 const auto run = RunCli(commanded.path(),
-                                        {"--today", week.iso, "round", kDemo, std::to_string(n), "--holes",
-                                         CommaList(Scores(course, w, n)), "--fh", std::to_string(stats[0]),
-                                         "--ss", std::to_string(stats[1]), "--gr", std::to_string(stats[2]),
-                                         "--pt", std::to_string(stats[3])});
+                                        {"--today", week.iso, "round", kDemoCompetition, std::to_string(n),
+                                         "--holes", CommaList(Scores(course, w, n)), "--fh",
+                                         std::to_string(stats[0]), "--ss", std::to_string(stats[1]), "--gr",
+                                         std::to_string(stats[2]), "--pt", std::to_string(stats[3])});
                 QCOMPARE(run.exitCode, 0);
             }
             for (LeagueFolder* league : {&typed, &commanded}) {
-                QCOMPARE(RunCli(league->path(),
-                                {"--today", week.iso, "season", kDemo, "--update", "--clear-scores"})
+                QCOMPARE(RunCli(league->path(), {"--today", week.iso, "season", kDemoCompetition, "--update",
+                                                 "--clear-scores"})
                              .exitCode,
                          0);
             }
@@ -171,7 +172,7 @@ private slots:
                                     .arg(differ.first - shown.begin())));
         }
         // The season went through the WHS rules: fourteen games each, differentials with the PCC.
-        const PlayerRecord five = typed.Player(kDemo, 5);
+        const PlayerRecord five = typed.Player(kDemoCompetition, 5);
         QCOMPARE(int(five.gamesPlayed), 14);
         QVERIFY(five.histScore[1] > 0 && five.histScore[1] < 60);  // the nine-hole round of the third week
     }

@@ -1,13 +1,8 @@
 #include "core/data/record_pass.h"
 
-#include <fcntl.h>
+#include <algorithm>
 
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
-#include "core/data/file_errors.h"
-#include "core/data/file_steps.h"
+#include "core/data/atomic_file.h"
 
 namespace quorvel {
 
@@ -20,35 +15,21 @@ constexpr std::size_t kPieceBytes = 128 << 10;
 Result<std::uint64_t> ForEachRecord(const std::filesystem::path& path, std::size_t recordLength,
                                     const RecordVisit& visit)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) {
-            return std::uint64_t{0};
-        }
-        return ReadError(path, errno);
-    }
-    std::vector<std::uint8_t> piece(std::max<std::size_t>(1, kPieceBytes / recordLength) * recordLength);
-    std::size_t held = 0;  // bytes of the piece read and not yet visited: the start of a record
+    // Pieces of whole records, so only the last piece can end in part of one.
+    const std::size_t pieceSize = std::max<std::size_t>(1, kPieceBytes / recordLength) * recordLength;
     std::size_t number = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), piece.data() + held, piece.size() - held);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ReadError(path, errno);
-        }
-        if (got == 0) {
-            return std::uint64_t{held};
-        }
-        held += static_cast<std::size_t>(got);
-        const std::size_t whole = held / recordLength;
+    std::uint64_t trailing = 0;
+    const auto read = ReadFileInPieces(path, pieceSize, [&](std::span<const std::uint8_t> piece) {
+        const std::size_t whole = piece.size() / recordLength;
         for (std::size_t i = 0; i < whole; ++i) {
             visit(piece.data() + i * recordLength, ++number);
         }
-        held -= whole * recordLength;
-        std::memmove(piece.data(), piece.data() + whole * recordLength, held);
+        trailing = piece.size() - whole * recordLength;
+    });
+    if (!read) {
+        return read.error();
     }
+    return trailing;
 }
 
 }  // namespace quorvel

@@ -1,32 +1,9 @@
 #include "core/entry/player_list.h"
 
 #include "core/common/box_text.h"
-#include "core/data/atomic_file.h"
+#include "core/data/record_pass.h"
 
 namespace quorvel {
-
-namespace {
-
-struct FieldPlace {
-    std::size_t offset = 0;
-    std::size_t width = 0;
-};
-
-// Where the record's own field table puts the name.
-FieldPlace NameField()
-{
-    FieldPlace place;
-    PlayerRecord record{PlayerRecord::Undecoded{}};
-    PlayerRecord::VisitFields(record,
-                              [&place](std::string_view field, std::size_t offset, auto&, std::size_t width) {
-                                  if (field == "name") {
-                                      place = {offset, width};
-                                  }
-                              });
-    return place;
-}
-
-}  // namespace
 
 std::string PlayerListLine(std::string_view name, int number)
 {
@@ -46,25 +23,20 @@ int PlayerNumberFromLine(std::string_view line)
 
 Result<std::vector<std::string>> ReadPlayerNames(const CompetitionFile& file)
 {
-    // A block of records at a time: a roster of thousands never holds the whole file in memory.
-    constexpr std::size_t kBlockRecords = 256;
-    static const FieldPlace name = NameField();
-    const std::size_t length = file.raw().recordLength();
+    // One pass in pieces, decoding the name alone: a roster of thousands never holds the whole file.
+    static const layout::FieldPick<PlayerRecord> kName({"name"});
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(file.Count()));
-    for (std::uint64_t offset = 0;; offset += kBlockRecords * length) {
-        auto block = ReadFileRange(file.raw().path(), offset, kBlockRecords * length);
-        if (!block) {
-            return block.error();
-        }
-        const std::size_t whole = block->size() / length;
-        for (std::size_t i = 0; i < whole; ++i) {
-            names.push_back(layout::ReadText(block->data() + i * length + name.offset, name.width));
-        }
-        if (whole < kBlockRecords) {
-            return names;
-        }
+    PlayerRecord record{PlayerRecord::Undecoded{}};
+    const auto read = ForEachRecord(file.raw().path(), file.raw().recordLength(),
+                                    [&](const std::uint8_t* bytes, std::size_t) {
+                                        kName.Decode(record, bytes);
+                                        names.push_back(record.name);
+                                    });
+    if (!read) {
+        return read.error();
     }
+    return names;
 }
 
 Result<std::vector<std::string>> FillPlayerList(const CompetitionFile& file)

@@ -1,10 +1,13 @@
 #include "cli/json_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "core/common/json_escape.h"
 
 namespace quorvel::cli {
 
@@ -228,7 +231,6 @@ void JsonWriter::String(std::string_view utf8)
 
 void JsonWriter::Quoted(std::string_view utf8)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     Room(2 + 6 * utf8.size());  // every byte escaped as \u00XX at most
     Put('"');
     std::size_t plain = 0;  // start of the bytes not yet copied
@@ -249,43 +251,11 @@ void JsonWriter::Quoted(std::string_view utf8)
             }
         }
         copyPlain(i);
-        const char* escape = nullptr;
-        switch (byte) {
-            case '"':
-                escape = "\\\"";
-                break;
-            case '\\':
-                escape = "\\\\";
-                break;
-            case '\b':
-                escape = "\\b";
-                break;
-            case '\f':
-                escape = "\\f";
-                break;
-            case '\n':
-                escape = "\\n";
-                break;
-            case '\r':
-                escape = "\\r";
-                break;
-            case '\t':
-                escape = "\\t";
-                break;
-            default:
-                break;
-        }
-        if (escape != nullptr) {
-            Put(escape[0]);
-            Put(escape[1]);
-        } else if (byte < 0x20) {
-            for (const char c : {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0x0F]}) {
-                Put(c);
-            }
-        } else {
-            for (const char c : {'\xEF', '\xBF', '\xBD'}) {  // U+FFFD for a byte that is not UTF-8
-                Put(c);
-            }
+        std::array<char, 6> buffer{};
+        const std::string_view escape =
+            byte < 0x80 ? JsonEscape(byte, buffer) : std::string_view("\xEF\xBF\xBD");  // U+FFFD: not UTF-8
+        for (const char c : escape) {
+            Put(c);
         }
         plain = ++i;
     }

@@ -3,51 +3,23 @@
 #include <array>
 
 #include "core/common/cp1252.h"
+#include "core/common/json_escape.h"
 
 namespace quorvel {
 namespace {
 
 void AppendString(std::string& out, std::string_view cp1252)
 {
-    static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                                  '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::array<char, 6> buffer{};
     out += '"';
     for (const char c : cp1252) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80) {
             AppendCp1252AsUtf8(out, std::string_view(&c, 1));  // never a character to escape
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+        } else if (const std::string_view escape = JsonEscape(byte, buffer); !escape.empty()) {
+            out += escape;
+        } else {
+            out += c;
         }
     }
     out += '"';

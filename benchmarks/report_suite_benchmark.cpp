@@ -11,6 +11,8 @@
 #include "core/competitions/match_play.h"
 #include "core/competitions/report_dispatch.h"
 #include "core/reports/display_grid.h"
+#include "core/reports/grid_csv.h"
+#include "core/reports/grid_json.h"
 #include "core/reports/text_printer.h"
 #include "generated_league.h"
 
@@ -51,6 +53,11 @@ struct Fixture {
     {
         TextPrinter printer;
         DisplayGrid grid(static_cast<int>(players.size()));
+        return Run(selection, printer, grid);
+    }
+
+    std::size_t Run(const ReportSelection& selection, TextPrinter& printer, DisplayGrid& grid)
+    {
         ReportContext context{.selection = selection,
                               .players = players,
                               .course = course,
@@ -123,6 +130,28 @@ void BM_Report(benchmark::State& state, ReportSelection selection, int count)
         benchmark::DoNotOptimize(fixture.Run(selection));
     }
 }
+
+// The display grid of a report turned into the text the command line writes (CSV or JSON).
+void BM_GridText(benchmark::State& state, ReportSelection selection, std::string (*text)(const DisplayGrid&))
+{
+    Fixture& fixture = SharedFixture(kLargest);
+    TextPrinter printer;
+    DisplayGrid grid(kLargest);
+    fixture.Run(selection, printer, grid);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text(grid));
+    }
+}
+BENCHMARK_CAPTURE(BM_GridText, BestBallTotalsCsv,
+                  ReportSelection{CompType::BestBall, GroupMethod::GroupTotals, SortBasis::Net,
+                                  OutputMode::Display},
+                  GridCsvListing)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GridText, QuotaWithinGroupsJson,
+                  ReportSelection{CompType::QuotaPoints, GroupMethod::WithinGroups, SortBasis::Net,
+                                  OutputMode::Display},
+                  GridJson)
+    ->Unit(benchmark::kMillisecond);
 
 std::string ReportName(const ReportSelection& selection)
 {

@@ -88,6 +88,31 @@ TEST(GroupTotalsTest, SortingKeepsEqualTotalsInOrder)
     EXPECT_EQ(descending[4].group, 0);
 }
 
+TEST(GroupTotalsTest, SlotMembersAreTheWholeGroupInRecordOrder)
+{
+    // Group 3 has an out-of-play player and one without a score, group 2 is in no slot, group 0 never.
+    const std::vector<PlayerRecord> players = {Player(3, 80), Player(2, 70),      Player(1, 72), Player(3, 0),
+                                               Player(0, 75), Player(3, 90, "N"), Player(1, 74)};
+    GroupTable table{};
+    table[0] = {0, 0};
+    table[1] = {170, 3};
+    table[2] = {146, 1};
+    const SlotMembers members = MembersOfSlots(table, players);
+    const auto recordNumbers = [&](std::size_t slot) {
+        std::vector<long> numbers;
+        for (const PlayerRecord* player : members[slot]) {
+            numbers.push_back(player - players.data() + 1);
+        }
+        return numbers;
+    };
+    EXPECT_TRUE(members[0].empty());
+    EXPECT_EQ(recordNumbers(1), (std::vector<long>{1, 4, 6}));
+    EXPECT_EQ(recordNumbers(2), (std::vector<long>{3, 7}));
+    for (std::size_t slot = 3; slot < members.size(); ++slot) {
+        EXPECT_TRUE(members[slot].empty()) << slot;
+    }
+}
+
 TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
 {
     std::vector<PlayerRecord> players = {Player(1, 80.12),   Player(1, 78.1),  Player(1, 0),

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinsHole,
                                            HoleCase{"OutOfPlayLowerIgnored", {{3, "N"}, {4}, {5}}, 4, 2},
                                            HoleCase{"OutOfPlayTieIgnored", {{4, "N"}, {4}}, 4, 2},
                                            HoleCase{"BlankInPlayIgnored", {{3, ""}, {4}}, 4, 2},
+                                           HoleCase{"NegativeScoreIgnored", {{-2}, {4}, {-2}}, 4, 2},
                                            HoleCase{"EmptyField", {}, 0, 0}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -85,7 +85,7 @@ CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par)
     return score;
 }
 
-Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course)
+Ranking ScoreCallawayRounds(std::vector<PlayerRecord>& players, const CourseRecord& course)
 {
     Ranking ranking(players.size());
     std::size_t k = 0;
@@ -103,6 +103,12 @@ Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& 
         player.doubleParReduction = static_cast<std::int16_t>(score.doubleParReduction);
         ranking[k++] = {score.net, static_cast<int>(n) + 1};
     }
+    return ranking;
+}
+
+Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course)
+{
+    Ranking ranking = ScoreCallawayRounds(players, course);
     SortAscending(ranking);
     return ranking;
 }

@@ -10,35 +10,56 @@ namespace quorvel {
 GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
                        const std::function<int(const PlayerRecord&)>& value)
 {
-    GroupTable table{};
-    std::size_t next = 0;
-    int current = 1;
-    long long running = 0;
-    const auto close = [&] {
-        if (next < table.size()) {
-            const long long limit = std::numeric_limits<int>::max();
-            table[next++] = {static_cast<int>(std::clamp(running, -limit, limit)), current};
-        }
-    };
-    // Group by group from 1 up, each group's players in record order.
-    std::vector<const PlayerRecord*> counted;
+    // Every group's total by its number, in one pass over the records; the slots then take the groups
+    // in ascending number.
+    std::vector<long long> totals(2, 0);
+    std::vector<bool> counted(2, false);
     for (const auto& player : players) {
         if (IsEligible(player) && player.group >= 1) {
-            counted.push_back(&player);
+            const auto group = static_cast<std::size_t>(player.group);
+            if (group >= totals.size()) {
+                totals.resize(group + 1, 0);
+                counted.resize(group + 1, false);
+            }
+            totals[group] += value(player);
+            counted[group] = true;
         }
     }
-    std::stable_sort(counted.begin(), counted.end(),
-                     [](const PlayerRecord* a, const PlayerRecord* b) { return a->group < b->group; });
-    for (const PlayerRecord* player : counted) {
-        if (player->group != current) {
-            close();
-            running = 0;
-            current = player->group;
+    GroupTable table{};
+    std::size_t next = 0;
+    for (std::size_t group = 1; group < totals.size() && next < table.size(); ++group) {
+        if (group == 1 || counted[group]) {
+            const long long limit = std::numeric_limits<int>::max();
+            table[next++] = {static_cast<int>(std::clamp(totals[group], -limit, limit)),
+                             static_cast<int>(group)};
         }
-        running += value(*player);
     }
-    close();
     return table;
+}
+
+SlotMembers MembersOfSlots(const GroupTable& table, const std::vector<PlayerRecord>& players)
+{
+    // slotOf[g]: the slot of group g, or -1.
+    int highest = 0;
+    for (const auto& slot : table) {
+        highest = std::max(highest, slot.group);
+    }
+    std::vector<int> slotOf(static_cast<std::size_t>(highest) + 1, -1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].group > 0) {
+            slotOf[static_cast<std::size_t>(table[i].group)] = static_cast<int>(i);
+        }
+    }
+    SlotMembers members;
+    for (const auto& player : players) {
+        if (player.group >= 1 && player.group <= highest) {
+            const int slot = slotOf[static_cast<std::size_t>(player.group)];
+            if (slot >= 0) {
+                members[static_cast<std::size_t>(slot)].push_back(&player);
+            }
+        }
+    }
+    return members;
 }
 
 // Both are the stable form of the program's neighbour-exchange sort.

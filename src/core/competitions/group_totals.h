@@ -27,6 +27,11 @@ using GroupTable = std::array<GroupSlot, kGroupSlots>;
 GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
                        const std::function<int(const PlayerRecord&)>& value);
 
+// The players of each used slot's group, counted or not, in record order (found in one pass over the
+// records); an unused slot has none.
+using SlotMembers = std::array<std::vector<const PlayerRecord*>, kGroupSlots>;
+SlotMembers MembersOfSlots(const GroupTable& table, const std::vector<PlayerRecord>& players);
+
 // Lowest total first (unused slots, with total 0, come first), or highest first; equal totals keep
 // their order.
 void SortGroupsAscending(GroupTable& table);

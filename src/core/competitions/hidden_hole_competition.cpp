@@ -26,8 +26,8 @@ int HiddenHoleHandicap(float multiplier, int excess)
     return static_cast<int>(RoundUpHalf(static_cast<double>(multiplier) * excess));
 }
 
-Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                          const SettingsRecord& settings)
+Ranking ScoreHiddenHoleRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                              const SettingsRecord& settings)
 {
     Ranking ranking(players.size());
     std::size_t k = 0;
@@ -43,6 +43,13 @@ Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord
         player.hiddenNet = player.grossScore - player.hiddenHcp;
         ranking[k++] = {player.hiddenNet, static_cast<int>(n) + 1};
     }
+    return ranking;
+}
+
+Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                          const SettingsRecord& settings)
+{
+    Ranking ranking = ScoreHiddenHoleRounds(players, course, settings);
     SortAscending(ranking);
     return ranking;
 }

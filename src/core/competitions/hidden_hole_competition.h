@@ -17,8 +17,12 @@ int HiddenHoleExcess(const HoleArray& holes, const HoleArray& par,
 // The multiplier times the excess, a half upwards.
 int HiddenHoleHandicap(float multiplier, int excess);
 
-// Clears hiddenHcp and hiddenNet of every record, scores every eligible player and returns the ranking:
-// one entry per record, lowest hidden-hole net first, empty entries first.
+// Clears hiddenHcp and hiddenNet of every record, scores every eligible player into his record and
+// returns one entry per record: the eligible players' in record order, then the empty ones.
+Ranking ScoreHiddenHoleRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                              const SettingsRecord& settings);
+
+// The same entries ranked: lowest hidden-hole net first, empty entries first.
 Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord& course,
                           const SettingsRecord& settings);
 

@@ -25,8 +25,8 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
     return points;
 }
 
-Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                           const SettingsRecord& settings, SortBasis basis)
+Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                         const SettingsRecord& settings, SortBasis basis)
 {
     Ranking ranking(players.size());
     std::size_t k = 0;
@@ -43,6 +43,13 @@ Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecor
         (gross ? player.quotaPointsGross : player.quotaPointsNet) = static_cast<std::int16_t>(points);
         ranking[k++] = {static_cast<double>(points), static_cast<int>(n) + 1};
     }
+    return ranking;
+}
+
+Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,
+                           const SettingsRecord& settings, SortBasis basis)
+{
+    Ranking ranking = ScoreQuotaRounds(players, course, settings, basis);
     SortDescending(ranking);
     return ranking;
 }

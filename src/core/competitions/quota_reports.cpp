@@ -32,6 +32,14 @@ Ranking ComputePoints(ReportContext& context)
     return ComputeQuotaPoints(context.players, context.course, context.settings, context.selection.sortBasis);
 }
 
+// The points of every eligible player in his record, without the ranking, which the group totals do
+// not use.
+void ScorePoints(ReportContext& context)
+{
+    context.playersChanged = true;
+    ScoreQuotaRounds(context.players, context.course, context.settings, context.selection.sortBasis);
+}
+
 class Listing {
 public:
     explicit Listing(ReportContext& context) : c_(context) {}
@@ -91,7 +99,7 @@ public:
         if (c_.players.empty()) {
             return success();
         }
-        ComputePoints(c_);
+        ScorePoints(c_);
         const std::string words = " Quota Points  Group Total ";
         if (!out_.Open(std::string(SortBasisCaption(c_.selection.sortBasis)) + " Sort -" + words,
                        TitleLine(words, c_.today), kHeadings)) {
@@ -101,9 +109,10 @@ public:
             return QuotaPoints(player, c_.selection.sortBasis);
         });
         SortGroupsDescending(table);
-        for (const auto& slot : table) {
-            if (slot.total > 0) {
-                ReportGroup(slot);
+        const SlotMembers members = MembersOfSlots(table, c_.players);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (table[i].total > 0) {
+                ReportGroup(table[i], members[i]);
             }
         }
         out_.Close();
@@ -111,12 +120,10 @@ public:
     }
 
 private:
-    void ReportGroup(const GroupSlot& slot)
+    void ReportGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
     {
-        for (const auto& player : c_.players) {
-            if (player.group != slot.group) {
-                continue;
-            }
+        for (const PlayerRecord* member : members) {
+            const PlayerRecord& player = *member;
             const int points = QuotaPoints(player, c_.selection.sortBasis);
             if (out_.display()) {
                 const int row = out_.NextRow();

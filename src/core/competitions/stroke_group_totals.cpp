@@ -29,9 +29,9 @@ public:
             return success();
         }
         if (callaway_) {
-            ComputeCallaway(c_.players, c_.course);
+            ScoreCallawayRounds(c_.players, c_.course);
         } else {
-            ComputeHiddenHole(c_.players, c_.course, c_.settings);
+            ScoreHiddenHoleRounds(c_.players, c_.course, c_.settings);
         }
         c_.playersChanged = true;
 
@@ -45,9 +45,10 @@ public:
             return static_cast<int>(c_.gross() ? Rounded(player.grossScore) : Net(player));
         });
         SortGroupsAscending(table);
-        for (const auto& slot : table) {
-            if (slot.group > 0 && slot.total > 0) {
-                ReportGroup(slot);
+        const SlotMembers members = MembersOfSlots(table, c_.players);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (table[i].group > 0 && table[i].total > 0) {
+                ReportGroup(table[i], members[i]);
             }
         }
         out_.Close();
@@ -64,20 +65,17 @@ private:
         return Rounded(callaway_ ? player.callawayNet : player.hiddenNet);
     }
 
-    void ReportGroup(const GroupSlot& slot)
+    void ReportGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
     {
         int reduction = 0;
-        for (const auto& player : c_.players) {
-            if (player.group != slot.group) {
-                continue;
-            }
+        for (const PlayerRecord* player : members) {
             if (callaway_) {
-                reduction += player.doubleParReduction;
+                reduction += player->doubleParReduction;
             }
             if (out_.display()) {
-                ShowMember(player);
+                ShowMember(*player);
             } else {
-                PrintMember(player);
+                PrintMember(*player);
             }
         }
         const std::string total = FormatNumberField(slot.total, 3);

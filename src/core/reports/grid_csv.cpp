@@ -11,9 +11,15 @@ namespace {
 
 using Cells = DisplayGrid::Cells;
 
+bool NeedsQuotes(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void AppendField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(text)) {
         out += text;
         return;
     }
@@ -27,29 +33,53 @@ void AppendField(std::string& out, std::string_view text)
     out += '"';
 }
 
-template <class Fields>
-void AppendRecord(std::string& out, const Fields& fields)
+// A grid cell as a field, converted to UTF-8 as it is written. The characters that call for quotes
+// are ASCII, the same in both encodings, so the Windows-1252 text decides.
+void AppendCellField(std::string& out, std::string_view cp1252)
+{
+    if (NeedsQuotes(cp1252)) {
+        AppendField(out, Cp1252ToUtf8(cp1252));
+    } else {
+        AppendCp1252AsUtf8(out, cp1252);
+    }
+}
+
+template <class Fields, class AppendOne>
+void AppendRecord(std::string& out, const Fields& fields, AppendOne appendOne)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
-        AppendField(out, fields[i]);
+        appendOne(out, fields[i]);
     }
     out += "\r\n";
 }
 
-template <class Convert>
-void AppendConverted(std::string& out, const Cells& cells, Convert convert)
+// A row of cells, each through `text` (the cell as it is, or trimmed).
+template <class Text>
+void AppendCells(std::string& out, const Cells& cells, Text text)
 {
-    std::array<std::string, kGridColumns> converted;
-    std::transform(cells.begin(), cells.end(), converted.begin(), convert);
-    AppendRecord(out, converted);
+    AppendRecord(out, cells,
+                 [&](std::string& to, const std::string& cell) { AppendCellField(to, text(cell)); });
+}
+
+std::string_view AsItIs(std::string_view cell)
+{
+    return cell;
 }
 
 bool HoldsText(const Cells& cells)
 {
     return std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); });
+}
+
+// Room for the whole text, so that it is not moved as it grows.
+std::string Reserved(int lastRow)
+{
+    std::string csv;
+    csv.reserve(static_cast<std::size_t>(lastRow + 2) * 64);
+    return csv;
 }
 
 }  // namespace
@@ -64,7 +94,7 @@ std::string CsvField(std::string_view text)
 std::string CsvRecord(std::span<const std::string> fields)
 {
     std::string record;
-    AppendRecord(record, fields);
+    AppendRecord(record, fields, AppendField);
     return record;
 }
 
@@ -75,27 +105,26 @@ std::string TrimmedCell(std::string_view cp1252)
 
 std::string GridCsvFile(const DisplayGrid& grid)
 {
-    const auto trimmed = [](const std::string& cell) { return TrimmedCell(cell); };
+    const int last = grid.LastUsedRow();
+    std::string csv = Reserved(last);
+    csv += "\xEF\xBB\xBF";
     Cells caption;
     caption[0] = grid.caption();
-    std::string csv = "\xEF\xBB\xBF";
-    AppendConverted(csv, caption, trimmed);
-    const int last = grid.LastUsedRow();
+    AppendCells(csv, caption, TrimBlanks);
     for (int row = 0; row <= last; ++row) {
-        AppendConverted(csv, grid.Row(row), trimmed);
+        AppendCells(csv, grid.Row(row), TrimBlanks);
     }
     return csv;
 }
 
 std::string GridCsvListing(const DisplayGrid& grid)
 {
-    const auto utf8 = [](const std::string& cell) { return Cp1252ToUtf8(cell); };
-    std::string csv;
-    AppendConverted(csv, grid.Row(0), utf8);
     const int last = grid.LastUsedRow();
+    std::string csv = Reserved(last);
+    AppendCells(csv, grid.Row(0), AsItIs);
     for (int row = 1; row <= last; ++row) {
         if (HoldsText(grid.Row(row))) {
-            AppendConverted(csv, grid.Row(row), utf8);
+            AppendCells(csv, grid.Row(row), AsItIs);
         }
     }
     return csv;

@@ -10,18 +10,23 @@ namespace {
 
 void AppendString(std::string& out, std::string_view cp1252)
 {
+    // The text goes out in pieces between the bytes that need an escape; a piece is converted as a
+    // whole (its plain ASCII copied in one go).
     std::array<char, 6> buffer{};
     out += '"';
-    for (const char c : cp1252) {
-        const auto byte = static_cast<unsigned char>(c);
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
         if (byte >= 0x80) {
-            AppendCp1252AsUtf8(out, std::string_view(&c, 1));  // never a character to escape
-        } else if (const std::string_view escape = JsonEscape(byte, buffer); !escape.empty()) {
+            continue;  // never a character to escape
+        }
+        if (const std::string_view escape = JsonEscape(byte, buffer); !escape.empty()) {
+            AppendCp1252AsUtf8(out, cp1252.substr(piece, i - piece));
             out += escape;
-        } else {
-            out += c;
+            piece = i + 1;
         }
     }
+    AppendCp1252AsUtf8(out, cp1252.substr(piece));
     out += '"';
 }
 

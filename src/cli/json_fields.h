@@ -52,7 +52,7 @@ private:
             json_.Number(field);
         } else if constexpr (std::is_arithmetic_v<T>) {
             json_.Integer(field);
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (RecordText<T>) {
             scratch_.clear();
             AppendCp1252AsUtf8(scratch_, field);
             json_.String(scratch_);

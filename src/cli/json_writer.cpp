@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/json_number.h"
 #include "core/common/json_escape.h"
 
 namespace quorvel::cli {
@@ -184,19 +184,21 @@ void JsonWriter::Integers(std::span<const std::int16_t> values)
     EndArray();
 }
 
-void JsonWriter::ShortestOf(double nearest)
+bool JsonWriter::WholeNumber(double nearest)
 {
     if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
         Integer(static_cast<std::int64_t>(nearest));
-        return;
+        return true;
     }
+    return false;
+}
+
+void JsonWriter::Fraction(double nearest, Decimal shortest)
+{
     BeforeValue();
-    // The JSON library's own printing of a Double (its Grisu2 digits, which are not always the
-    // shortest, and its choice between fixed and exponent forms), so the document reads as the
-    // library would have printed it.
-    constexpr std::size_t kDigits = 64;
+    constexpr std::size_t kDigits = 32;
     char* at = Room(kDigits);
-    used_ = static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + kDigits, nearest) - text_.data());
+    used_ = static_cast<std::size_t>(LibraryNumberText(at, nearest, shortest) - text_.data());
 }
 
 void JsonWriter::Number(double value)
@@ -206,7 +208,9 @@ void JsonWriter::Number(double value)
         Put("null");
         return;
     }
-    ShortestOf(value);  // a Double's shortest decimal reads back as the Double itself
+    if (!WholeNumber(value)) {
+        Fraction(value, ShortestDecimal(value));  // a Double's shortest decimal reads back as itself
+    }
 }
 
 void JsonWriter::Number(float value)
@@ -216,11 +220,18 @@ void JsonWriter::Number(float value)
         return;
     }
     // The Double nearest to the Single's shortest decimal: 12.7 for the Single nearest 12.7.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const Decimal shortest = ShortestDecimal(value);
     double nearest = 0;
-    std::from_chars(text, end, nearest);
-    ShortestOf(nearest);
+    if (const auto fast = NearestDouble(shortest)) {
+        nearest = std::copysign(*fast, static_cast<double>(value));
+    } else {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        std::from_chars(text, end, nearest);
+    }
+    if (!WholeNumber(nearest)) {
+        Fraction(nearest, shortest);
+    }
 }
 
 void JsonWriter::String(std::string_view utf8)

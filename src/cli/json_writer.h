@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/json_number.h"
+
 namespace quorvel::cli {
 
 // Writes a JSON document straight into a text buffer, laid out as nlohmann::json's dump(2) lays out
@@ -47,7 +49,9 @@ private:
     void Break(bool separator);  // a line end and the indent of the level, after a comma if asked
     void NewLine();
     void Quoted(std::string_view utf8);
-    void ShortestOf(double nearest);
+    bool WholeNumber(double nearest);  // written as an integer when below 10^15
+    // The library's text of a Double that is not whole, the nearest to its shortest decimal `shortest`.
+    void Fraction(double nearest, Decimal shortest);
     void Put(char c) { text_[used_++] = c; }
     void Put(std::string_view text);
     char* Room(std::size_t bytes);  // where the next `bytes` bytes (at most) go

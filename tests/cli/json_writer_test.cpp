@@ -31,6 +31,28 @@ std::string WrittenString(std::string_view text)
     return std::string(json.Text());
 }
 
+// What the library prints for a Double, whole numbers below 10^15 as integers.
+std::string LibraryText(double nearest)
+{
+    if (!std::isfinite(nearest)) {
+        return "null";
+    }
+    if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
+        return nlohmann::json(static_cast<long long>(nearest)).dump();
+    }
+    return nlohmann::json(nearest).dump();
+}
+
+// The Double nearest to a finite Single's shortest decimal.
+double NearestToShortest(float single)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, single).ptr;
+    double nearest = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(text, end, nearest);
+    return nearest;
+}
+
 TEST(JsonWriter, NumbersAsTheShortestDecimalTheLibraryPrints)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -75,29 +97,32 @@ TEST(JsonWriter, NumbersAsTheShortestDecimalTheLibraryPrints)
 TEST(JsonWriter, NumbersMatchTheLibraryForRandomBitPatterns)
 {
     std::mt19937_64 random(20261223);
-    const auto expected = [](double nearest) {
-        if (!std::isfinite(nearest)) {
-            return std::string("null");
-        }
-        if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
-            return nlohmann::json(static_cast<long long>(nearest)).dump();
-        }
-        return nlohmann::json(nearest).dump();
-    };
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = random();
         double asDouble = 0;
         std::memcpy(&asDouble, &bits, sizeof asDouble);
-        ASSERT_EQ(Written(asDouble), expected(asDouble)) << bits;
+        ASSERT_EQ(Written(asDouble), LibraryText(asDouble)) << bits;
 
         const auto singleBits = static_cast<std::uint32_t>(bits >> 32);
         float single = 0;
         std::memcpy(&single, &singleBits, sizeof single);
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, single).ptr;
-        double nearest = std::numeric_limits<double>::quiet_NaN();
-        std::from_chars(text, end, nearest);
-        ASSERT_EQ(Written(single), expected(std::isfinite(single) ? nearest : single)) << singleBits;
+        ASSERT_EQ(Written(single), LibraryText(std::isfinite(single) ? NearestToShortest(single) : single))
+            << singleBits;
+    }
+}
+
+// The numbers of a competition are mostly decimals of a few digits (a differential of 12.7, a net of
+// 71.840625): drawn as digits × 10^power, as Doubles and as Singles, each as the library prints it.
+TEST(JsonWriter, ShortDecimalsMatchTheLibrary)
+{
+    std::mt19937_64 random(20261224);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t digits = random() % (i % 2 == 0 ? 1'000'000 : 1'000'000'000'000'000);
+        const int power = static_cast<int>(random() % 47) - 23;
+        const double value = (i % 3 == 0 ? -1.0 : 1.0) * static_cast<double>(digits) * std::pow(10.0, power);
+        ASSERT_EQ(Written(value), LibraryText(value)) << digits << "e" << power;
+        const auto single = static_cast<float>(value);
+        ASSERT_EQ(Written(single), LibraryText(NearestToShortest(single))) << digits << "e" << power;
     }
 }
 

@@ -145,6 +145,39 @@ TEST(RecordFile, LargeFileReadsWholeAndByRecordAlike)
     EXPECT_EQ(ReadBytes(folder / "BIG.REC"), content);
 }
 
+// A file of some ten megabytes is read and decoded by several threads at once, each into its own
+// share of the records: every record must land in its place, whole, and the bytes after the last one
+// stay the trailing bytes.
+TEST(RecordFile, LargeFileReadAtOnceDecodesEveryRecordInItsPlace)
+{
+    TempFolder folder;
+    constexpr int kPlayers = 7919;  // a prime, so that no thread's share ends on a piece boundary
+    Bytes bytes;
+    bytes.reserve(kPlayers * kPlayerRecordLength + 2);
+    for (int i = 0; i < kPlayers; ++i) {
+        PlayerRecord player;
+        player.name = "PLAYER " + std::to_string(i);
+        player.group = static_cast<std::int16_t>(i % 97);
+        player.holeScore[17] = static_cast<std::int16_t>(i);
+        player.histDate[19] = std::to_string(i);
+        player.raw[1340] = static_cast<std::uint8_t>(i);  // a reserved byte
+        const Bytes record = player.Encode();
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    bytes.insert(bytes.end(), {7, 9});
+    WriteBytes(folder / "BIG.REC", bytes);
+
+    const auto all = CompetitionFile(folder / "BIG.REC").ReadAll();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->records.size(), static_cast<std::size_t>(kPlayers));
+    EXPECT_EQ(all->trailing, (Bytes{7, 9}));
+    for (int i = 0; i < kPlayers; ++i) {
+        const Bytes again = all->records[static_cast<std::size_t>(i)].Encode();
+        ASSERT_TRUE(std::equal(again.begin(), again.end(), bytes.begin() + i * kPlayerRecordLength))
+            << "record " << i + 1;
+    }
+}
+
 TEST(RecordFile, TypedFileKeepsTrailingBytesThroughReadAllAndWriteAll)
 {
     TempFolder folder;

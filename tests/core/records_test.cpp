@@ -43,6 +43,25 @@ TEST(RecordLayout, FieldTablesAreOrderedAndFitTheirRecords)
     ExpectFieldTableSound<SettingsRecord>(kSettingsRecordLength);
 }
 
+// A player's record holds only the bytes its fields do not: each byte of the record must be one or the
+// other, or a write would lose it.
+TEST(PlayerRecordLayout, EveryByteIsAFieldOrKept)
+{
+    std::vector<bool> held(kPlayerRecordLength, false);
+    PlayerRecord record;
+    PlayerRecord::VisitFields(
+        record, [&](std::string_view, std::size_t offset, const auto& field, std::size_t width) {
+            std::fill_n(held.begin() + static_cast<std::ptrdiff_t>(offset), layout::FieldBytes(field, width),
+                        true);
+        });
+    for (const auto& span : PlayerRecord::kKeptSpans) {
+        std::fill_n(held.begin() + static_cast<std::ptrdiff_t>(span.offset), span.length, true);
+    }
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_TRUE(held[i]) << "byte " << i << " is neither a field nor kept";
+    }
+}
+
 TEST(PlayerRecordLayout, KnownValuesReadFieldForFieldAndWriteBackByteForByte)
 {
     const Bytes bytes = ReadBytes(TestData("known-values-player.rec"));

@@ -61,12 +61,16 @@ TEST(ReportResultsTest, NoReportWritesAFieldBeforeTheResults)
             for (const auto output : {OutputMode::Print, OutputMode::Display}) {
                 auto league = kind.league();
                 league.players = AsRead(league.players);
+                std::vector<Bytes> before;
+                for (const auto& player : league.players) {
+                    before.push_back(player.Encode());
+                }
                 const auto run = test::RunSelection(league, {kind.type, kind.group, basis, output});
                 ASSERT_TRUE(run->status.ok()) << kind.name;
-                for (const auto& player : league.players) {
-                    const Bytes now = player.Encode();
-                    EXPECT_EQ(std::memcmp(now.data(), player.raw.data(), kFirstResultOffset), 0)
-                        << kind.name << " changed " << player.name;
+                for (std::size_t i = 0; i < league.players.size(); ++i) {
+                    const Bytes now = league.players[i].Encode();
+                    EXPECT_EQ(std::memcmp(now.data(), before[i].data(), kFirstResultOffset), 0)
+                        << kind.name << " changed " << league.players[i].name;
                 }
             }
         }

@@ -20,9 +20,9 @@ bool ResultsChanged(const PlayerRecord& player)
                 changed = true;  // too wide to compare here: written back
                 return;
             }
-            std::memcpy(encoded.data(), player.raw.data() + offset, size);
+            std::memcpy(encoded.data(), player.raw.At(offset), size);
             layout::EncodeField(encoded.data(), field, width);
-            changed = std::memcmp(encoded.data(), player.raw.data() + offset, size) != 0;
+            changed = std::memcmp(encoded.data(), player.raw.At(offset), size) != 0;
         });
     return changed;
 }

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <thread>
 #include <utility>
+#include <vector>
 
-#include "core/common/huge_pages.h"
+#include "core/common/large_buffer.h"
 #include "core/data/file_change.h"
 #include "core/data/file_errors.h"
 #include "core/data/file_steps.h"
@@ -104,6 +107,7 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
     Bytes content;
     content.reserve(static_cast<std::size_t>(info.st_size));
     AdviseHugePages(content.data(), content.capacity());
+    PopulateInParallel(content.data(), content.capacity());
     content.resize(static_cast<std::size_t>(info.st_size));
     if (const int err = ReadInto(fd.get(), content, 0); err != 0) {
         return ReadError(path, err);
@@ -121,14 +125,14 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
 }
 
 Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize,
-                        const std::function<void(std::span<const std::uint8_t>)>& take)
+                        const std::function<void(std::span<const std::uint8_t>)>& take, std::uint64_t from)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         return errno == ENOENT ? success() : Status(ReadError(path, errno));
     }
     Bytes piece;
-    for (off_t offset = 0;; offset += static_cast<off_t>(piece.size())) {
+    for (auto offset = static_cast<off_t>(from);; offset += static_cast<off_t>(piece.size())) {
         piece.resize(pieceSize);
         if (const int err = ReadInto(fd.get(), piece, offset); err != 0) {
             return ReadError(path, err);
@@ -141,6 +145,51 @@ Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize
             return success();
         }
     }
+}
+
+Status ReadFileStartAtOnce(
+    const std::filesystem::path& path, std::uint64_t length, std::size_t pieceSize, unsigned parts,
+    const std::function<void(std::uint64_t offset, std::span<const std::uint8_t>)>& take)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return ReadError(path, errno);
+    }
+    const std::uint64_t pieces = (length + pieceSize - 1) / pieceSize;
+    const std::uint64_t piecesAPart = (pieces + std::max(parts, 1U) - 1) / std::max(parts, 1U);
+    std::vector<int> errors(parts, 0);
+    {
+        std::vector<std::jthread> readers;
+        for (unsigned part = 0; part < parts; ++part) {
+            const std::uint64_t start = part * piecesAPart * pieceSize;
+            const std::uint64_t end = std::min(length, start + piecesAPart * pieceSize);
+            if (start >= end) {
+                break;
+            }
+            readers.emplace_back([&, part, start, end] {
+                Bytes piece;
+                for (std::uint64_t offset = start; offset < end; offset += pieceSize) {
+                    piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, end - offset)));
+                    const std::size_t wanted = piece.size();
+                    if (const int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset)); err != 0) {
+                        errors[part] = err;
+                        return;
+                    }
+                    if (piece.size() < wanted) {
+                        errors[part] = EIO;  // the file was cut meanwhile
+                        return;
+                    }
+                    take(offset, piece);
+                }
+            });
+        }
+    }
+    for (const int err : errors) {
+        if (err != 0) {
+            return ReadError(path, err);
+        }
+    }
+    return success();
 }
 
 Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length)

@@ -29,11 +29,20 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
 // The whole content of a file, read into one buffer of the file's size; a missing file reads as empty.
 Result<Bytes> ReadWholeFile(const std::filesystem::path& path);
 
-// Reads the file once from start to end in pieces of `pieceSize` bytes, handing each to `take`; only
-// the last piece is shorter. A command that decodes every record of a large file needs no buffer of
-// the whole file that way. A missing file has no pieces.
+// Reads the file once from `from` to its end in pieces of `pieceSize` bytes, handing each to `take`;
+// only the last piece is shorter. A command that decodes every record of a large file needs no buffer
+// of the whole file that way. A missing file has no pieces.
 Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize,
-                        const std::function<void(std::span<const std::uint8_t>)>& take);
+                        const std::function<void(std::span<const std::uint8_t>)>& take,
+                        std::uint64_t from = 0);
+
+// Reads the file's first `length` bytes in `parts` ranges at once, one thread each, every range in
+// pieces of `pieceSize` bytes (a multiple of which starts each range); `take` gets each piece with its
+// offset in the file, called from the threads at once. For the records of a large file, which take
+// longer to decode than to read. A file shorter than `length` fails: it changed while it was read.
+Status ReadFileStartAtOnce(
+    const std::filesystem::path& path, std::uint64_t length, std::size_t pieceSize, unsigned parts,
+    const std::function<void(std::uint64_t offset, std::span<const std::uint8_t>)>& take);
 
 // `length` bytes from `offset` (fewer where the file ends before; none for a missing file): one record
 // of a file without reading the rest.

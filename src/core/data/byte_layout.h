@@ -17,6 +17,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/data/fixed_text.h"
+#include "core/data/kept_bytes.h"
+
 namespace quorvel {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -103,14 +106,14 @@ void DecodeField(const std::uint8_t* at, T& field, std::size_t textWidth)
         field = CharCode<T>::Decode(static_cast<char>(*at));
     } else if constexpr (std::is_arithmetic_v<T>) {
         field = ReadScalar<T>(at);
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (RecordText<T>) {
         field.assign(TextView(at, textWidth));  // into the text's own storage, no new string
     } else if constexpr (std::is_arithmetic_v<typename T::value_type> &&
                          std::endian::native == std::endian::little) {
         std::memcpy(field.data(), at, field.size() * sizeof(typename T::value_type));  // as it lies on disk
     } else {
         using Element = typename T::value_type;
-        const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
+        const std::size_t step = RecordText<Element> ? textWidth : sizeof(Element);
         for (std::size_t i = 0; i < field.size(); ++i) {
             DecodeField(at + i * step, field[i], textWidth);
         }
@@ -127,7 +130,7 @@ void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
         }
     } else if constexpr (std::is_arithmetic_v<T>) {
         WriteScalar<T>(at, field);
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (RecordText<T>) {
         // Bytes that already read back as this text stay as they are, so an unchanged field keeps
         // whatever padding the file had.
         if (TextView(at, textWidth) != field) {
@@ -138,7 +141,7 @@ void EncodeField(std::uint8_t* at, const T& field, std::size_t textWidth)
         std::memcpy(at, field.data(), field.size() * sizeof(typename T::value_type));
     } else {
         using Element = typename T::value_type;
-        const std::size_t step = std::is_same_v<Element, std::string> ? textWidth : sizeof(Element);
+        const std::size_t step = RecordText<Element> ? textWidth : sizeof(Element);
         for (std::size_t i = 0; i < field.size(); ++i) {
             EncodeField(at + i * step, field[i], textWidth);
         }
@@ -153,31 +156,24 @@ std::size_t FieldBytes(const T& field, std::size_t textWidth)
         return 1;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return sizeof(T);
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (RecordText<T>) {
         return textWidth;
     } else {
         using Element = typename T::value_type;
-        return field.size() * (std::is_same_v<Element, std::string> ? textWidth : sizeof(Element));
+        return field.size() * (RecordText<Element> ? textWidth : sizeof(Element));
     }
 }
 
-// Decode every named field of a record from its raw bytes (which the record keeps, so that the
-// reserved areas are written back as they were read).
-template <class Rec>
-void DecodeAll(Rec& record)
-{
-    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
-        DecodeField(record.raw.data() + offset, field, width);
-    });
-}
-
 // Decode a record from the record-length bytes at `bytes` into an existing record, whose texts keep
-// their storage: a command that looks at every record of a file in turn decodes them all into one.
+// their storage: a command that looks at every record of a file in turn decodes them all into one. The
+// record keeps the bytes its fields do not hold (its `raw`), so that they are written back as read.
 template <class Rec>
 void DecodeFrom(Rec& record, const std::uint8_t* bytes)
 {
-    std::memcpy(record.raw.data(), bytes, record.raw.size());
-    DecodeAll(record);
+    KeepFrom(record.raw, bytes);
+    Rec::VisitFields(record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
+        DecodeField(bytes + offset, field, width);
+    });
 }
 
 // Some of a record type's fields, chosen by name from its field table, for a reader that needs only
@@ -215,11 +211,11 @@ private:
     std::uint64_t picked_ = 0;  // bit i: the table's field i
 };
 
-// Encode a record into the record-length bytes at `out`: its raw bytes with every named field over them.
+// Encode a record into the record-length bytes at `out`: its kept bytes with every named field over them.
 template <class Rec>
 void EncodeInto(const Rec& record, std::uint8_t* out)
 {
-    std::copy(record.raw.begin(), record.raw.end(), out);
+    RestoreInto(record.raw, out);
     Rec::VisitFields(record, [&](std::string_view, std::size_t offset, const auto& field, std::size_t width) {
         EncodeField(out + offset, field, width);
     });
@@ -228,7 +224,7 @@ void EncodeInto(const Rec& record, std::uint8_t* out)
 template <class Rec>
 Bytes EncodeAll(const Rec& record)
 {
-    Bytes out(record.raw.size());
+    Bytes out(RecordLengthOf(record.raw));
     EncodeInto(record, out.data());
     return out;
 }

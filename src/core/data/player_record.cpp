@@ -23,22 +23,22 @@ Bytes PlayerRecord::Encode() const
 
 void ClearPlayerRecord(PlayerRecord& record)
 {
-    record.raw.fill(0);
-    layout::WriteText(record.raw.data() + 1336, 8, "");  // the reserved text is kept as spaces
+    std::array<std::uint8_t, kPlayerRecordLength> cleared{};
+    layout::WriteText(cleared.data() + 1336, 8, "");  // the reserved text is kept as spaces
     PlayerRecord::VisitFields(
         record, [&](std::string_view, std::size_t offset, auto& field, std::size_t width) {
             using T = std::decay_t<decltype(field)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                layout::WriteText(record.raw.data() + offset, width, "");
+            if constexpr (RecordText<T>) {
+                layout::WriteText(cleared.data() + offset, width, "");
             } else if constexpr (!std::is_arithmetic_v<T>) {
-                if constexpr (std::is_same_v<typename T::value_type, std::string>) {
+                if constexpr (RecordText<typename T::value_type>) {
                     for (std::size_t i = 0; i < field.size(); ++i) {
-                        layout::WriteText(record.raw.data() + offset + i * width, width, "");
+                        layout::WriteText(cleared.data() + offset + i * width, width, "");
                     }
                 }
             }
         });
-    layout::DecodeAll(record);
+    layout::DecodeFrom(record, cleared.data());
 }
 
 }  // namespace quorvel

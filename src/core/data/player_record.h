@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/byte_layout.h"
+#include "core/data/fixed_text.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ struct PlayerRecord {
     double netScore = 0;
     HistoryInts histScore{};
     std::array<float, kHistoryGames> histDiff{};
-    std::array<std::string, kHistoryGames> histDate;  // text 8 each, MM-DD-YY
+    std::array<FixedText<8>, kHistoryGames> histDate;  // text 8 each, MM-DD-YY
     HistoryInts histPutts{};
     std::int16_t putts = 0;
     HistoryInts histSandSaves{};
@@ -68,8 +69,17 @@ struct PlayerRecord {
     std::int16_t matchPointsGross = 0;
     std::int16_t matchPointsNet = 0;
 
-    // The record's bytes as last read (or as cleared); the reserved areas are written back from here.
-    std::array<std::uint8_t, kPlayerRecordLength> raw{};
+    // Of the record's bytes as last read (or as cleared), those the fields above do not hold: the texts
+    // as they lay on disk, the reserved areas (the low index of the handicap rules among them) and the
+    // results, which a report compares with what it works out. The reserved areas are written back from
+    // here; every other byte is a number field.
+    static constexpr auto kKeptSpans = std::to_array<layout::ByteSpan>({
+        {0, 28},     // name and inPlay
+        {40, 2},     // reserved
+        {252, 160},  // histDate
+        {1282, 64},  // the results (from hiddenHcp) and the reserved areas among and after them
+    });
+    layout::KeptBytes<kPlayerRecordLength, kKeptSpans> raw;
 
     PlayerRecord();  // a cleared record, as ClearPlayerRecord leaves it
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <thread>
 #include <vector>
 
-#include "core/common/huge_pages.h"
+#include "core/common/large_buffer.h"
 #include "core/common/result.h"
 #include "core/data/atomic_file.h"
 #include "core/data/byte_layout.h"
@@ -80,22 +82,44 @@ public:
     };
 
     // Every record, decoded from one read of the file. The file is read in pieces of whole records, so
-    // that only the decoded records are held, not the file's bytes besides.
+    // that only the decoded records are held, not the file's bytes besides. A large file is read and
+    // decoded by several threads at once, each into its own share of the records.
     Result<All> ReadAll() const
     {
-        constexpr std::size_t kRecordsAPiece = 256;
         All all;
         const auto expected = static_cast<std::size_t>(file_.Count());
         all.records.reserve(expected);
         AdviseHugePages(all.records.data(), expected * sizeof(Rec));
-        auto read =
-            ReadFileInPieces(file_.path(), kRecordsAPiece * Length, [&](std::span<const std::uint8_t> piece) {
+        PopulateInParallel(all.records.data(), expected * sizeof(Rec));
+        const unsigned threads = ThreadsToDecode(expected);
+        if constexpr (requires { typename Rec::Undecoded; }) {
+            if (threads > 1) {
+                all.records.resize(expected, Rec(typename Rec::Undecoded{}));
+                auto read =
+                    ReadFileStartAtOnce(file_.path(), expected * Length, kRecordsAPiece * Length, threads,
+                                        [&](std::uint64_t offset, std::span<const std::uint8_t> piece) {
+                                            Rec* record = all.records.data() + offset / Length;
+                                            for (std::size_t at = 0; at < piece.size(); at += Length) {
+                                                layout::DecodeFrom(*record++, piece.data() + at);
+                                            }
+                                        });
+                if (!read) {
+                    return read.error();
+                }
+            }
+        }
+        // The records from where the threads stopped (all of a small file), and the bytes after them.
+        const std::size_t first = all.records.size();
+        auto read = ReadFileInPieces(
+            file_.path(), kRecordsAPiece * Length,
+            [&](std::span<const std::uint8_t> piece) {
                 const std::size_t whole = piece.size() / Length;
                 for (std::size_t i = 0; i < whole; ++i) {
                     DecodeInPlace(all.records, piece.data() + i * Length);
                 }
                 all.trailing.assign(piece.begin() + static_cast<std::ptrdiff_t>(whole * Length), piece.end());
-            });
+            },
+            first * Length);
         if (!read) {
             return read.error();
         }
@@ -118,6 +142,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t kRecordsAPiece = 256;
+
+    // Threads to read and decode a file of `records` records: one for every few megabytes, up to eight.
+    static unsigned ThreadsToDecode(std::size_t records)
+    {
+        constexpr std::size_t kLeastAThread = 4 * 1024 * 1024;
+        const std::size_t wanted = records * Length / kLeastAThread;
+        return static_cast<unsigned>(
+            std::min<std::size_t>({wanted, 8, std::max(1U, std::thread::hardware_concurrency())}));
+    }
+
     // Decodes the record at `bytes` straight into a new last element, without a record in between
     // where the type allows it.
     static void DecodeInPlace(std::vector<Rec>& records, const std::uint8_t* bytes)

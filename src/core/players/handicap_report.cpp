@@ -20,7 +20,7 @@ const std::string kIndent(5, ' ');
 // corrected to 0) prints no differential.
 std::string GameText(const PlayerRecord& player, std::size_t k, const std::vector<int>& marked)
 {
-    std::string date = player.histDate[k].substr(0, 8);
+    std::string date = player.histDate[k];
     date.resize(8, ' ');
     const float differential = player.histScore[k] > 0 ? player.histDiff[k] : 0.0F;
     const bool counts = std::find(marked.begin(), marked.end(), static_cast<int>(k)) != marked.end();

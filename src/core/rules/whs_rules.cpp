@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kLowIndexOffset = 1308;
 constexpr std::size_t kLowIndexDateOffset = 1336;
 constexpr std::size_t kHistoryDateWidth = 8;
+// The low index lies in the reserved bytes the record keeps.
+static_assert(decltype(PlayerRecord::raw)::Holds(kLowIndexOffset, sizeof(float)) &&
+              decltype(PlayerRecord::raw)::Holds(kLowIndexDateOffset, kHistoryDateWidth));
 constexpr int kCapScores = 20;
 constexpr int kLowIndexDays = 365;
 constexpr long kHalfTenths = 5;  // half a stroke of PCC, in tenths
@@ -397,17 +400,17 @@ int ExceptionalScoreReductionTenths(const TenthsFraction& differential, float in
 
 std::optional<LowIndex> LowIndexOf(const PlayerRecord& player)
 {
-    const std::string date = layout::ReadText(player.raw.data() + kLowIndexDateOffset, kHistoryDateWidth);
+    const std::string date = layout::ReadText(player.raw.At(kLowIndexDateOffset), kHistoryDateWidth);
     if (date.empty()) {
         return std::nullopt;
     }
-    return LowIndex{layout::ReadScalar<float>(player.raw.data() + kLowIndexOffset), date};
+    return LowIndex{layout::ReadScalar<float>(player.raw.At(kLowIndexOffset)), date};
 }
 
 void SetLowIndex(PlayerRecord& player, const LowIndex& low)
 {
-    layout::WriteScalar<float>(player.raw.data() + kLowIndexOffset, low.index);
-    layout::WriteText(player.raw.data() + kLowIndexDateOffset, kHistoryDateWidth, low.date);
+    layout::WriteScalar<float>(player.raw.At(kLowIndexOffset), low.index);
+    layout::WriteText(player.raw.At(kLowIndexDateOffset), kHistoryDateWidth, low.date);
 }
 
 std::optional<int> DaysSince(const std::string& historyDate, const CalendarDate& day)

@@ -1,6 +1,7 @@
 #include "core/season/season_action.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <type_traits>
@@ -167,10 +168,12 @@ std::optional<Bytes> ChangedPlayers(Bytes bytes, const SeasonChange& change)
     const std::size_t whole = bytes.size() / kPlayerRecordLength;
     for (std::size_t i = 0; i < whole; ++i) {
         std::uint8_t* at = bytes.data() + i * kPlayerRecordLength;
+        std::array<std::uint8_t, kPlayerRecordLength> before;
+        std::copy_n(at, before.size(), before.begin());
         PlayerRecord player = PlayerRecord::Decode(at);
         ApplySeasonChange(player, change);
         layout::EncodeInto(player, at);
-        changed = changed || !std::equal(player.raw.begin(), player.raw.end(), at);
+        changed = changed || !std::equal(before.begin(), before.end(), at);
     }
     if (!changed) {
         return std::nullopt;

@@ -1,0 +1,67 @@
+#include "core/common/large_buffer.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+
+}  // namespace
+
+void AdviseHugePages(const void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
+    if (data != nullptr && last > first) {
+        // Advice only: where it is refused the buffer works as before.
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+void PopulateInParallel(void* data, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kLeastPerThread = 8 * 1024 * 1024;
+    constexpr unsigned kMostThreads = 8;
+    const unsigned threads =
+        std::min<unsigned>({kMostThreads, std::max(1U, std::thread::hardware_concurrency()),
+                            static_cast<unsigned>(bytes / kLeastPerThread)});
+    if (data == nullptr || threads < 2) {
+        return;
+    }
+    // Whole pages inside the buffer, cut at huge-page boundaries so that no two threads share one.
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
+    if (last <= first) {
+        return;
+    }
+    const std::uintptr_t share = ((last - first) / threads + kHugePage - 1) & ~(kHugePage - 1);
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (std::uintptr_t from = first; from < last; from += share) {
+        const std::uintptr_t to = std::min(last, from + share);
+        // Populating only backs the pages; it neither reads nor writes what they hold. A refusal (an
+        // older system) leaves the pages to be backed on first touch.
+        workers.emplace_back(
+            [from, to] { ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+}  // namespace quorvel

@@ -7,7 +7,7 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/report_files.h"
-#include "core/common/cp1252.h"
+#include "cli/standard_output.h"
 #include "core/competitions/report_keys.h"
 #include "core/competitions/report_runner.h"
 #include "core/reports/grid_csv.h"
@@ -86,7 +86,7 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
         return;
     }
     if (selection.output == OutputMode::Print) {
-        std::cout << Cp1252ToUtf8(printer.Text());
+        WriteOutRecordText(printer.Text());
     } else if (options.files.any()) {
         SaveGridFiles(context, options.files, *run->grid);
     } else if (options.csv) {

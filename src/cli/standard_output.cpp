@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/common/cp1252.h"
+
 namespace quorvel::cli {
 namespace {
 
@@ -24,6 +26,18 @@ void WriteOut(std::string_view text)
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
         NoteOutputError();
+    }
+}
+
+void WriteOutRecordText(std::string_view cp1252)
+{
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    std::string block;
+    block.reserve(2 * kBlockBytes);  // room for a block that is all accented letters
+    for (std::size_t start = 0; start < cp1252.size(); start += kBlockBytes) {
+        block.clear();
+        AppendCp1252AsUtf8(block, cp1252.substr(start, kBlockBytes));
+        WriteOut(block);
     }
 }
 

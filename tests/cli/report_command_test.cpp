@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
+#include "core/common/cp1252.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
 #include "golden.h"
 #include "league_fixture.h"
+#include "report_run.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -86,6 +88,27 @@ TEST_F(ReportCommandTest, NamesLeaveAsUtf8AndCsvQuotesWhatItMust)
     EXPECT_EQ(csv.out, "GR,NT,PLAYER,GR,HC,NT\r\n 1,,\" JOS\xC3\x89 \"\"JO\"\", SR\",72,0,72\r\n");
     const auto print = test::RunCli(other.path(), {"report", "LEAGUE.REC", "--competition", "standard"});
     EXPECT_NE(print.out.find("    1      JOS\xC3\x89 \"JO\", SR\n"), std::string::npos) << print.out;
+}
+
+TEST_F(ReportCommandTest, PrintedTextOfManyBlocksLeavesWhole)
+{
+    // Some 160 kilobytes of listing, every name with a letter that UTF-8 writes in two bytes: the
+    // command converts and writes the text a block at a time, and the blocks must join up exactly.
+    test::LeagueFixture league;
+    for (int i = 1; i <= 1500; ++i) {
+        league.AddPlayer(
+            "\xC9LISE " + std::to_string(i), 1 + i % 5, i % 30,
+            test::Relative(league.course, {i % 3, 1, 0, 0, 1, 0, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}));
+    }
+    test::TempFolder other;
+    league.WriteTo(other.path());
+    const auto print = test::RunCli(
+        other.path(), {"--today", "2026-12-22", "report", "LEAGUE.REC", "--competition", "standard"});
+    ASSERT_EQ(print.exitCode, 0) << print.err;
+    const auto inMemory = test::RunSelection(
+        league, {CompType::Standard, GroupMethod::Individual, SortBasis::Gross, OutputMode::Print});
+    ASSERT_GT(inMemory->printer.Text().size(), 2u * 64 * 1024);  // more than two blocks
+    EXPECT_EQ(print.out, Cp1252ToUtf8(inMemory->printer.Text()));
 }
 
 TEST_F(ReportCommandTest, WritesTheResultsIntoTheRecords)

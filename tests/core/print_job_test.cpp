@@ -8,15 +8,27 @@
 namespace quorvel {
 namespace {
 
+// A piece as sent, with its own copy of the text (a printer's pieces are views of the line).
+struct SentPiece {
+    int column = 0;
+    std::string text;
+    bool bold = false;
+
+    bool operator==(const SentPiece&) const = default;
+};
+
 // Records what the job sends, bold included, over a text printer.
 class RecordingPrinter : public TextPrinter {
 public:
     void PrintLine(const std::vector<TextPiece>& pieces) override
     {
-        sent.push_back(pieces);
+        auto& line = sent.emplace_back();
+        for (const auto& piece : pieces) {
+            line.push_back({piece.column, std::string(piece.text), piece.bold});
+        }
         TextPrinter::PrintLine(pieces);
     }
-    std::vector<std::vector<TextPiece>> sent;
+    std::vector<std::vector<SentPiece>> sent;
 };
 
 TEST(TextPrinterTest, PlacesPiecesAtColumnsAndDropsTrailingBlanks)
@@ -86,6 +98,25 @@ TEST(PrintJobTest, BoldSwitchesCarryAcrossPiecesAndLines)
     EXPECT_FALSE(job.bold());
     job.SetPrintBold(1);
     EXPECT_TRUE(job.bold());
+}
+
+TEST(PrintLineTest, JoinsTextOfOneBoldStateIntoOnePiece)
+{
+    RecordingPrinter printer;
+    PrintJob job(printer);
+    ASSERT_TRUE(job.Begin());
+    PrintLine line;
+    line.Text("  ").Number(7, 3).Number(0, 2).Bold(true).Text(" ").Number(12, 3);
+    line.Bold(false).At(20, "X").Text("Y").FieldAt(0, "ANNE", 6).FieldAt(30, "ABCDEFGH", 3);
+    job.Print(line);
+    // Reused after Clear, the line starts empty with the job's bold state.
+    job.Print(line.Clear().Text("Z"));
+    const std::vector<std::vector<SentPiece>> expected = {
+        {{0, "    7  ", false}, {0, "  12", true}, {20, "XYANNE  ", false}, {30, "ABC", false}},
+        {{0, "Z", false}},
+    };
+    EXPECT_EQ(printer.sent, expected);
+    EXPECT_EQ(printer.Text(), "    7    12        XYANNE    ABC\nZ\n");
 }
 
 TEST(ProgramTitleTest, TitleLineInCapitalsWithDate)

@@ -101,8 +101,8 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
 
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
 {
-    // Plain ASCII, most of any report, is the same in both: it is copied in one piece. Whether a text
-    // is all ASCII is asked of all its bytes at once (their bits ORed), which compiles to wide steps.
+    // Plain ASCII, most of any report, is the same in both. Whether a text is all ASCII is asked of
+    // all its bytes at once (their bits ORed), which compiles to wide steps; such a text is copied whole.
     const unsigned bits = std::accumulate(cp1252.begin(), cp1252.end(), 0u, [](unsigned acc, char c) {
         return acc | static_cast<std::uint8_t>(c);
     });
@@ -110,17 +110,22 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
         out += cp1252;
         return;
     }
-    const auto firstHigh = std::find_if(cp1252.begin(), cp1252.end(),
-                                        [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
-    out.append(cp1252.begin(), firstHigh);
-    for (const char c : cp1252.substr(static_cast<std::size_t>(firstHigh - cp1252.begin()))) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte >= 0x80 && byte < 0xA0) {
+    // Else each run of ASCII is copied in one piece.
+    const auto isHigh = [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; };
+    for (auto next = cp1252.begin(); next != cp1252.end();) {
+        const auto high = std::find_if(next, cp1252.end(), isHigh);
+        out.append(next, high);
+        if (high == cp1252.end()) {
+            break;
+        }
+        const auto byte = static_cast<std::uint8_t>(*high);
+        if (byte < 0xA0) {
             const char32_t mapped = kHighControls[byte - 0x80];
             AppendUtf8(out, mapped != 0 ? mapped : byte);
         } else {
             AppendUtf8(out, byte);
         }
+        next = high + 1;
     }
 }
 

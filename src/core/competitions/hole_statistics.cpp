@@ -1,5 +1,6 @@
 #include "core/competitions/hole_statistics.h"
 
+#include "core/common/look_ahead.h"
 #include "core/common/rounding.h"
 
 namespace quorvel {
@@ -14,9 +15,10 @@ HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, c
 {
     HoleStatistics statistics;
     std::array<long, kHoles> sums{};
-    for (const auto& player : players) {
+    // In record order, but each record on memory pages of its own: asked for ahead as well.
+    const auto count = [&](const PlayerRecord& player) {
         if (player.grossScore <= 0) {
-            continue;
+            return;
         }
         ++statistics.players;
         for (std::size_t h = 0; h < sums.size(); ++h) {
@@ -30,7 +32,10 @@ HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, c
             statistics.birdies += toPar == -1 ? 1 : 0;
             statistics.eagles += toPar == -2 ? 1 : 0;
         }
-    }
+    };
+    VisitLookingAhead(
+        players, kRecordsAhead,
+        [](const PlayerRecord& player) { Prefetch(player.holeScore, player.grossScore); }, count);
     settings.holeAverage.fill(0);
     if (statistics.players > 0) {
         for (std::size_t h = 0; h < sums.size(); ++h) {

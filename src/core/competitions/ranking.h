@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/common/look_ahead.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
@@ -68,6 +69,16 @@ inline int HighestGroup(const std::vector<PlayerRecord>& players)
     return highest;
 }
 
+// Asks for what every listing reads of a ranked player's record: the name and the round's scores and
+// totals (see look_ahead.h).
+inline void PrefetchRound(const std::vector<PlayerRecord>& players, const RankingEntry& entry)
+{
+    if (!entry.empty()) {
+        const auto& player = players[static_cast<std::size_t>(entry.recordNo) - 1];
+        Prefetch(player.name, player.holeScore, player.grossScore, player.netScore);
+    }
+}
+
 // The ranking group by group, for the within-groups listings: for each group number from 1 to the
 // highest, that group's ranked players in ranking order, then the end of the group (also for a group
 // number without players). Players of group 0 or below are never reached.
@@ -100,6 +111,10 @@ void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& p
     for (int g = 1; g <= highest; ++g) {
         const auto group = static_cast<std::size_t>(g);
         for (std::size_t i = groupStart[group]; i < groupStart[group + 1]; ++i) {
+            // Ahead across the ends of groups, which hold only a few players each.
+            if (i + kRecordsAhead < entries.size()) {
+                PrefetchRound(players, entries[i + kRecordsAhead]);
+            }
             onPlayer(entries[i]);
         }
         onGroupEnd(g);
@@ -115,9 +130,9 @@ void WalkListing(const Ranking& ranking, const std::vector<PlayerRecord>& player
         WalkWithinGroups(ranking, players, onPlayer, onGroupEnd);
         return;
     }
-    for (const auto& entry : ranking) {
-        onPlayer(entry);
-    }
+    VisitLookingAhead(
+        ranking, kRecordsAhead, [&players](const RankingEntry& entry) { PrefetchRound(players, entry); },
+        onPlayer);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "core/competitions/season_report.h"
 
+#include <optional>
+
 #include "core/competitions/callaway.h"
 #include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
@@ -51,46 +53,58 @@ std::string Words(SeasonCompetition competition)
     return "";
 }
 
-// The figures above 0 of slots first..last, side by side (a round without a figure leaves no gap).
-std::string Figures(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int first,
-                    int last)
-{
-    std::string text;
-    for (int slot = first; slot <= last; ++slot) {
-        const int figure = SeasonRoundFigure(player, competition, basis, slot);
-        if (figure > 0) {
-            AppendNumberField(text, figure, 4);
+// The printed lines of the ranked players: the name line, then the figures of the stored rounds (on
+// one line or two, as the settings' round list wrap says) with the season sums.
+class SeasonLines {
+public:
+    SeasonLines(PrintJob& job, SeasonCompetition competition, SortBasis basis, int roundListWrap)
+        : job_(job), competition_(competition), basis_(basis), roundListWrap_(roundListWrap)
+    {
+    }
+
+    void Print(const PlayerRecord& player, const SeasonEntry& entry)
+    {
+        const bool gross = basis_ == SortBasis::Gross;
+        PrintLine& name = line_.Clear();
+        name.Bold(true).Text("  ").Number(entry.position, gross ? 3 : 7).FieldAt(12, player.name, kNameWidth);
+        name.Bold(false);
+        job_.PrintChecked(name);
+
+        PrintLine& figures = line_.Clear();
+        figures.At(10);
+        AddFigures(figures, player, 0, kFirstLineSlots - 1);
+        if (roundListWrap_ > 12) {
+            job_.PrintChecked(figures);
+            line_.Clear().At(10);
+            AddFigures(figures, player, kFirstLineSlots, kSeasonSlots - 1);
+        } else if (roundListWrap_ == 12) {
+            AddFigures(figures, player, kFirstLineSlots, kSeasonSlots - 1);
+        }
+        const int grossFigure = gross ? entry.value : entry.other;
+        const int netFigure = gross ? entry.other : entry.value;
+        // Bold stays on after this line; the next player's line starts in bold anyway.
+        figures.Bold(true).Text(" ").At(64).Number(grossFigure, 5).Number(netFigure, 6);
+        job_.PrintChecked(figures);
+    }
+
+private:
+    // The figures above 0 of slots first..last, side by side (a round without a figure leaves no gap).
+    void AddFigures(PrintLine& line, const PlayerRecord& player, int first, int last) const
+    {
+        for (int slot = first; slot <= last; ++slot) {
+            const int figure = SeasonRoundFigure(player, competition_, basis_, slot);
+            if (figure > 0) {
+                line.Number(figure, 4);
+            }
         }
     }
-    return text;
-}
 
-void PrintPlayer(PrintJob& job, const PlayerRecord& player, const SeasonEntry& entry,
-                 SeasonCompetition competition, SortBasis basis, int roundListWrap)
-{
-    const bool gross = basis == SortBasis::Gross;
-    PrintLine name;
-    name.Bold(true)
-        .Text("  " + FormatNumberField(entry.position, gross ? 3 : 7))
-        .At(12, NameField(player.name));
-    name.Bold(false);
-    job.PrintChecked(name);
-
-    PrintLine figures;
-    figures.At(10, Figures(player, competition, basis, 0, kFirstLineSlots - 1));
-    if (roundListWrap > 12) {
-        job.PrintChecked(figures);
-        figures = PrintLine();
-        figures.At(10, Figures(player, competition, basis, kFirstLineSlots, kSeasonSlots - 1));
-    } else if (roundListWrap == 12) {
-        figures.Text(Figures(player, competition, basis, kFirstLineSlots, kSeasonSlots - 1));
-    }
-    const int grossFigure = gross ? entry.value : entry.other;
-    const int netFigure = gross ? entry.other : entry.value;
-    // Bold stays on after this line; the next player's line starts in bold anyway.
-    figures.Bold(true).Text(" ").At(64, FormatNumberField(grossFigure, 5) + FormatNumberField(netFigure, 6));
-    job.PrintChecked(figures);
-}
+    PrintJob& job_;
+    SeasonCompetition competition_;
+    SortBasis basis_;
+    int roundListWrap_;
+    PrintLine line_;  // every printed line in turn, so its room is allocated once
+};
 
 }  // namespace
 
@@ -120,10 +134,14 @@ Status SeasonReport(ReportContext& context)
     }
     const SeasonRanking ranking = RankSeason(context.players, competition, context.selection.sortBasis);
     const bool gross = ranking.basis == SortBasis::Gross;
+    std::optional<SeasonLines> lines;
+    if (!out.display()) {
+        lines.emplace(out.job(), competition, ranking.basis, context.settings.roundListWrap);
+    }
     for (const auto& entry : ranking.entries) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
-        if (!out.display()) {
-            PrintPlayer(out.job(), player, entry, competition, ranking.basis, context.settings.roundListWrap);
+        if (lines) {
+            lines->Print(player, entry);
             continue;
         }
         const int row = out.NextRow();

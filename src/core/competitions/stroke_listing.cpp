@@ -137,15 +137,18 @@ private:
     void PrintPlayer(const PlayerRecord& player)
     {
         const Figures figures = FiguresOf(type_, player);
-        PrintLine first;
-        first.Bold(true).Text("  ").Number(position_, c_.gross() ? 3 : 7).At(12, NameField(player.name));
+        PrintLine& first = line_.Clear();
+        first.Bold(true)
+            .Text("  ")
+            .Number(position_, c_.gross() ? 3 : 7)
+            .FieldAt(12, player.name, kNameWidth);
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
             first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
         }
         out_.job().PrintChecked(first);
 
-        PrintLine second;
+        PrintLine& second = line_.Clear();
         second.Text("         ");
         int frontNine = 0;
         for (int h = 0; h < kHoles; ++h) {
@@ -157,7 +160,7 @@ private:
             }
         }
         second.Text(" ");
-        second.Bold(true).At(69, FormatNumberField(Rounded(player.grossScore), 3)).Text(" ");
+        second.Bold(true).At(69).Number(Rounded(player.grossScore), 3).Text(" ");
         second.Bold(false).Number(figures.hc, 2);
         second.Bold(true).Text(" ").Number(figures.net, 3);
         out_.job().PrintChecked(second);
@@ -205,6 +208,7 @@ private:
     CompType type_;
     ReportWriter out_{c_};
     int position_ = 0;
+    PrintLine line_;  // every printed line in turn, so its room is allocated once
 };
 
 }  // namespace

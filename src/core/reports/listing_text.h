@@ -26,8 +26,11 @@ inline std::string CellPosition(int position)
     return " " + DecimalText(position);
 }
 
+// The width of the record's name field.
+inline constexpr std::size_t kNameWidth = 27;
+
 // The record's name as its 27-character field holds it (blank padded), or its first `width` characters.
-inline std::string NameField(std::string_view name, std::size_t width = 27)
+inline std::string NameField(std::string_view name, std::size_t width = kNameWidth)
 {
     std::string field(name.substr(0, std::min(name.size(), width)));
     field.resize(width, ' ');

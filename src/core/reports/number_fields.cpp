@@ -47,10 +47,11 @@ void AppendNumberField(std::string& out, long value, int width)
     }
     DigitBuffer buffer;
     const std::string_view digits = Digits(buffer, value);
-    if (digits.size() < w) {
-        out.append(w - digits.size(), ' ');
-    }
-    out += digits;
+    // The field is laid out in place and added in one piece: the listings write some 600,000 of them.
+    const std::size_t blanks = digits.size() < w ? w - digits.size() : 0;
+    const std::size_t start = out.size();
+    out.resize(start + blanks + digits.size(), ' ');
+    digits.copy(out.data() + start + blanks, digits.size());
 }
 
 std::string FormatNumberField(long value, int width)

@@ -36,13 +36,10 @@ void PrintJob::PrintHeadings()
 
 void PrintJob::Print(const PrintLine& line)
 {
-    // The pieces of the last line are overwritten, so their texts keep the room they had.
-    pieces_.resize(line.pieces().size());
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const auto& piece = line.pieces()[i];
-        pieces_[i].column = piece.column;
-        pieces_[i].text.assign(line.TextOf(piece));
-        pieces_[i].bold = piece.bold.value_or(bold_);
+    // The pieces point into the line's text; the vector keeps its room from line to line.
+    pieces_.clear();
+    for (const auto& piece : line.pieces()) {
+        pieces_.push_back({piece.column, line.TextOf(piece), piece.bold.value_or(bold_)});
     }
     if (line.finalBold()) {
         bold_ = *line.finalBold();

@@ -53,7 +53,7 @@ public:
 
 private:
     Printer& printer_;
-    std::vector<TextPiece> pieces_;  // the line being printed
+    std::vector<TextPiece> pieces_;  // the line being printed, as views of its text
     std::vector<std::string> headings_;
     bool bold_ = false;
 };

@@ -12,9 +12,10 @@
 namespace quorvel {
 
 // One piece of a printed line: text (Windows-1252 bytes) starting at a character column, in bold or not.
+// The text is the line's own: a printer reads it while it prints the line and keeps no reference to it.
 struct TextPiece {
     int column = 0;  // 1 = the left margin; 0 = directly after the previous piece
-    std::string text;
+    std::string_view text;
     bool bold = false;
 };
 
@@ -44,7 +45,9 @@ public:
 };
 
 // A line under construction. Pieces take the bold state last switched on the line; before the first
-// switch they take the job's bold state at the moment the line is printed.
+// switch they take the job's bold state at the moment the line is printed. Text added directly after a
+// piece of the same bold state joins that piece, so a line of eighteen hole scores is one piece, not
+// eighteen, on its way to the printer.
 class PrintLine {
 public:
     // A piece's text is its part of the line's one text buffer.
@@ -58,29 +61,56 @@ public:
     PrintLine() = default;
     explicit PrintLine(std::string_view text) { Text(text); }
 
+    // Empties the line for the next one; the room it took stays, so a report that prints its lines
+    // through one PrintLine allocates that room once.
+    PrintLine& Clear()
+    {
+        text_.clear();
+        pieces_.clear();
+        bold_.reset();
+        return *this;
+    }
+
     PrintLine& Bold(bool on)
     {
         bold_ = on;
         return *this;
     }
     // Text directly after what the line already holds.
-    PrintLine& Text(std::string_view text) { return At(0, text); }
+    PrintLine& Text(std::string_view text)
+    {
+        ContinuePiece();
+        return Add(text);
+    }
     // A whole number right-aligned in `width` characters directly after what the line holds (see
     // FormatNumberField).
     PrintLine& Number(long value, int width)
     {
-        const std::size_t begin = StartPiece(0);
+        ContinuePiece();
         AppendNumberField(text_, value, width);
-        pieces_.back().size = static_cast<std::uint32_t>(text_.size() - begin);
-        return *this;
+        return Grown();
     }
     // Text starting at a character column (1 = the left margin).
     PrintLine& At(int column, std::string_view text)
     {
         StartPiece(column);
-        text_ += text;
-        pieces_.back().size = static_cast<std::uint32_t>(text.size());
-        return *this;
+        return Add(text);
+    }
+    // What follows starts at a character column.
+    PrintLine& At(int column) { return At(column, {}); }
+    // Text cut or blank-padded to `width` characters, starting at a character column (0 = directly
+    // after what the line holds): a name in its field.
+    PrintLine& FieldAt(int column, std::string_view text, std::size_t width)
+    {
+        if (column > 0) {
+            StartPiece(column);
+        } else {
+            ContinuePiece();
+        }
+        const std::string_view kept = text.substr(0, std::min(text.size(), width));
+        text_ += kept;
+        text_.append(width - kept.size(), ' ');
+        return Grown();
     }
 
     const std::vector<Piece>& pieces() const { return pieces_; }
@@ -92,19 +122,36 @@ public:
     std::optional<bool> finalBold() const { return bold_; }
 
 private:
-    // A new piece at the end of the text (its size still 0); returns where its text begins.
-    std::size_t StartPiece(int column)
+    // A new piece at the end of the text (its size still 0).
+    void StartPiece(int column)
     {
         if (pieces_.empty()) {
             pieces_.reserve(kTypicalPieces);
             text_.reserve(kTypicalLength);
         }
         pieces_.push_back({column, static_cast<std::uint32_t>(text_.size()), 0, bold_});
-        return text_.size();
+    }
+    // The last piece goes on when its bold state is the line's; otherwise a new piece starts there.
+    void ContinuePiece()
+    {
+        if (pieces_.empty() || pieces_.back().bold != bold_) {
+            StartPiece(0);
+        }
+    }
+    PrintLine& Add(std::string_view text)
+    {
+        text_ += text;
+        return Grown();
+    }
+    // The last piece reaches to the end of the text.
+    PrintLine& Grown()
+    {
+        pieces_.back().size = static_cast<std::uint32_t>(text_.size() - pieces_.back().begin);
+        return *this;
     }
 
-    // A score line has a piece per hole and a few more, and some 80 characters: room for them at once.
-    static constexpr std::size_t kTypicalPieces = 32;
+    // A score line has a few pieces and some 80 characters: room for them at once.
+    static constexpr std::size_t kTypicalPieces = 8;
     static constexpr std::size_t kTypicalLength = 96;
 
     std::string text_;

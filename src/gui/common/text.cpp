@@ -11,7 +11,7 @@ QString ProgramText(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString FromRecordText(const std::string& cp1252)
+QString FromRecordText(std::string_view cp1252)
 {
     // Windows-1252 is Latin-1 but for 0x80..0x9F, so most names convert at once.
     const bool latin1 = std::none_of(cp1252.begin(), cp1252.end(), [](char c) {

@@ -7,7 +7,7 @@
 namespace quorvel::gui {
 
 // Record text (Windows-1252 bytes) to screen text and back.
-QString FromRecordText(const std::string& cp1252);
+QString FromRecordText(std::string_view cp1252);
 std::string ToRecordText(const QString& text);
 
 // One of the program's own texts (UTF-8, as the core keeps its captions and tips) as screen text.

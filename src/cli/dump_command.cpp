@@ -1,10 +1,16 @@
 // quorvel-cli dump FILE: every record of a data file as one JSON object.
 
+#include <sched.h>
+
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/command_registry.h"
 #include "cli/json_fields.h"
 #include "cli/json_writer.h"
+#include "cli/ordered_blocks.h"
 #include "cli/standard_output.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -32,10 +38,57 @@ std::string KindFromName(const std::string& name)
     return "";
 }
 
-// A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
-constexpr std::size_t kOutputPiece = 128 << 10;
+// The records are formatted a block at a time: a competition of 32,767 players is 512 blocks of
+// some 370 KB of text each, and each block goes out in one write.
+constexpr std::size_t kBlockRecords = 64;
+// A file of this many blocks or more is formatted on several cores at once; a smaller one is done
+// before threads would have started.
+constexpr std::size_t kBlocksWorthThreads = 16;
+constexpr std::size_t kMostWorkers = 8;
 
-// The records as the file is read, a piece at a time; the document goes out in pieces too.
+std::size_t WorkersFor(const std::filesystem::path& path, std::size_t length)
+{
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes / length < kBlocksWorthThreads * kBlockRecords) {
+        return 0;
+    }
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    return cores < 2 ? 0 : std::min(static_cast<std::size_t>(cores), kMostWorkers);
+}
+
+// Records as read and their text, once formatted; reused for block after block.
+template <class Rec>
+struct RecordBlock {
+    std::vector<std::uint8_t> bytes;
+    std::size_t count = 0;
+    std::size_t firstNumber = 0;  // of the block's first record, from 1
+    JsonWriter json;
+    RecordJson fields{json};
+    Rec record{};
+};
+
+template <class Rec>
+void FormatBlock(RecordBlock<Rec>& block, std::size_t length)
+{
+    auto& json = block.json;
+    json.Clear();
+    json.ContinueInside(2, block.firstNumber == 1);  // the document's object and its "records"
+    for (std::size_t i = 0; i < block.count; ++i) {
+        layout::DecodeFrom(block.record, block.bytes.data() + i * length);
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(static_cast<std::int64_t>(block.firstNumber + i));
+        block.fields.WriteFields(block.record);
+        json.EndObject();
+    }
+}
+
+// The records as the file is read, a piece at a time, formatted in blocks (on several cores where
+// the file is large) and written out in order; the head of the document goes out with the first
+// block, so a file that cannot be read at once shows nothing but the refusal.
 template <class Rec>
 Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWriter& json)
 {
@@ -43,23 +96,39 @@ Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWr
     json.Integer(static_cast<std::int64_t>(length));
     json.Key("records");
     json.BeginArray();
-    Rec record{};
-    RecordJson fields(json);
+    OrderedBlocks<RecordBlock<Rec>> blocks(
+        WorkersFor(path, length), [length](RecordBlock<Rec>& block) { FormatBlock(block, length); },
+        [&json](RecordBlock<Rec>& block) {
+            if (!json.Text().empty()) {
+                WriteOut(json.Text());
+                json.Clear();
+            }
+            WriteOut(block.json.Text());
+        });
+    RecordBlock<Rec>* filling = nullptr;
+    std::size_t records = 0;
     const auto trailing = ForEachRecord(path, length, [&](const std::uint8_t* bytes, std::size_t number) {
-        layout::DecodeFrom(record, bytes);
-        json.BeginObject();
-        json.Key("number");
-        json.Integer(static_cast<std::int64_t>(number));
-        fields.WriteFields(record);
-        json.EndObject();
-        if (json.Text().size() >= kOutputPiece) {
-            WriteOut(json.Text());
-            json.Clear();
+        if (filling == nullptr) {
+            filling = &blocks.Next();
+            filling->bytes.resize(kBlockRecords * length);
+            filling->count = 0;
+            filling->firstNumber = number;
+        }
+        std::memcpy(filling->bytes.data() + filling->count * length, bytes, length);
+        records = number;
+        if (++filling->count == kBlockRecords) {
+            blocks.Hand();
+            filling = nullptr;
         }
     });
     if (!trailing) {
         return trailing.error();
     }
+    if (filling != nullptr) {
+        blocks.Hand();
+    }
+    blocks.Finish();
+    json.ContinueInside(2, records == 0);
     json.EndArray();
     json.Key("trailingBytes");
     json.Integer(static_cast<std::int64_t>(*trailing));

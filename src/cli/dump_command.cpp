@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,10 @@
 #include "cli/json_writer.h"
 #include "cli/ordered_blocks.h"
 #include "cli/standard_output.h"
+#include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
-#include "core/data/record_pass.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel::cli {
 namespace {
@@ -46,11 +46,9 @@ constexpr std::size_t kBlockRecords = 64;
 constexpr std::size_t kBlocksWorthThreads = 16;
 constexpr std::size_t kMostWorkers = 8;
 
-std::size_t WorkersFor(const std::filesystem::path& path, std::size_t length)
+std::size_t WorkersFor(std::uint64_t records)
 {
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes / length < kBlocksWorthThreads * kBlockRecords) {
+    if (records < kBlocksWorthThreads * kBlockRecords) {
         return 0;
     }
     cpu_set_t usable;
@@ -59,25 +57,33 @@ std::size_t WorkersFor(const std::filesystem::path& path, std::size_t length)
     return cores < 2 ? 0 : std::min(static_cast<std::size_t>(cores), kMostWorkers);
 }
 
-// Records as read and their text, once formatted; reused for block after block.
+// A block of records, read and formatted by one worker; reused for block after block.
 template <class Rec>
 struct RecordBlock {
-    std::vector<std::uint8_t> bytes;
+    std::uint64_t firstNumber = 0;  // of the block's first record, from 1
     std::size_t count = 0;
-    std::size_t firstNumber = 0;  // of the block's first record, from 1
+    Status read = success();
     JsonWriter json;
     RecordJson fields{json};
     Rec record{};
 };
 
+// Each worker reads its own block at its offset, so the records are read on several cores too and
+// never copied from one buffer into another.
 template <class Rec>
-void FormatBlock(RecordBlock<Rec>& block, std::size_t length)
+void ReadAndFormat(RecordBlock<Rec>& block, const std::filesystem::path& path, std::size_t length)
 {
     auto& json = block.json;
     json.Clear();
+    block.read = success();
+    const auto bytes = ReadFileRange(path, (block.firstNumber - 1) * length, block.count * length);
+    if (!bytes) {
+        block.read = bytes.error();
+        return;
+    }
     json.ContinueInside(2, block.firstNumber == 1);  // the document's object and its "records"
-    for (std::size_t i = 0; i < block.count; ++i) {
-        layout::DecodeFrom(block.record, block.bytes.data() + i * length);
+    for (std::size_t i = 0; i < bytes->size() / length; ++i) {
+        layout::DecodeFrom(block.record, bytes->data() + i * length);
         json.BeginObject();
         json.Key("number");
         json.Integer(static_cast<std::int64_t>(block.firstNumber + i));
@@ -86,52 +92,53 @@ void FormatBlock(RecordBlock<Rec>& block, std::size_t length)
     }
 }
 
-// The records as the file is read, a piece at a time, formatted in blocks (on several cores where
-// the file is large) and written out in order; the head of the document goes out with the first
-// block, so a file that cannot be read at once shows nothing but the refusal.
+// The records in blocks, formatted on several cores where the file is large and written out in
+// order; the head of the document goes out with the first block, so a file that cannot be read
+// shows nothing but the refusal.
 template <class Rec>
 Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWriter& json)
 {
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        return ReadError(path, ec.value());
+    }
+    const std::uint64_t records = size / length;
     json.Key("recordLength");
     json.Integer(static_cast<std::int64_t>(length));
     json.Key("records");
     json.BeginArray();
+    Status written = success();
     OrderedBlocks<RecordBlock<Rec>> blocks(
-        WorkersFor(path, length), [length](RecordBlock<Rec>& block) { FormatBlock(block, length); },
-        [&json](RecordBlock<Rec>& block) {
+        WorkersFor(records), [&](RecordBlock<Rec>& block) { ReadAndFormat(block, path, length); },
+        [&](RecordBlock<Rec>& block) {
+            if (!written) {
+                return;  // nothing after a block that could not be read
+            }
+            if (!block.read) {
+                written = block.read;
+                return;
+            }
             if (!json.Text().empty()) {
                 WriteOut(json.Text());
                 json.Clear();
             }
             WriteOut(block.json.Text());
         });
-    RecordBlock<Rec>* filling = nullptr;
-    std::size_t records = 0;
-    const auto trailing = ForEachRecord(path, length, [&](const std::uint8_t* bytes, std::size_t number) {
-        if (filling == nullptr) {
-            filling = &blocks.Next();
-            filling->bytes.resize(kBlockRecords * length);
-            filling->count = 0;
-            filling->firstNumber = number;
-        }
-        std::memcpy(filling->bytes.data() + filling->count * length, bytes, length);
-        records = number;
-        if (++filling->count == kBlockRecords) {
-            blocks.Hand();
-            filling = nullptr;
-        }
-    });
-    if (!trailing) {
-        return trailing.error();
-    }
-    if (filling != nullptr) {
+    for (std::uint64_t first = 1; first <= records; first += kBlockRecords) {
+        auto& block = blocks.Next();
+        block.firstNumber = first;
+        block.count = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockRecords, records - first + 1));
         blocks.Hand();
     }
     blocks.Finish();
+    if (!written) {
+        return written;
+    }
     json.ContinueInside(2, records == 0);
     json.EndArray();
     json.Key("trailingBytes");
-    json.Integer(static_cast<std::int64_t>(*trailing));
+    json.Integer(static_cast<std::int64_t>(size - records * length));
     return success();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 
 namespace quorvel {
@@ -100,7 +101,16 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
 
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
 {
-    // Plain ASCII, most of any report, is the same in both: each run of it is copied in one piece.
+    // Plain ASCII, most of any report, is the same in both. Whether a text is all ASCII is asked of
+    // all its bytes at once (their bits ORed), which compiles to wide steps; such a text is copied whole.
+    const unsigned bits = std::accumulate(cp1252.begin(), cp1252.end(), 0u, [](unsigned acc, char c) {
+        return acc | static_cast<std::uint8_t>(c);
+    });
+    if (bits < 0x80) {
+        out += cp1252;
+        return;
+    }
+    // Else each run of ASCII is copied in one piece.
     const auto isHigh = [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; };
     for (auto next = cp1252.begin(); next != cp1252.end();) {
         const auto high = std::find_if(next, cp1252.end(), isHigh);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/competitions/player_groups.h"
 #include "core/competitions/ranking.h"
 
 namespace quorvel {
@@ -43,25 +42,34 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
                                          SortBasis basis)
 {
-    const PlayerGroups groups(players);
-    std::vector<GroupTotal> totals;
-    for (int g = 1; g <= groups.highest(); ++g) {
-        GroupTotal group = EmptyGroup(mode);
-        bool scored = false;
-        for (const int index : groups.members(g)) {
-            const PlayerRecord& player = players[static_cast<std::size_t>(index)];
-            group.members.push_back(index + 1);
-            if (IsEligible(player)) {
-                AddPlayer(group, BasisHoles(player, basis), mode);
-                scored = true;
-            }
-        }
-        if (!scored) {
+    // Every group by its number, added up in one pass over the records in record order.
+    std::vector<GroupTotal> byNumber;
+    std::vector<bool> scored;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PlayerRecord& player = players[i];
+        if (player.group < 1) {
             continue;
         }
-        group.group = g;
-        group.total = GroupSum(group, mode);
-        totals.push_back(std::move(group));
+        const auto number = static_cast<std::size_t>(player.group);
+        if (number >= byNumber.size()) {
+            byNumber.resize(number + 1, EmptyGroup(mode));
+            scored.resize(number + 1, false);
+        }
+        GroupTotal& group = byNumber[number];
+        group.members.push_back(static_cast<int>(i) + 1);
+        if (IsEligible(player)) {
+            AddPlayer(group, BasisHoles(player, basis), mode);
+            scored[number] = true;
+        }
+    }
+    std::vector<GroupTotal> totals;
+    for (std::size_t number = 1; number < byNumber.size(); ++number) {
+        if (scored[number]) {
+            GroupTotal& group = byNumber[number];
+            group.group = static_cast<int>(number);
+            group.total = GroupSum(group, mode);
+            totals.push_back(std::move(group));
+        }
     }
     // Stable, so equal totals stay in ascending group number (the neighbour-exchange order).
     std::stable_sort(totals.begin(), totals.end(),

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/competitions/member_scores.h"
 #include "core/competitions/player_groups.h"
 
 namespace quorvel {
@@ -53,27 +54,24 @@ void AddHolesWon(const std::vector<std::int16_t>& hole, const std::vector<bool>&
     }
 }
 
-// Points of every scored member of `members` against all of them; returns them by member position.
+// Points of every scored member of `table` against all of them; returns them by member position.
 // Opponents with a higher score on a hole give a point each; equal scores, himself included, nothing.
-std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std::vector<int>& members,
-                             SortBasis basis)
+std::vector<int> CountPoints(const std::vector<MemberScores>& table)
 {
-    // One pass over the records into a table by hole, so that the per-hole passes stay in the cache.
+    // The scores by hole, so that each hole's passes stay in the cache.
     std::array<std::vector<std::int16_t>, kHoles> holes;
     for (auto& hole : holes) {
-        hole.resize(members.size());
+        hole.resize(table.size());
     }
-    std::vector<bool> scored(members.size());
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        const PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
-        const HoleArray& scores = BasisHoles(player, basis);
+    std::vector<bool> scored(table.size());
+    for (std::size_t m = 0; m < table.size(); ++m) {
         for (std::size_t h = 0; h < kHoles; ++h) {
-            holes[h][m] = scores[h];
+            holes[h][m] = table[m].holes[h];
         }
-        scored[m] = player.grossScore > 0;
+        scored[m] = table[m].scored;
     }
-    std::vector<int> points(members.size(), 0);
-    if (members.empty()) {
+    std::vector<int> points(table.size(), 0);
+    if (table.empty()) {
         return points;
     }
     std::vector<int> above;
@@ -87,19 +85,19 @@ std::vector<int> CountPoints(const std::vector<PlayerRecord>& players, const std
 MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const std::vector<int>& members,
                           SortBasis basis)
 {
-    const std::vector<int> points = CountPoints(players, members, basis);
+    const std::vector<MemberScores> table = CopyScores(players, members, basis);
+    const std::vector<int> points = CountPoints(table);
     MatchPlayBlock block;
     block.group = group;
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
-        if (player.grossScore <= 0) {
+    for (std::size_t m = 0; m < table.size(); ++m) {
+        if (!table[m].scored) {
             continue;
         }
         // The record holds 16 bits; only a field far beyond a league's size could pass that.
-        PointsField(player, basis) =
+        PointsField(players[static_cast<std::size_t>(table[m].index)], basis) =
             static_cast<std::int16_t>(std::min(points[m], int{std::numeric_limits<std::int16_t>::max()}));
-        if (IsInPlay(player)) {
-            block.ranking.push_back({members[m] + 1, points[m]});
+        if (table[m].inPlay) {
+            block.ranking.push_back({table[m].index + 1, points[m]});
         }
     }
     // Stable, so players with equal points keep record order (the neighbour-exchange order).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/competitions/member_scores.h"
 #include "core/competitions/player_groups.h"
 
 namespace quorvel {
@@ -14,36 +15,29 @@ constexpr std::int16_t kNoSkin = 19;
 SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, const std::vector<int>& members,
                       SortBasis basis)
 {
-    // The scores of the players in play are first copied into one compact table: the reads of many
-    // records then overlap instead of each waiting for the last, and the passes below stay in the cache.
-    struct Entry {
-        int index = 0;
-        HoleArray scores{};
-    };
-    std::vector<Entry> inPlay;
-    inPlay.reserve(members.size());
-    for (const int index : members) {
-        const PlayerRecord& player = players[static_cast<std::size_t>(index)];
-        if (IsInPlay(player)) {
-            inPlay.push_back({index, BasisHoles(player, basis)});
-        }
-    }
-    // Each hole's lowest score from 1 to 18, then how many players hold it: a skin goes to the one
-    // player who holds it alone.
+    // Each hole's lowest score from 1 to 18 among the players in play, then how many of them hold it: a
+    // skin goes to the one player who holds it alone.
+    const std::vector<MemberScores> table = CopyScores(players, members, basis);
     std::array<std::int16_t, kHoles> low;
     low.fill(kNoSkin);
-    for (const Entry& entry : inPlay) {
+    for (const MemberScores& entry : table) {
+        if (!entry.inPlay) {
+            continue;
+        }
         for (std::size_t h = 0; h < kHoles; ++h) {
-            const std::int16_t s = entry.scores[h];
+            const std::int16_t s = entry.holes[h];
             low[h] = std::min(low[h], s > 0 ? s : kNoSkin);
         }
     }
     SkinsBlock block;
     block.group = group;
     std::array<int, kHoles> holders{};
-    for (const Entry& entry : inPlay) {
+    for (const MemberScores& entry : table) {
+        if (!entry.inPlay) {
+            continue;
+        }
         for (std::size_t h = 0; h < kHoles; ++h) {
-            if (entry.scores[h] == low[h]) {
+            if (entry.holes[h] == low[h]) {
                 ++holders[h];
                 block.winner[h] = entry.index + 1;
             }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "core/competitions/hole_scores.h"
+#include "core/data/player_record.h"
+
+namespace quorvel {
+
+// One player's hole scores of the basis, copied out of his record with what the formats ask of him.
+struct MemberScores {
+    int index = 0;  // 0-based record index
+    HoleArray holes{};
+    bool inPlay = false;
+    bool scored = false;  // a gross total above 0
+};
+
+// The scores of the given players (0-based record indices), in their order, in one compact table. The
+// pass only copies, so the reads of many records are under way at once, where a pass that does more
+// with each record waits for each; the work over the table then stays in the cache.
+std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
+                                     const std::vector<int>& members, SortBasis basis);
+
+}  // namespace quorvel

@@ -1,14 +1,20 @@
 // quorvel-cli dump FILE: every record of a data file as one JSON object.
 
+#include <sched.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/command_registry.h"
 #include "cli/json_fields.h"
 #include "cli/json_writer.h"
+#include "cli/ordered_blocks.h"
 #include "cli/standard_output.h"
+#include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
-#include "core/data/record_pass.h"
+#include "core/data/file_errors.h"
 
 namespace quorvel::cli {
 namespace {
@@ -32,37 +38,107 @@ std::string KindFromName(const std::string& name)
     return "";
 }
 
-// A document of some hundred megabytes (32,767 players) goes out in pieces of about this size.
-constexpr std::size_t kOutputPiece = 128 << 10;
+// The records are formatted a block at a time: a competition of 32,767 players is 512 blocks of
+// some 370 KB of text each, and each block goes out in one write.
+constexpr std::size_t kBlockRecords = 64;
+// A file of this many blocks or more is formatted on several cores at once; a smaller one is done
+// before threads would have started.
+constexpr std::size_t kBlocksWorthThreads = 16;
+constexpr std::size_t kMostWorkers = 8;
 
-// The records as the file is read, a piece at a time; the document goes out in pieces too.
+std::size_t WorkersFor(std::uint64_t records)
+{
+    if (records < kBlocksWorthThreads * kBlockRecords) {
+        return 0;
+    }
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    return cores < 2 ? 0 : std::min(static_cast<std::size_t>(cores), kMostWorkers);
+}
+
+// A block of records, read and formatted by one worker; reused for block after block.
+template <class Rec>
+struct RecordBlock {
+    std::uint64_t firstNumber = 0;  // of the block's first record, from 1
+    std::size_t count = 0;
+    Status read = success();
+    JsonWriter json;
+    RecordJson fields{json};
+    Rec record{};
+};
+
+// Each worker reads its own block at its offset, so the records are read on several cores too and
+// never copied from one buffer into another.
+template <class Rec>
+void ReadAndFormat(RecordBlock<Rec>& block, const std::filesystem::path& path, std::size_t length)
+{
+    auto& json = block.json;
+    json.Clear();
+    block.read = success();
+    const auto bytes = ReadFileRange(path, (block.firstNumber - 1) * length, block.count * length);
+    if (!bytes) {
+        block.read = bytes.error();
+        return;
+    }
+    json.ContinueInside(2, block.firstNumber == 1);  // the document's object and its "records"
+    for (std::size_t i = 0; i < bytes->size() / length; ++i) {
+        layout::DecodeFrom(block.record, bytes->data() + i * length);
+        json.BeginObject();
+        json.Key("number");
+        json.Integer(static_cast<std::int64_t>(block.firstNumber + i));
+        block.fields.WriteFields(block.record);
+        json.EndObject();
+    }
+}
+
+// The records in blocks, formatted on several cores where the file is large and written out in
+// order; the head of the document goes out with the first block, so a file that cannot be read
+// shows nothing but the refusal.
 template <class Rec>
 Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWriter& json)
 {
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        return ReadError(path, ec.value());
+    }
+    const std::uint64_t records = size / length;
     json.Key("recordLength");
     json.Integer(static_cast<std::int64_t>(length));
     json.Key("records");
     json.BeginArray();
-    Rec record{};
-    RecordJson fields(json);
-    const auto trailing = ForEachRecord(path, length, [&](const std::uint8_t* bytes, std::size_t number) {
-        layout::DecodeFrom(record, bytes);
-        json.BeginObject();
-        json.Key("number");
-        json.Integer(static_cast<std::int64_t>(number));
-        fields.WriteFields(record);
-        json.EndObject();
-        if (json.Text().size() >= kOutputPiece) {
-            WriteOut(json.Text());
-            json.Clear();
-        }
-    });
-    if (!trailing) {
-        return trailing.error();
+    Status written = success();
+    OrderedBlocks<RecordBlock<Rec>> blocks(
+        WorkersFor(records), [&](RecordBlock<Rec>& block) { ReadAndFormat(block, path, length); },
+        [&](RecordBlock<Rec>& block) {
+            if (!written) {
+                return;  // nothing after a block that could not be read
+            }
+            if (!block.read) {
+                written = block.read;
+                return;
+            }
+            if (!json.Text().empty()) {
+                WriteOut(json.Text());
+                json.Clear();
+            }
+            WriteOut(block.json.Text());
+        });
+    for (std::uint64_t first = 1; first <= records; first += kBlockRecords) {
+        auto& block = blocks.Next();
+        block.firstNumber = first;
+        block.count = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockRecords, records - first + 1));
+        blocks.Hand();
     }
+    blocks.Finish();
+    if (!written) {
+        return written;
+    }
+    json.ContinueInside(2, records == 0);
     json.EndArray();
     json.Key("trailingBytes");
-    json.Integer(static_cast<std::int64_t>(*trailing));
+    json.Integer(static_cast<std::int64_t>(size - records * length));
     return success();
 }
 

@@ -129,6 +129,15 @@ void JsonWriter::Close(char bracket)
     Put(bracket);
 }
 
+void JsonWriter::ContinueInside(std::size_t depth, bool empty)
+{
+    levelEmpty_.assign(depth, 0);
+    if (depth > 0) {
+        levelEmpty_.back() = empty ? 1 : 0;
+    }
+    afterKey_ = false;
+}
+
 void JsonWriter::Key(std::string_view name)
 {
     NextMember();

@@ -38,6 +38,11 @@ public:
     // UTF-8 text; bytes that are not UTF-8 show as U+FFFD.
     void String(std::string_view utf8);
 
+    // Takes up a document that another writer began (or goes on after others wrote a part of it):
+    // `depth` objects and arrays are open, and the innermost has members or elements unless `empty`.
+    // So parts of one document can be written apart, on several threads, and joined in order.
+    void ContinueInside(std::size_t depth, bool empty);
+
     std::string_view Text() const { return {text_.data(), used_}; }
     void Clear() { used_ = 0; }
 

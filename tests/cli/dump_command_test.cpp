@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -139,6 +140,81 @@ TEST(CliDump, DocumentIsByteForByteAsBefore)
         const auto run = RunCli(folder.path(), {"dump", c.fileName});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(MatchesGolden(run.out, c.golden));
+    }
+}
+
+// `count` players that take turns being the two of dump_players.json, and its three trailing bytes.
+Bytes AlternatingLeague(std::size_t count)
+{
+    const Bytes known = ReadBytes(TestData("known-values-player.rec"));
+    const Bytes edge = EdgeValuesPlayer();
+    Bytes league;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bytes& player = i % 2 == 0 ? known : edge;
+        league.insert(league.end(), player.begin(), player.end());
+    }
+    league.insert(league.end(), {0x55, 0x66, 0x77});
+    return league;
+}
+
+// The document of `count` records that take turns being the two of dump_players.json, made from that
+// file's text: its head, its two records renumbered in turn, its tail.
+std::string AlternatingDocument(std::size_t count)
+{
+    const Bytes bytes = ReadBytes(test::GoldenPath("dump_players.json"));
+    const std::string golden(bytes.begin(), bytes.end());
+    const auto opening = [](std::size_t number) {
+        return "    {\n      \"number\": " + std::to_string(number) + ",\n";
+    };
+    const std::size_t first = golden.find(opening(1));
+    const std::size_t second = golden.find(opening(2));
+    const std::size_t tail = golden.find("\n  ],\n  \"trailingBytes\"");
+    const std::string bodies[2] = {
+        golden.substr(first + opening(1).size(), second - 2 - first - opening(1).size()),  // less ",\n"
+        golden.substr(second + opening(2).size(), tail - second - opening(2).size())};
+    std::string document = golden.substr(0, first);
+    for (std::size_t number = 1; number <= count; ++number) {
+        document += (number > 1 ? ",\n" : "") + opening(number) + bodies[(number - 1) % 2];
+    }
+    return document + golden.substr(tail);
+}
+
+// A large file is formatted in blocks, on several cores where there are several: the document is the
+// same record for record, on one core or many, with the blocks' edges anywhere in it.
+TEST(CliDump, LargeFileIsOneDocumentInFileOrder)
+{
+    constexpr std::size_t kRecords = 1201;
+    TempFolder folder;
+    WriteBytes(folder / "LEAGUE.REC", AlternatingLeague(kRecords));
+    const std::string expected = AlternatingDocument(kRecords);
+    for (const std::string cores : {"", "taskset -p -c 0 $BASHPID >/dev/null;"}) {
+        SCOPED_TRACE(cores);
+        const auto run = RunCli(folder.path(), {"dump", "LEAGUE.REC"}, cores);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(run.out == expected) << test::FirstDifference(expected, run.out);
+    }
+}
+
+// A reader that has seen enough (head) ends a large dump at once and quietly, as the system ends any
+// writer to a closed pipe; where that signal is ignored, the failed write is the reason given.
+TEST(CliDump, ReaderThatStopsEarlyEndsTheDump)
+{
+    TempFolder folder;
+    WriteBytes(folder / "LEAGUE.REC", AlternatingLeague(1201));
+    const struct {
+        std::string shell;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"", 128 + SIGPIPE, ""},
+        {"trap '' PIPE;", 1, "The output could not be written: the system reported a fault (Broken pipe)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shell);
+        const auto run =
+            RunCli(folder.path(), {"dump", "LEAGUE.REC"}, c.shell + "exec > >(head -c 1000 >/dev/null);");
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

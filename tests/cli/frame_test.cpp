@@ -125,18 +125,23 @@ TEST(CliFrame, FullDiskKeepsTheOldSettingsFileAndReadingWorks)
 }
 
 // Output sent to a full disk is a refusal with its cause, whether the text fits the output buffer
-// (settings) or runs to many writes (a dump of a hundred records).
+// (settings) or runs to many writes (a dump of a hundred records, or of so many that several cores
+// format them).
 TEST(CliFrame, OutputThatCannotBeWrittenIsAFailure)
 {
     TempFolder folder;
     const auto player = ReadBytes(TestData("known-values-player.rec"));
     std::vector<std::uint8_t> league;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         league.insert(league.end(), player.begin(), player.end());
+        if (i + 1 == 100) {
+            WriteBytes(folder / "league.rec", league);
+        }
     }
-    WriteBytes(folder / "league.rec", league);
+    WriteBytes(folder / "large.rec", league);
     ASSERT_EQ(RunCli(folder.path(), {"settings"}).exitCode, 0);
-    for (const auto& reader : std::vector<std::vector<std::string>>{{"settings"}, {"dump", "league.rec"}}) {
+    for (const auto& reader :
+         std::vector<std::vector<std::string>>{{"settings"}, {"dump", "league.rec"}, {"dump", "large.rec"}}) {
         const auto read = RunCli(folder.path(), reader, "exec >/dev/full;");
         EXPECT_EQ(read.exitCode, 1) << reader.front();
         EXPECT_EQ(read.err, "The output could not be written: the disk is full\n") << reader.front();

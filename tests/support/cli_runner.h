@@ -38,8 +38,8 @@ inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std:
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const auto out = ReadBytes(scratch / "out");
     const auto err = ReadBytes(scratch / "err");
-    run.out.assign(out.begin(), out.end());
-    run.err.assign(err.begin(), err.end());
+    run.out.assign(reinterpret_cast<const char*>(out.data()), out.size());
+    run.err.assign(reinterpret_cast<const char*>(err.data()), err.size());
     return run;
 }
 

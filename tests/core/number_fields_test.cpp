@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace quorvel {
 namespace {
 
 struct NumberCase {
     long value;
     int width;
-    const char* expected;
+    std::string expected;
 };
 
 TEST(NumberFieldTest, RightAlignsAndBlanksZero)
@@ -22,6 +25,10 @@ TEST(NumberFieldTest, RightAlignsAndBlanksZero)
         {1234, 3, "1234"},
         {-12, 2, "-12"},
         {5, 0, "5"},
+        {std::numeric_limits<long>::min(), 3, "-9223372036854775808"},
+        // Wider than the room a field is laid out in.
+        {42, 40, std::string(38, ' ') + "42"},
+        {0, 40, std::string(40, ' ')},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumberField(c.value, c.width), c.expected) << c.value << " in " << c.width;

@@ -8,6 +8,7 @@
 // A prefetch is a hint: it reads nothing and changes nothing, so the results are the same with or
 // without it.
 
+#include <atomic>
 #include <cstddef>
 #include <iterator>
 
@@ -24,8 +25,13 @@ void Prefetch(const Objects&... objects)
         for (std::size_t offset = 0; offset < sizeof(object); offset += kCacheLineBytes) {
             __builtin_prefetch(bytes + offset);
         }
+        __builtin_prefetch(bytes + sizeof(object) - 1);  // the line the object's end runs into
     };
     (one(objects), ...);
+    // A function that does nothing but prefetch looks to the optimiser like one without any effect,
+    // and a call of it is dropped where it is not inlined first. This fence emits no instruction; it
+    // only marks the function as having an effect, so that the prefetches stay.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 // How far ahead a walk over a ranking asks for records: far enough for a fetch to arrive while the

@@ -1,5 +1,6 @@
 #include "core/competitions/hole_group_totals_report.h"
 
+#include "core/common/look_ahead.h"
 #include "core/competitions/hole_group_totals.h"
 #include "core/competitions/report_writer.h"
 #include "core/reports/listing_text.h"
@@ -22,14 +23,20 @@ const std::vector<std::string> kLaterHeadings = {
 
 // The 18 hole values, three characters each (a hole without a score shows blanks).
 template <class Holes>
-std::string HoleFields(const Holes& holes)
+void AddHoleFields(PrintLine& line, const Holes& holes)
 {
-    std::string text;
-    text.reserve(3 * holes.size());
     for (const int value : holes) {
-        AppendNumberField(text, value, 3);
+        line.Number(value, 3);
     }
-    return text;
+}
+
+// Asks for what the lines of a group read of its members' records (see look_ahead.h).
+void FetchMembersAhead(const ReportContext& context, const GroupTotal& group)
+{
+    for (const int number : group.members) {
+        const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
+        Prefetch(player.name, player.holeScore, player.grossScore, player.netHoleScore, player.netScore);
+    }
 }
 
 void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& group)
@@ -53,31 +60,38 @@ void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& grou
     out.SkipRow();
 }
 
-void PrintGroup(ReportContext& context, PrintJob& job, const GroupTotal& group)
+// `line` is every printed line in turn, so its room is allocated once.
+void PrintGroup(ReportContext& context, PrintJob& job, PrintLine& line, const GroupTotal& group)
 {
     const bool gross = context.gross();
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
-        PrintLine line;
-        line.Text(" " + NameField(player.name, 12))
-            .Text(HoleFields(gross ? player.holeScore : player.netHoleScore))
-            .Bold(true)
-            .Text(" " + FormatNumberField(Rounded(player.grossScore), 3) + " ")
+        line.Clear().Text(" ").FieldAt(0, player.name, 12);
+        AddHoleFields(line, gross ? player.holeScore : player.netHoleScore);
+        line.Bold(true)
+            .Text(" ")
+            .Number(Rounded(player.grossScore), 3)
+            .Text(" ")
             .Bold(false)
             .Number(player.courseHandicap, 2)
             .Bold(true)
-            .Text(" " + FormatNumberField(Rounded(player.netScore), 3))
+            .Text(" ")
+            .Number(Rounded(player.netScore), 3)
             .Bold(false);
         job.PrintChecked(line, kGroupTotalsPageBreakAfter);
     }
-    const std::string total = FormatNumberField(group.total, 3);
-    PrintLine summary;
-    summary.Bold(true)
-        .Text(" " + FormatNumberField(group.group, 3) + " SUMMARY " + HoleFields(group.holes) + " " +
-              (gross ? total + std::string(7, ' ') : std::string(7, ' ') + total))
-        .Bold(false);
-    job.PrintChecked(summary, kGroupTotalsPageBreakAfter);
-    job.PrintChecked(PrintLine(), kGroupTotalsPageBreakAfter);
+    constexpr std::string_view kBlanks = "       ";
+    line.Clear().Bold(true).Text(" ").Number(group.group, 3).Text(" SUMMARY ");
+    AddHoleFields(line, group.holes);
+    line.Text(" ");
+    if (gross) {
+        line.Number(group.total, 3).Text(kBlanks);
+    } else {
+        line.Text(kBlanks).Number(group.total, 3);
+    }
+    line.Bold(false);
+    job.PrintChecked(line, kGroupTotalsPageBreakAfter);
+    job.PrintChecked(line.Clear(), kGroupTotalsPageBreakAfter);
 }
 
 }  // namespace
@@ -104,13 +118,17 @@ Status HoleGroupTotalsReport(ReportContext& context)
     const auto groups =
         ScoreGroupTotals(context.players, bestBall ? GroupTotalMode::BestBall : GroupTotalMode::Standard,
                          context.selection.sortBasis);
-    for (const auto& group : groups) {
-        if (out.display()) {
-            ShowGroup(context, out, group);
-        } else {
-            PrintGroup(context, out.job(), group);
-        }
-    }
+    PrintLine line;
+    // A group's members are all over memory: the next group's are asked for while one is listed.
+    VisitLookingAhead(
+        groups, 1, [&context](const GroupTotal& group) { FetchMembersAhead(context, group); },
+        [&](const GroupTotal& group) {
+            if (out.display()) {
+                ShowGroup(context, out, group);
+            } else {
+                PrintGroup(context, out.job(), line, group);
+            }
+        });
     out.Close();
     return success();
 }

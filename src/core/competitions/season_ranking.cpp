@@ -35,19 +35,9 @@ int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition,
     if (slot < 0 || slot >= kSeasonSlots) {
         return 0;
     }
-    const auto k = static_cast<std::size_t>(slot);
-    const bool gross = basis == SortBasis::Gross;
-    switch (competition) {
-        case SeasonCompetition::Standard:
-            return static_cast<int>(RoundHalfEven(gross ? player.seasonGross[k] : player.seasonNet[k]));
-        case SeasonCompetition::Callaway:
-            return player.seasonCallaway[k];
-        case SeasonCompetition::QuotaPoints:
-            return gross ? player.seasonQuotaGross[k] : player.seasonQuotaNet[k];
-        case SeasonCompetition::HiddenHole:
-            return player.seasonHidden[k];
-    }
-    return 0;
+    return WithSeasonFigures(player, competition, basis, [slot](const auto& figures) {
+        return WholeFigure(figures[static_cast<std::size_t>(slot)]);
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/common/rounding.h"
 #include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
@@ -30,6 +31,37 @@ int SeasonValue(const PlayerRecord& player, SeasonCompetition competition, SortB
 
 // The figure of one stored round (slot 0..25) for the basis.
 int SeasonRoundFigure(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis, int slot);
+
+// A stored round's figure as a whole number: Standard's totals rounded, halves to even.
+inline int WholeFigure(double figure)
+{
+    return static_cast<int>(RoundHalfEven(figure));
+}
+inline int WholeFigure(std::int16_t figure)
+{
+    return figure;
+}
+
+// Calls use(figures) with the array of stored round figures of the competition and basis, the one
+// SeasonRoundFigure reads a slot of (Standard's totals in doubles, the others' in whole numbers), and
+// returns what it returns: a line of all the rounds looks its array up once, not once per round.
+template <class Use>
+decltype(auto) WithSeasonFigures(const PlayerRecord& player, SeasonCompetition competition, SortBasis basis,
+                                 Use&& use)
+{
+    const bool gross = basis == SortBasis::Gross;
+    switch (competition) {
+        case SeasonCompetition::Callaway:
+            return use(player.seasonCallaway);
+        case SeasonCompetition::QuotaPoints:
+            return use(gross ? player.seasonQuotaGross : player.seasonQuotaNet);
+        case SeasonCompetition::HiddenHole:
+            return use(player.seasonHidden);
+        case SeasonCompetition::Standard:
+            break;
+    }
+    return use(gross ? player.seasonGross : player.seasonNet);
+}
 
 // Every player, in play or not, ranked on his season sum: most points first for Quota Points, lowest
 // first otherwise, equal sums in record order; players whose sum is 0 or less are left out and use up

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/common/look_ahead.h"
 #include "core/competitions/callaway.h"
 #include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
@@ -87,16 +88,25 @@ public:
         job_.PrintChecked(figures);
     }
 
+    // Asks for what Print reads of a record: the name and the round figures (see look_ahead.h).
+    void FetchAhead(const PlayerRecord& player) const
+    {
+        WithSeasonFigures(player, competition_, basis_,
+                          [&player](const auto& figures) { Prefetch(player.name, figures); });
+    }
+
 private:
     // The figures above 0 of slots first..last, side by side (a round without a figure leaves no gap).
     void AddFigures(PrintLine& line, const PlayerRecord& player, int first, int last) const
     {
-        for (int slot = first; slot <= last; ++slot) {
-            const int figure = SeasonRoundFigure(player, competition_, basis_, slot);
-            if (figure > 0) {
-                line.Number(figure, 4);
+        WithSeasonFigures(player, competition_, basis_, [&line, first, last](const auto& figures) {
+            for (int slot = first; slot <= last; ++slot) {
+                const int figure = WholeFigure(figures[static_cast<std::size_t>(slot)]);
+                if (figure > 0) {
+                    line.Number(figure, 4);
+                }
             }
-        }
+        });
     }
 
     PrintJob& job_;
@@ -138,18 +148,29 @@ Status SeasonReport(ReportContext& context)
     if (!out.display()) {
         lines.emplace(out.job(), competition, ranking.basis, context.settings.roundListWrap);
     }
-    for (const auto& entry : ranking.entries) {
-        const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
+    const auto recordOf = [&context](const SeasonEntry& entry) -> const PlayerRecord& {
+        return context.players[static_cast<std::size_t>(entry.player - 1)];
+    };
+    // In ranking order the records are all over memory: each is asked for some players ahead.
+    const auto ahead = [&](const SeasonEntry& entry) {
+        if (lines) {
+            lines->FetchAhead(recordOf(entry));
+        } else {
+            Prefetch(recordOf(entry).name);
+        }
+    };
+    VisitLookingAhead(ranking.entries, kRecordsAhead, ahead, [&](const SeasonEntry& entry) {
+        const PlayerRecord& player = recordOf(entry);
         if (lines) {
             lines->Print(player, entry);
-            continue;
+            return;
         }
         const int row = out.NextRow();
         out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(entry.position));
         out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
         out.SetCell(row, kGrossColumn, CellNumber(gross ? entry.value : entry.other));
         out.SetCell(row, kNetColumn, CellNumber(gross ? entry.other : entry.value));
-    }
+    });
     out.Close();
     return success();
 }

@@ -1,5 +1,6 @@
 #include "core/reports/number_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -40,18 +41,29 @@ std::string DecimalText(long value)
 
 void AppendNumberField(std::string& out, long value, int width)
 {
-    const auto w = static_cast<std::size_t>(width > 0 ? width : 0);
-    if (value == 0) {
-        out.append(w, ' ');
-        return;
+    // The field is laid out right to left in a buffer of blanks and added in one piece: the listings
+    // add some 600,000 of them. A field wider than the buffer gets its further blanks first.
+    std::array<char, 32> field;
+    field.fill(' ');
+    auto first = field.end();
+    if (value != 0) {
+        const bool negative = value < 0;
+        auto magnitude =
+            negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+        do {
+            *--first = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (negative) {
+            *--first = '-';
+        }
     }
-    DigitBuffer buffer;
-    const std::string_view digits = Digits(buffer, value);
-    // The field is laid out in place and added in one piece: the listings write some 600,000 of them.
-    const std::size_t blanks = digits.size() < w ? w - digits.size() : 0;
-    const std::size_t start = out.size();
-    out.resize(start + blanks + digits.size(), ' ');
-    digits.copy(out.data() + start + blanks, digits.size());
+    const auto w = static_cast<std::size_t>(width > 0 ? width : 0);
+    const auto length = std::max(w, static_cast<std::size_t>(field.end() - first));
+    if (length > field.size()) {
+        out.append(length - field.size(), ' ');
+    }
+    out.append(field.end() - static_cast<std::ptrdiff_t>(std::min(length, field.size())), field.end());
 }
 
 std::string FormatNumberField(long value, int width)

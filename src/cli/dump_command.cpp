@@ -38,17 +38,18 @@ std::string KindFromName(const std::string& name)
     return "";
 }
 
-// The records are formatted a block at a time: a competition of 32,767 players is 512 blocks of
-// some 370 KB of text each, and each block goes out in one write.
-constexpr std::size_t kBlockRecords = 64;
-// A file of this many blocks or more is formatted on several cores at once; a smaller one is done
+// The records are formatted a block at a time: a competition of 32,767 players is 1,024 blocks of
+// some 185 KB of text each, and each block goes out in one write. (Larger blocks cost a small file
+// more fresh memory than its formatting saves.)
+constexpr std::size_t kBlockRecords = 32;
+// A file of this many records or more is formatted on several cores at once; a smaller one is done
 // before threads would have started.
-constexpr std::size_t kBlocksWorthThreads = 16;
+constexpr std::uint64_t kRecordsWorthThreads = 1024;
 constexpr std::size_t kMostWorkers = 8;
 
 std::size_t WorkersFor(std::uint64_t records)
 {
-    if (records < kBlocksWorthThreads * kBlockRecords) {
+    if (records < kRecordsWorthThreads) {
         return 0;
     }
     cpu_set_t usable;

@@ -81,7 +81,7 @@ void RunEdit(CliContext& context, const PlayerOptions& o)
     const auto* competition = &target->competition;
     const auto* player = &target->player;
     const auto* course = &target->course;
-    const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : player->name,
+    const PlayerEntry entry{o.nameGiven ? Utf8ToCp1252(o.name) : std::string(player->name),
                             o.index.value_or(IndexText(player->handicapIndex)),
                             o.group.value_or(player->group), o.inPlay ? *o.inPlay == "Y" : player->InPlay()};
     const auto edited = AddOrEditPlayer(RosterMode::Edit, context.data(), competition->name, o.number, entry,

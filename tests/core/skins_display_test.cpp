@@ -41,7 +41,7 @@ TEST_P(SkinsDisplaySmallField, ShowsEveryWinningHole)
     const std::size_t blocks = c.group == GroupMethod::WithinGroups ? league.players.size() : 1;
     for (std::size_t b = 0; b < blocks; ++b) {
         for (int hole = 1; hole <= kHoles; ++hole) {
-            expected.emplace_back(std::to_string(hole), " " + league.players[b].name);
+            expected.emplace_back(std::to_string(hole), " " + std::string(league.players[b].name));
         }
     }
     EXPECT_EQ(shown, expected);

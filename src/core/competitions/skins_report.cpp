@@ -24,7 +24,7 @@ void ShowBlock(ReportContext& context, ReportWriter& out, const SkinsBlock& bloc
         const PlayerRecord& winner = context.players[static_cast<std::size_t>(block.winner[h] - 1)];
         const int row = out.NextRow();
         out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(static_cast<long>(h + 1)));
-        out.SetCell(row, kPlayerColumn, " " + winner.name);
+        out.SetCell(row, kPlayerColumn, " " + std::string(winner.name));
         out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(block.skin[h]));
     }
 }

@@ -128,7 +128,7 @@ private:
         const Figures figures = FiguresOf(type_, player);
         const int row = out_.NextRow();
         out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
-        out_.SetCell(row, kPlayerColumn, " " + player.name);
+        out_.SetCell(row, kPlayerColumn, " " + std::string(player.name));
         out_.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
         out_.SetCell(row, kHcColumn, CellNumber(figures.hc));
         out_.SetCell(row, kNetColumn, CellNumber(figures.net));

@@ -5,15 +5,19 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace quorvel {
 
-// A short text of at most N characters held in the record itself, for the many small texts of a
-// player's record (the dates of the 20 games): a competition of thousands of players then holds no
-// string object, and no memory of its own, for each of them. It reads as a std::string_view and takes
-// any text; a longer one is cut to N characters, as its field on disk would cut it.
+// A short text of at most N characters held in the record itself, for the texts of a player's record
+// (the name, the dates of the 20 games): a competition of thousands of players then holds no string
+// object, and no memory of its own, for each of them. It reads as a std::string_view and takes any
+// text; a longer one is cut to N characters, as its field on disk would cut it.
+//
+// Like a number, a FixedText made without a value holds none until it is given one (`{}` is the empty
+// text), so that a record made to be decoded into is not filled first.
 template <std::size_t N>
 class FixedText {
 public:
@@ -28,8 +32,9 @@ public:
     {
         length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
         std::copy_n(text.begin(), length_, chars_.begin());
+        std::fill(chars_.begin() + length_, chars_.end(), '\0');  // every byte has a value once assigned
     }
-    void clear() { length_ = 0; }
+    void clear() { assign({}); }
 
     std::string_view view() const { return {chars_.data(), length_}; }
     operator std::string_view() const { return view(); }          // NOLINT: reads wherever a text is read
@@ -43,9 +48,11 @@ public:
     friend bool operator==(const FixedText& a, const char* b) { return a.view() == std::string_view(b); }
     friend bool operator==(const FixedText& a, const std::string& b) { return a.view() == b; }
 
+    friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << text.view(); }
+
 private:
-    std::array<char, N> chars_{};
-    std::uint8_t length_ = 0;
+    std::array<char, N> chars_;
+    std::uint8_t length_;
 };
 
 template <class T>

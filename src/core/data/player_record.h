@@ -22,12 +22,12 @@ using SeasonDoubles = std::array<double, kSeasonSlots>;
 // One player of a competition file: roster data, the current round, the last 20 games and the
 // season block. The record number in the file is the player's identity.
 //
-// The number fields have no value of their own: a record is made either cleared (PlayerRecord()) or
+// The fields have no value of their own: a record is made either cleared (PlayerRecord()) or
 // to be decoded (Undecoded), and both set every field. A competition of thousands of players is then
 // decoded without first filling megabytes of records that decoding overwrites.
 struct PlayerRecord {
-    std::string name;    // text 27
-    std::string inPlay;  // flag: "Y" takes part in the competitions (read through InPlay)
+    FixedText<27> name;
+    FixedText<1> inPlay;  // flag: "Y" takes part in the competitions (read through InPlay)
     std::int16_t courseHandicap;
     float handicapIndex;
     std::int16_t escLimit;
@@ -87,8 +87,8 @@ struct PlayerRecord {
 
     PlayerRecord();  // a cleared record, as ClearPlayerRecord leaves it
 
-    // A record whose number fields and kept bytes hold nothing yet, for decoding into: decoding fills
-    // every field from the bytes. Until then only the texts may be read.
+    // A record whose fields and kept bytes hold nothing yet, for decoding into: decoding fills every
+    // field from the bytes, and nothing of the record may be read before.
     struct Undecoded {};
     explicit PlayerRecord(Undecoded) {}
 

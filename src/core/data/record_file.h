@@ -90,11 +90,12 @@ public:
         const auto expected = static_cast<std::size_t>(file_.Count());
         all.records.reserve(expected);
         AdviseHugePages(all.records.data(), expected * sizeof(Rec));
-        PopulateInParallel(all.records.data(), expected * sizeof(Rec));
         const unsigned threads = ThreadsToDecode(expected);
         if constexpr (requires { typename Rec::Undecoded; }) {
             if (threads > 1) {
-                // Records to decode into, each whole only once its thread has decoded it.
+                // Records to decode into, which hold nothing until their thread has decoded them: each
+                // thread is the first to touch its share of the records, so the system clears their
+                // fresh memory on all the threads at once.
                 for (std::size_t i = 0; i < expected; ++i) {
                     all.records.emplace_back(typename Rec::Undecoded{});
                 }

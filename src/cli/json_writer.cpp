@@ -181,14 +181,16 @@ void JsonWriter::Integers(std::span<const std::int16_t> values)
         return;
     }
     constexpr std::size_t kDigits = 6;  // -32768
-    std::size_t skip = 1;               // no comma before the first
+    // Room for the whole array at once, and a pointer of its own through it: the writer's own count
+    // would be stored and read again around every byte written.
+    char* at = Room(values.size() * (indent + 2 + kDigits) + kBreakCopy);
+    std::size_t skip = 1;  // no comma before the first
     for (const std::int16_t value : values) {
-        char* at = Room(kBreakCopy + kDigits);
         std::memcpy(at, kBreak.data() + skip, kBreakCopy);
-        at += indent + 2 - skip;
-        used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
+        at = std::to_chars(at + indent + 2 - skip, at + indent + 2 + kDigits, value).ptr;
         skip = 0;
     }
+    used_ = static_cast<std::size_t>(at - text_.data());
     levelEmpty_.back() = 0;
     EndArray();
 }

@@ -68,7 +68,7 @@ std::vector<int> CountPoints(const std::vector<MemberScores>& table)
         for (std::size_t h = 0; h < kHoles; ++h) {
             holes[h][m] = table[m].holes[h];
         }
-        scored[m] = table[m].scored;
+        scored[m] = table[m].scored();
     }
     std::vector<int> points(table.size(), 0);
     if (table.empty()) {
@@ -90,7 +90,7 @@ MatchPlayBlock ScoreBlock(int group, std::vector<PlayerRecord>& players, const s
     MatchPlayBlock block;
     block.group = group;
     for (std::size_t m = 0; m < table.size(); ++m) {
-        if (!table[m].scored) {
+        if (!table[m].scored()) {
             continue;
         }
         // The record holds 16 bits; only a field far beyond a league's size could pass that.

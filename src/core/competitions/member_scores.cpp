@@ -1,14 +1,36 @@
 #include "core/competitions/member_scores.h"
 
 namespace quorvel {
+namespace {
+
+MemberScores Copy(const std::vector<PlayerRecord>& players, int index, SortBasis basis)
+{
+    const PlayerRecord& player = players[static_cast<std::size_t>(index)];
+    MemberScores scores;
+    scores.index = index;
+    scores.holes = BasisHoles(player, basis);
+    scores.grossScore = player.grossScore;
+    scores.inPlay = IsInPlay(player);
+    return scores;
+}
+
+}  // namespace
 
 std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
                                      const std::vector<int>& members, SortBasis basis)
 {
     std::vector<MemberScores> table(members.size());
     for (std::size_t m = 0; m < members.size(); ++m) {
-        const PlayerRecord& player = players[static_cast<std::size_t>(members[m])];
-        table[m] = {members[m], BasisHoles(player, basis), IsInPlay(player), player.grossScore > 0};
+        table[m] = Copy(players, members[m], basis);
+    }
+    return table;
+}
+
+std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis)
+{
+    std::vector<MemberScores> table(players.size());
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        table[n] = Copy(players, static_cast<int>(n), basis);
     }
     return table;
 }

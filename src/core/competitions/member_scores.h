@@ -11,8 +11,12 @@ namespace quorvel {
 struct MemberScores {
     int index = 0;  // 0-based record index
     HoleArray holes{};
+    double grossScore = 0;
     bool inPlay = false;
-    bool scored = false;  // a gross total above 0
+
+    bool scored() const { return grossScore > 0; }
+    // As IsEligible: in play with a score.
+    bool eligible() const { return scored() && inPlay; }
 };
 
 // The scores of the given players (0-based record indices), in their order, in one compact table. The
@@ -20,5 +24,7 @@ struct MemberScores {
 // with each record waits for each; the work over the table then stays in the cache.
 std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
                                      const std::vector<int>& members, SortBasis basis);
+// The same for every record of the competition, in record order.
+std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis);
 
 }  // namespace quorvel

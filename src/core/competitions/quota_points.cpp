@@ -1,5 +1,7 @@
 #include "core/competitions/quota_points.h"
 
+#include "core/competitions/member_scores.h"
+
 namespace quorvel {
 
 int QuotaHolePoints(int score, int par, const std::array<std::int16_t, 6>& allowances)
@@ -28,18 +30,20 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
 Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
                          const SettingsRecord& settings, SortBasis basis)
 {
+    // The scores are copied out first, in a pass that does nothing else (so that the reads of many
+    // records overlap), and the results written back in a second.
+    const std::vector<MemberScores> table = CopyScores(players, basis);
     Ranking ranking(players.size());
     std::size_t k = 0;
     for (std::size_t n = 0; n < players.size(); ++n) {
         auto& player = players[n];
         player.quotaPointsGross = 0;
         player.quotaPointsNet = 0;
-        if (!IsEligible(player)) {
+        if (!table[n].eligible()) {
             continue;
         }
         const bool gross = basis == SortBasis::Gross;
-        const int points = QuotaRoundPoints(gross ? player.holeScore : player.netHoleScore, course.par,
-                                            settings.pointAllowance);
+        const int points = QuotaRoundPoints(table[n].holes, course.par, settings.pointAllowance);
         (gross ? player.quotaPointsGross : player.quotaPointsNet) = static_cast<std::int16_t>(points);
         ranking[k++] = {static_cast<double>(points), static_cast<int>(n) + 1};
     }

@@ -90,7 +90,8 @@ private:
     static_assert(std::is_sorted(Spans.begin(), Spans.end(),
                                  [](const ByteSpan& a, const ByteSpan& b) { return a.offset < b.offset; }));
 
-    std::array<std::uint8_t, KeptLength()> kept_{};
+    // Filled by KeepFrom; a record made to be decoded into holds nothing here until then.
+    std::array<std::uint8_t, KeptLength()> kept_;
 };
 
 // A record that keeps all its bytes (the small files of one or a few records) uses a plain array; the

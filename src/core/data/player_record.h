@@ -21,53 +21,57 @@ using SeasonDoubles = std::array<double, kSeasonSlots>;
 
 // One player of a competition file: roster data, the current round, the last 20 games and the
 // season block. The record number in the file is the player's identity.
+//
+// The number fields have no value of their own: a record is made either cleared (PlayerRecord()) or
+// to be decoded (Undecoded), and both set every field. A competition of thousands of players is then
+// decoded without first filling megabytes of records that decoding overwrites.
 struct PlayerRecord {
     std::string name;    // text 27
     std::string inPlay;  // flag: "Y" takes part in the competitions (read through InPlay)
-    std::int16_t courseHandicap = 0;
-    float handicapIndex = 0;
-    std::int16_t escLimit = 0;
-    std::int16_t courseNo = 0;
-    std::int16_t group = 0;
-    std::int16_t gamesPlayed = 0;
-    HoleArray holeScore{};
-    double grossScore = 0;
-    HoleArray netHoleScore{};
-    double netScore = 0;
-    HistoryInts histScore{};
-    std::array<float, kHistoryGames> histDiff{};
+    std::int16_t courseHandicap;
+    float handicapIndex;
+    std::int16_t escLimit;
+    std::int16_t courseNo;
+    std::int16_t group;
+    std::int16_t gamesPlayed;
+    HoleArray holeScore;
+    double grossScore;
+    HoleArray netHoleScore;
+    double netScore;
+    HistoryInts histScore;
+    std::array<float, kHistoryGames> histDiff;
     std::array<FixedText<8>, kHistoryGames> histDate;  // text 8 each, MM-DD-YY
-    HistoryInts histPutts{};
-    std::int16_t putts = 0;
-    HistoryInts histSandSaves{};
-    std::int16_t sandSaves = 0;
-    HistoryInts histGreens{};
-    std::int16_t greens = 0;
-    HistoryInts histFairways{};
-    std::int16_t fairways = 0;
-    SeasonDoubles seasonGross{};
-    double seasonGrossSum = 0;
-    SeasonDoubles seasonNet{};
-    double seasonNetSum = 0;
-    SeasonInts seasonPutts{};
-    std::int16_t seasonPuttsSum = 0;
-    SeasonInts seasonCallaway{};
-    std::int16_t seasonCallawaySum = 0;
-    SeasonInts seasonHidden{};
-    std::int16_t seasonHiddenSum = 0;
-    SeasonInts seasonQuotaGross{};
-    std::int16_t seasonQuotaGrossSum = 0;
-    SeasonInts seasonQuotaNet{};
-    std::int16_t seasonQuotaNetSum = 0;
-    std::int16_t hiddenHcp = 0;
-    double hiddenNet = 0;
-    std::int16_t callawayDeduction = 0;
-    double callawayNet = 0;
-    std::int16_t doubleParReduction = 0;
-    std::int16_t quotaPointsGross = 0;
-    std::int16_t quotaPointsNet = 0;
-    std::int16_t matchPointsGross = 0;
-    std::int16_t matchPointsNet = 0;
+    HistoryInts histPutts;
+    std::int16_t putts;
+    HistoryInts histSandSaves;
+    std::int16_t sandSaves;
+    HistoryInts histGreens;
+    std::int16_t greens;
+    HistoryInts histFairways;
+    std::int16_t fairways;
+    SeasonDoubles seasonGross;
+    double seasonGrossSum;
+    SeasonDoubles seasonNet;
+    double seasonNetSum;
+    SeasonInts seasonPutts;
+    std::int16_t seasonPuttsSum;
+    SeasonInts seasonCallaway;
+    std::int16_t seasonCallawaySum;
+    SeasonInts seasonHidden;
+    std::int16_t seasonHiddenSum;
+    SeasonInts seasonQuotaGross;
+    std::int16_t seasonQuotaGrossSum;
+    SeasonInts seasonQuotaNet;
+    std::int16_t seasonQuotaNetSum;
+    std::int16_t hiddenHcp;
+    double hiddenNet;
+    std::int16_t callawayDeduction;
+    double callawayNet;
+    std::int16_t doubleParReduction;
+    std::int16_t quotaPointsGross;
+    std::int16_t quotaPointsNet;
+    std::int16_t matchPointsGross;
+    std::int16_t matchPointsNet;
 
     // Of the record's bytes as last read (or as cleared), those the fields above do not hold: the texts
     // as they lay on disk, the reserved areas (the low index of the handicap rules among them) and the
@@ -83,7 +87,8 @@ struct PlayerRecord {
 
     PlayerRecord();  // a cleared record, as ClearPlayerRecord leaves it
 
-    // Decoding fills every field from the bytes, so the record it starts from is not cleared first.
+    // A record whose number fields and kept bytes hold nothing yet, for decoding into: decoding fills
+    // every field from the bytes. Until then only the texts may be read.
     struct Undecoded {};
     explicit PlayerRecord(Undecoded) {}
 

@@ -94,7 +94,10 @@ public:
         const unsigned threads = ThreadsToDecode(expected);
         if constexpr (requires { typename Rec::Undecoded; }) {
             if (threads > 1) {
-                all.records.resize(expected, Rec(typename Rec::Undecoded{}));
+                // Records to decode into, each whole only once its thread has decoded it.
+                for (std::size_t i = 0; i < expected; ++i) {
+                    all.records.emplace_back(typename Rec::Undecoded{});
+                }
                 auto read =
                     ReadFileStartAtOnce(file_.path(), expected * Length, kRecordsAPiece * Length, threads,
                                         [&](std::uint64_t offset, std::span<const std::uint8_t> piece) {

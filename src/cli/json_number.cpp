@@ -1,6 +1,7 @@
 #include "cli/json_number.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -70,8 +71,9 @@ bool GrisuFindsShortest(double value, Decimal shortest)
         scale = kPowersOfTen[static_cast<std::size_t>(-shortest.exponent)];
         distance = std::fma(-value, scale, static_cast<double>(shortest.digits));
     }
-    const double neighbour =
-        std::nextafter(value, distance > 0 ? std::numeric_limits<double>::infinity() : 0.0);
+    // The neighbour on the decimal's side: a positive Double's bit pattern one step up or down.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const double neighbour = std::bit_cast<double>(distance > 0 ? bits + 1 : bits - 1);
     const double halfGap = std::fabs(neighbour - value) / 2;
     return std::fabs(distance) <= halfGap * scale * (15.0 / 16.0);
 }

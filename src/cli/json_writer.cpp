@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "cli/json_number.h"
@@ -76,7 +77,7 @@ void JsonWriter::Put(std::string_view text)
 
 void JsonWriter::Break(bool separator)
 {
-    const std::size_t indent = 2 * levelEmpty_.size();
+    const std::size_t indent = 2 * depth_;
     const std::size_t skip = separator ? 0 : 1;
     if (indent + 2 <= kBreakCopy) {
         // A copy of fixed length is a couple of stores; the bytes past the break are written over next.
@@ -96,7 +97,7 @@ void JsonWriter::NewLine()
 
 void JsonWriter::NextMember()
 {
-    auto& empty = levelEmpty_.back();
+    auto& empty = levelEmpty_[depth_ - 1];
     Break(empty == 0);
     empty = 0;
 }
@@ -105,7 +106,7 @@ void JsonWriter::BeforeValue()
 {
     if (afterKey_) {
         afterKey_ = false;
-    } else if (!levelEmpty_.empty()) {  // an element of an array
+    } else if (depth_ > 0) {  // an element of an array
         NextMember();
     }
 }
@@ -115,13 +116,15 @@ void JsonWriter::Open(char bracket)
     BeforeValue();
     Room(1);
     Put(bracket);
-    levelEmpty_.push_back(1);
+    if (depth_ == kMostLevels) {
+        throw std::length_error("JSON nested more deeply than the writer allows");
+    }
+    levelEmpty_[depth_++] = 1;
 }
 
 void JsonWriter::Close(char bracket)
 {
-    const bool empty = levelEmpty_.back() != 0;
-    levelEmpty_.pop_back();
+    const bool empty = levelEmpty_[--depth_] != 0;
     if (!empty) {
         NewLine();
     }
@@ -131,9 +134,13 @@ void JsonWriter::Close(char bracket)
 
 void JsonWriter::ContinueInside(std::size_t depth, bool empty)
 {
-    levelEmpty_.assign(depth, 0);
+    if (depth > kMostLevels) {
+        throw std::length_error("JSON nested more deeply than the writer allows");
+    }
+    depth_ = depth;
+    levelEmpty_.fill(0);
     if (depth > 0) {
-        levelEmpty_.back() = empty ? 1 : 0;
+        levelEmpty_[depth - 1] = empty ? 1 : 0;
     }
     afterKey_ = false;
 }
@@ -172,7 +179,7 @@ void JsonWriter::Integer(std::int64_t value)
 void JsonWriter::Integers(std::span<const std::int16_t> values)
 {
     BeginArray();
-    const std::size_t indent = 2 * levelEmpty_.size();
+    const std::size_t indent = 2 * depth_;
     if (values.empty() || indent + 2 > kBreakCopy) {
         for (const std::int16_t value : values) {
             Integer(value);
@@ -181,15 +188,17 @@ void JsonWriter::Integers(std::span<const std::int16_t> values)
         return;
     }
     constexpr std::size_t kDigits = 6;  // -32768
-    std::size_t skip = 1;               // no comma before the first
+    // Room for the whole array at once, and a pointer of its own through it: the writer's own count
+    // would be stored and read again around every byte written.
+    char* at = Room(values.size() * (indent + 2 + kDigits) + kBreakCopy);
+    std::size_t skip = 1;  // no comma before the first
     for (const std::int16_t value : values) {
-        char* at = Room(kBreakCopy + kDigits);
         std::memcpy(at, kBreak.data() + skip, kBreakCopy);
-        at += indent + 2 - skip;
-        used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
+        at = std::to_chars(at + indent + 2 - skip, at + indent + 2 + kDigits, value).ptr;
         skip = 0;
     }
-    levelEmpty_.back() = 0;
+    used_ = static_cast<std::size_t>(at - text_.data());
+    levelEmpty_[depth_ - 1] = 0;
     EndArray();
 }
 

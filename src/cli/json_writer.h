@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -64,7 +65,12 @@ private:
 
     std::vector<char> text_;
     std::size_t used_ = 0;
-    std::vector<std::uint8_t> levelEmpty_;  // per open object or array: nothing in it yet
+    // Per open object or array, whether nothing is in it yet; written with every member. It is kept
+    // in the writer itself, not in a small block of the heap: writers on several threads at once
+    // would otherwise write blocks that can share a cache line, which then moves from core to core.
+    static constexpr std::size_t kMostLevels = 32;  // the program's documents nest a few levels
+    std::array<std::uint8_t, kMostLevels> levelEmpty_{};
+    std::size_t depth_ = 0;
     bool afterKey_ = false;
 };
 

@@ -83,7 +83,8 @@ public:
     }
 
 private:
-    struct Slot {
+    // Each slot on cache lines of its own: neighbouring slots are written by different threads.
+    struct alignas(128) Slot {
         Block block;
         bool inFlight = false;  // handed in and not yet taken (the calling thread's own flag)
         bool worked = false;    // under the mutex

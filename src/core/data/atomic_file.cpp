@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -156,27 +157,27 @@ Status ReadFileStartAtOnce(
         return ReadError(path, errno);
     }
     const std::uint64_t pieces = (length + pieceSize - 1) / pieceSize;
-    const std::uint64_t piecesAPart = (pieces + std::max(parts, 1U) - 1) / std::max(parts, 1U);
+    // Each thread takes the next piece nobody has taken, so that a thread slowed by the rest of the
+    // machine holds up no share of its own.
+    std::atomic<std::uint64_t> nextPiece{0};
     std::vector<int> errors(parts, 0);
     {
         std::vector<std::jthread> readers;
         for (unsigned part = 0; part < parts; ++part) {
-            const std::uint64_t start = part * piecesAPart * pieceSize;
-            const std::uint64_t end = std::min(length, start + piecesAPart * pieceSize);
-            if (start >= end) {
-                break;
-            }
-            readers.emplace_back([&, part, start, end] {
+            readers.emplace_back([&, part] {
                 Bytes piece;
-                for (std::uint64_t offset = start; offset < end; offset += pieceSize) {
-                    piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, end - offset)));
+                for (std::uint64_t n = nextPiece++; n < pieces; n = nextPiece++) {
+                    const std::uint64_t offset = n * pieceSize;
+                    piece.resize(
+                        static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
                     const std::size_t wanted = piece.size();
-                    if (const int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset)); err != 0) {
-                        errors[part] = err;
-                        return;
+                    int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset));
+                    if (err == 0 && piece.size() < wanted) {
+                        err = EIO;  // the file was cut meanwhile
                     }
-                    if (piece.size() < wanted) {
-                        errors[part] = EIO;  // the file was cut meanwhile
+                    if (err != 0) {
+                        errors[part] = err;
+                        nextPiece = pieces;  // the others stop after their piece
                         return;
                     }
                     take(offset, piece);

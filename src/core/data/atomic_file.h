@@ -36,10 +36,10 @@ Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize
                         const std::function<void(std::span<const std::uint8_t>)>& take,
                         std::uint64_t from = 0);
 
-// Reads the file's first `length` bytes in `parts` ranges at once, one thread each, every range in
-// pieces of `pieceSize` bytes (a multiple of which starts each range); `take` gets each piece with its
-// offset in the file, called from the threads at once. For the records of a large file, which take
-// longer to decode than to read. A file shorter than `length` fails: it changed while it was read.
+// Reads the file's first `length` bytes on `parts` threads at once, in pieces of `pieceSize` bytes (the
+// last may be shorter) that the threads take in turn; `take` gets each piece with its offset in the
+// file, called from the threads at once. For the records of a large file, which take longer to decode
+// than to read. A file shorter than `length` fails: it changed while it was read.
 Status ReadFileStartAtOnce(
     const std::filesystem::path& path, std::uint64_t length, std::size_t pieceSize, unsigned parts,
     const std::function<void(std::uint64_t offset, std::span<const std::uint8_t>)>& take);

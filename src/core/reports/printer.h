@@ -42,6 +42,10 @@ public:
     virtual void SetPosition(double position) = 0;
     virtual void NewPage() = 0;
     virtual void EndDocument() = 0;
+
+    // A hint before a report of some `lines` lines (a listing of thousands of players): a printer
+    // that keeps its text may make room for all of it at once.
+    virtual void ExpectLines(std::size_t lines) { (void)lines; }
 };
 
 // A line under construction. Pieces take the bold state last switched on the line; before the first

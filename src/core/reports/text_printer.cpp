@@ -1,5 +1,7 @@
 #include "core/reports/text_printer.h"
 
+#include "core/common/large_buffer.h"
+
 namespace quorvel {
 namespace {
 
@@ -28,6 +30,16 @@ bool TextPrinter::BeginDocument()
     lineEnds_.clear();
     ended_ = false;
     return true;
+}
+
+void TextPrinter::ExpectLines(std::size_t lines)
+{
+    // Room for lines of a listing's length, so that the text of a large report is neither copied as
+    // it grows nor laid on pages faulted in one by one. Room not used is never touched.
+    constexpr std::size_t kRoomALine = 100;
+    text_.reserve(text_.size() + lines * kRoomALine);
+    AdviseHugePages(text_.data(), text_.capacity());
+    lineEnds_.reserve(lineEnds_.size() + lines);
 }
 
 std::string TextPrinter::LayOut(const std::vector<TextPiece>& pieces)

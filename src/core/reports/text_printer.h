@@ -17,6 +17,7 @@ public:
     void SetPosition(double position) override { position_ = position; }
     void NewPage() override;
     void EndDocument() override { ended_ = true; }
+    void ExpectLines(std::size_t lines) override;
 
     // The lines printed, without their newlines.
     std::vector<std::string> lines() const;

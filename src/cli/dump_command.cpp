@@ -1,7 +1,5 @@
 // quorvel-cli dump FILE: every record of a data file as one JSON object.
 
-#include <sched.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "cli/json_writer.h"
 #include "cli/ordered_blocks.h"
 #include "cli/standard_output.h"
+#include "core/common/worker_threads.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -45,17 +44,11 @@ constexpr std::size_t kBlockRecords = 32;
 // A file of this many records or more is formatted on several cores at once; a smaller one is done
 // before threads would have started.
 constexpr std::uint64_t kRecordsWorthThreads = 1024;
-constexpr std::size_t kMostWorkers = 8;
 
 std::size_t WorkersFor(std::uint64_t records)
 {
-    if (records < kRecordsWorthThreads) {
-        return 0;
-    }
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
-    return cores < 2 ? 0 : std::min(static_cast<std::size_t>(cores), kMostWorkers);
+    const unsigned processors = std::min(UsableProcessors(), kMostWorkerThreads);
+    return records < kRecordsWorthThreads || processors < 2 ? 0 : processors;
 }
 
 // A block of records, read and formatted by one worker; reused for block after block.

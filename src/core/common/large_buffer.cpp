@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/common/worker_threads.h"
+
 namespace quorvel {
 namespace {
 
@@ -33,11 +35,8 @@ void AdviseHugePages(const void* data, std::size_t bytes)
 void PopulateInParallel(void* data, std::size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
-    constexpr std::size_t kLeastPerThread = 8 * 1024 * 1024;
-    constexpr unsigned kMostThreads = 8;
-    const unsigned threads =
-        std::min<unsigned>({kMostThreads, std::max(1U, std::thread::hardware_concurrency()),
-                            static_cast<unsigned>(bytes / kLeastPerThread)});
+    constexpr std::uint64_t kLeastPerThread = 8 * 1024 * 1024;
+    const unsigned threads = ThreadsFor(bytes, kLeastPerThread);
     if (data == nullptr || threads < 2) {
         return;
     }

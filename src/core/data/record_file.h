@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "core/common/large_buffer.h"
 #include "core/common/result.h"
+#include "core/common/worker_threads.h"
 #include "core/data/atomic_file.h"
 #include "core/data/byte_layout.h"
 
@@ -148,13 +148,11 @@ public:
 private:
     static constexpr std::size_t kRecordsAPiece = 256;
 
-    // Threads to read and decode a file of `records` records: one for every few megabytes, up to eight.
+    // Threads to read and decode a file of `records` records: one for every few megabytes.
     static unsigned ThreadsToDecode(std::size_t records)
     {
-        constexpr std::size_t kLeastAThread = 4 * 1024 * 1024;
-        const std::size_t wanted = records * Length / kLeastAThread;
-        return static_cast<unsigned>(
-            std::min<std::size_t>({wanted, 8, std::max(1U, std::thread::hardware_concurrency())}));
+        constexpr std::uint64_t kLeastAThread = 4 * 1024 * 1024;
+        return ThreadsFor(std::uint64_t{records} * Length, kLeastAThread);
     }
 
     // Decodes the record at `bytes` straight into a new last element, without a record in between

@@ -129,10 +129,10 @@ Status SeasonReport(ReportContext& context)
     const SeasonCompetition competition = SeasonCompetitionOf(context.selection.compType);
     // The round's Callaway and hidden-hole figures are brought up to date for a later season update.
     if (competition == SeasonCompetition::Callaway) {
-        ComputeCallaway(context.players, context.course);
+        ScoreCallawayRounds(context.players, context.course);
         context.playersChanged = true;
     } else if (competition == SeasonCompetition::HiddenHole) {
-        ComputeHiddenHole(context.players, context.course, context.settings);
+        ScoreHiddenHoleRounds(context.players, context.course, context.settings);
         context.playersChanged = true;
     }
 

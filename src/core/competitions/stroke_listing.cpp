@@ -90,15 +90,20 @@ public:
 private:
     Ranking ComputeRanking()
     {
+        // The gross listing ranks by the strokes alone: the Callaway and hidden-hole scores are then
+        // worked out into the records but not ranked.
+        const bool byStrokes = c_.gross() || type_ == CompType::Standard;
         Ranking ranking;
         if (type_ == CompType::Callaway) {
-            ranking = ComputeCallaway(c_.players, c_.course);
+            ranking = byStrokes ? ScoreCallawayRounds(c_.players, c_.course)
+                                : ComputeCallaway(c_.players, c_.course);
             c_.playersChanged = true;
         } else if (type_ == CompType::HiddenHole) {
-            ranking = ComputeHiddenHole(c_.players, c_.course, c_.settings);
+            ranking = byStrokes ? ScoreHiddenHoleRounds(c_.players, c_.course, c_.settings)
+                                : ComputeHiddenHole(c_.players, c_.course, c_.settings);
             c_.playersChanged = true;
         }
-        if (c_.gross() || type_ == CompType::Standard) {
+        if (byStrokes) {
             ranking = StandardRanking(c_.players, c_.selection.sortBasis);
         }
         return ranking;

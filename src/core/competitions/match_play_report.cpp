@@ -41,6 +41,7 @@ Status MatchPlayReport(ReportContext& context)
 
     // Positions run on from one group to the next.
     int position = 0;
+    PrintLine line;  // every printed line is written into this one, which keeps its room
     for (const auto& block : blocks) {
         // The ranking visits the records out of their order: each record's name is asked for a few
         // places ahead (look_ahead.h).
@@ -58,10 +59,12 @@ Status MatchPlayReport(ReportContext& context)
                     out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
                     out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(entry.points));
                 } else {
-                    PrintLine line;
-                    line.At(3, FormatNumberField(position, gross ? 3 : 7))
-                        .At(11, NameField(player.name))
-                        .At(gross ? 45 : 52, FormatNumberField(entry.points, 3));
+                    line.Clear()
+                        .At(3)
+                        .Number(position, gross ? 3 : 7)
+                        .FieldAt(11, player.name, kNameWidth)
+                        .At(gross ? 45 : 52)
+                        .Number(entry.points, 3);
                     out.job().PrintChecked(line);
                 }
             });

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 
 namespace quorvel {
 namespace {
@@ -142,6 +144,7 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
                 hole = score(random);
             }
             players[i] = Player(holes, i % 7 == 0 ? "N" : "Y", group(random), i % 11 != 0);
+            players[i].name = "PLAYER " + std::to_string(i + 1);
         }
         for (const bool withinGroups : {false, true}) {
             const auto sameBlock = [&](const PlayerRecord& p, const PlayerRecord& q) {
@@ -166,7 +169,7 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
                 for (std::size_t p = 0; p < players.size(); ++p) {
                     if (players[p].grossScore > 0 && players[p].InPlay() &&
                         (block.group == 0 || players[p].group == block.group)) {
-                        listing.push_back({static_cast<int>(p) + 1, expected[p]});
+                        listing.push_back({static_cast<int>(p) + 1, expected[p], players[p].name});
                     }
                 }
                 std::stable_sort(
@@ -174,9 +177,9 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
                     [](const MatchPlayEntry& a, const MatchPlayEntry& b) { return a.points > b.points; });
                 ASSERT_EQ(block.ranking.size(), listing.size()) << "group " << block.group;
                 for (std::size_t n = 0; n < listing.size(); ++n) {
-                    EXPECT_EQ(block.ranking[n].player, listing[n].player)
-                        << "group " << block.group << ", place " << n + 1;
-                    EXPECT_EQ(block.ranking[n].points, listing[n].points)
+                    const auto& entry = block.ranking[n];
+                    EXPECT_EQ(std::tie(entry.player, entry.points, entry.name),
+                              std::tie(listing[n].player, listing[n].points, listing[n].name))
                         << "group " << block.group << ", place " << n + 1;
                 }
             }

@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "core/common/look_ahead.h"
 #include "core/common/stable_sort_by_key.h"
 #include "core/competitions/member_scores.h"
 #include "core/competitions/player_groups.h"
@@ -139,17 +140,24 @@ private:
 };
 
 // The eligible members of a block, most points first.
-MatchPlayBlock Ranking(int group, const std::vector<MemberScores>& table, std::span<const int> members,
+MatchPlayBlock Ranking(int group, const std::vector<PlayerRecord>& players,
+                       const std::vector<MemberScores>& table, std::span<const int> members,
                        const std::vector<int>& points)
 {
     MatchPlayBlock block;
     block.group = group;
     block.ranking.reserve(members.size());
-    for (const int member : members) {
-        if (table[static_cast<std::size_t>(member)].eligible()) {
-            block.ranking.push_back({member + 1, points[static_cast<std::size_t>(member)]});
-        }
-    }
+    const auto recordOf = [&players](int member) -> const PlayerRecord& {
+        return players[static_cast<std::size_t>(member)];
+    };
+    VisitLookingAhead(
+        members, kRecordsAhead, [&](int member) { Prefetch(recordOf(member).name); },
+        [&](int member) {
+            if (table[static_cast<std::size_t>(member)].eligible()) {
+                block.ranking.push_back(
+                    {member + 1, points[static_cast<std::size_t>(member)], recordOf(member).name});
+            }
+        });
     // Stable, so players with equal points keep record order (the neighbour-exchange order).
     StableSortByKeyDescending(
         block.ranking, [](const MatchPlayEntry& entry) { return static_cast<std::uint32_t>(entry.points); });
@@ -191,7 +199,7 @@ std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, S
     auto blocks =
         ScoreBlocks(groups ? &*groups : nullptr, table.size(), [&](int group, std::span<const int> members) {
             counter.Count(table, members, points);
-            return Ranking(group, table, members, points);
+            return Ranking(group, players, table, members, points);
         });
     StorePoints(players, table, points, basis, withinGroups);
     return blocks;

@@ -149,7 +149,7 @@ private:
             .FieldAt(12, player.name, kNameWidth);
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
-            first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
+            first.At(68, " RED: ").Text(" ").Number(player.doubleParReduction, 1);
         }
         out_.job().PrintChecked(first);
 

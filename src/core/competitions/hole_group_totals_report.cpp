@@ -47,13 +47,13 @@ void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& grou
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         const int row = out.NextRow();
-        out.SetCell(row, kPlayerColumn, NameField(player.name));
+        out.SetCellJoined(row, kPlayerColumn, {player.name, NamePadding(player.name)});
         out.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
         out.SetCell(row, kHcColumn, CellNumber(player.courseHandicap));
         out.SetCell(row, kNetColumn, CellNumber(Rounded(player.netScore)));
     }
     const int row = out.NextRow();
-    out.SetCell(row, kPlayerColumn, "SUMMARY GROUP " + SignedNumberText(group.group));
+    out.SetCellJoined(row, kPlayerColumn, {"SUMMARY GROUP ", SignedNumberText(group.group)});
     if (context.gross()) {
         out.SetCell(row, kGrossColumn, CellNumber(group.total));
     } else {

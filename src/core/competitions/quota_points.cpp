@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/competitions/member_scores.h"
+#include "core/competitions/field_scoring.h"
+#include "core/competitions/hole_scores.h"
 
 namespace quorvel {
 
@@ -99,25 +100,18 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
 Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
                          const SettingsRecord& settings, SortBasis basis)
 {
-    // The scores are copied out first, in a pass that does nothing else (so that the reads of many
-    // records overlap), and the results written back in a second.
-    const std::vector<MemberScores> table = CopyScores(players, basis);
     const HolePointsTable holePoints(settings.pointAllowance);
-    Ranking ranking(players.size());
-    std::size_t k = 0;
-    for (std::size_t n = 0; n < players.size(); ++n) {
-        auto& player = players[n];
+    return ScoreField(players, [&](PlayerRecord& player) -> std::optional<double> {
         player.quotaPointsGross = 0;
         player.quotaPointsNet = 0;
-        if (!table[n].eligible()) {
-            continue;
+        if (!IsEligible(player)) {
+            return std::nullopt;
         }
-        const bool gross = basis == SortBasis::Gross;
-        const int points = RoundPoints(table[n].holes, course.par, holePoints);
-        (gross ? player.quotaPointsGross : player.quotaPointsNet) = static_cast<std::int16_t>(points);
-        ranking[k++] = {static_cast<double>(points), static_cast<int>(n) + 1};
-    }
-    return ranking;
+        const int points = RoundPoints(BasisHoles(player, basis), course.par, holePoints);
+        (basis == SortBasis::Gross ? player.quotaPointsGross : player.quotaPointsNet) =
+            static_cast<std::int16_t>(points);
+        return static_cast<double>(points);
+    });
 }
 
 Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,

@@ -1,8 +1,8 @@
 #include "core/competitions/quota_points.h"
 
 #include <algorithm>
-#include <numeric>
 
+#include "core/common/stable_sort_by_key.h"
 #include "core/competitions/field_scoring.h"
 #include "core/competitions/hole_scores.h"
 
@@ -55,38 +55,21 @@ int RoundPoints(const HoleArray& holes, const HoleArray& par, const HolePointsTa
     return points;
 }
 
-// Most points first, equal points in the order they come (the stable sort of the ranking). Points are
-// whole numbers within a round's few dozen, so the entries are counted into place, in time
-// proportional to the field; points spread wider than that and the field (damaged allowances) are
-// sorted by comparison.
+// Most points first, equal points in the order they come (the stable sort of the ranking), counted
+// into place by the points above the lowest (see stable_sort_by_key.h).
 void RankByPoints(Ranking& ranking)
 {
-    if (ranking.empty()) {
+    const auto lowest =
+        std::min_element(ranking.begin(), ranking.end(),
+                         [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
+    if (lowest == ranking.end()) {
         return;
     }
-    const auto [low, high] =
-        std::minmax_element(ranking.begin(), ranking.end(),
-                            [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
-    const auto highest = static_cast<long>(high->value);
-    const auto span = static_cast<std::size_t>(highest - static_cast<long>(low->value)) + 1;
-    constexpr std::size_t kCountedSpan = 4096;
-    if (span > std::max(kCountedSpan, ranking.size())) {
-        SortDescending(ranking);
-        return;
-    }
-    const auto slot = [highest](const RankingEntry& entry) {
-        return static_cast<std::size_t>(highest - static_cast<long>(entry.value));
-    };
-    std::vector<std::size_t> place(span + 1, 0);
-    for (const auto& entry : ranking) {
-        ++place[slot(entry) + 1];
-    }
-    std::partial_sum(place.begin(), place.end(), place.begin());
-    Ranking ranked(ranking.size());
-    for (const auto& entry : ranking) {
-        ranked[place[slot(entry)]++] = entry;
-    }
-    ranking = std::move(ranked);
+    // Points are whole numbers: 18 holes of 16-bit allowances span less than 2^32.
+    const auto base = static_cast<std::int64_t>(lowest->value);
+    StableSortByKeyDescending(ranking, [base](const RankingEntry& entry) {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(entry.value) - base);
+    });
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace quorvel {
 namespace {
 
@@ -39,10 +42,43 @@ TEST(DisplayGridTest, CellPastTheLastRowAppendsRows)
     EXPECT_EQ(grid.Cell(20, kPlayerColumn), " HOLE 18 WINNER");
     EXPECT_EQ(grid.LastUsedRow(), 20);
     for (int row = 13; row < 20; ++row) {
-        EXPECT_EQ(grid.Row(row), (std::array<std::string, kGridColumns>{})) << "row " << row;
+        EXPECT_EQ(grid.Row(row), DisplayGrid::Cells{}) << "row " << row;
     }
     grid.SetCell(5, kGrossColumn, "72");
     EXPECT_EQ(grid.RowCount(), 21) << "a row inside the grid adds none";
+}
+
+TEST(DisplayGridTest, CellsReadAsLastWrittenWhileTheGridGrows)
+{
+    DisplayGrid grid(0);
+    grid.SetCell(1, kPlayerColumn, " FIRST");
+    grid.SetCell(1, kNetColumn, "68");
+    grid.SetCell(1, kPlayerColumn, " SECOND");
+    grid.SetCell(1, kNetColumn, "");
+    grid.SetCellJoined(2, kPlayerColumn, {"SUMMARY GROUP ", " 12", ""});
+    const DisplayGrid before = grid;
+    // Far more text than the grid makes room for at the start.
+    const auto longText = [](int row, int column) {
+        return std::string(40, static_cast<char>('A' + column)) + std::to_string(row);
+    };
+    for (int row = 3; row <= 40; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            grid.SetCell(row, column, longText(row, column));
+        }
+    }
+    EXPECT_EQ(grid.Cell(1, kPlayerColumn), " SECOND");
+    EXPECT_EQ(grid.Cell(1, kNetColumn), "");
+    EXPECT_EQ(grid.Cell(2, kPlayerColumn), "SUMMARY GROUP  12");
+    for (int row = 3; row <= 40; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            EXPECT_EQ(grid.Cell(row, column), longText(row, column));
+        }
+    }
+    EXPECT_EQ(grid.Cell(0, kPlayerColumn), "PLAYER");
+    EXPECT_EQ(before.LastUsedRow(), 2) << "a copy keeps its own cells";
+    EXPECT_EQ(before.Cell(2, kPlayerColumn), "SUMMARY GROUP  12");
+    EXPECT_THROW(static_cast<void>(grid.Cell(1, kGridColumns)), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(grid.Cell(41, kPlayerColumn)), std::out_of_range);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST(ListingTest, GroupTotalsReportOnlyGroupsWithATotal)
         RunSelection(league, {type, GroupMethod::GroupTotals, SortBasis::Gross, OutputMode::Display}, run);
         std::vector<std::string> names;
         for (int row = 1; row <= run.grid.LastUsedRow(); ++row) {
-            names.push_back(run.grid.Cell(row, kPlayerColumn));
+            names.emplace_back(run.grid.Cell(row, kPlayerColumn));
         }
         const std::string summary2 = type == CompType::QuotaPoints ? "SUMMARY GROUP  2" : "SUMMARY GROUP 2";
         const std::string summary4 = type == CompType::QuotaPoints ? "SUMMARY GROUP  4" : "SUMMARY GROUP 4";

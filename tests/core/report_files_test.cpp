@@ -136,7 +136,9 @@ TEST(SavedReportTest, HandicapReportAndListReadBack)
         "9.5",
         std::to_string(league.players[2].courseHandicap),
         "6"};
-    EXPECT_EQ(list.Row(3), carol);
+    for (int column = 0; column < kGridColumns; ++column) {
+        EXPECT_EQ(list.Cell(3, column), carol[static_cast<std::size_t>(column)]) << "column " << column;
+    }
     ExpectCsvHoldsGrid(list);
     ExpectHtmlHoldsGrid(list);
     ExpectPdfHoldsPages([&](Printer& printer) {

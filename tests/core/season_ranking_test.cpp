@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace quorvel {
 namespace {
 
@@ -106,6 +109,40 @@ INSTANTIATE_TEST_SUITE_P(
                     SortBasis::Net,
                     {{1, 1, 150, 0}, {2, 2, 160, 0}}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Sums close together and sums far apart (a damaged record), with many ties, in both directions: the
+// ranking is the record order stably sorted by sum, the sums of 0 or less left out.
+TEST(SeasonRanking, EqualSumsStayInRecordOrderAtAnySpread)
+{
+    std::mt19937 random(14);
+    for (const int spread : {40, 30000}) {
+        std::uniform_int_distribution<int> sum(-5, spread);
+        std::vector<Sums> sums(3000);
+        for (auto& s : sums) {
+            s.quotaNet = sum(random);
+            s.net = sum(random);
+        }
+        for (const auto competition : {SeasonCompetition::QuotaPoints, SeasonCompetition::Standard}) {
+            const bool mostFirst = competition == SeasonCompetition::QuotaPoints;
+            std::vector<Listed> expected;
+            for (std::size_t i = 0; i < sums.size(); ++i) {
+                const int value = mostFirst ? sums[i].quotaNet : static_cast<int>(sums[i].net);
+                if (value > 0) {
+                    const int other = mostFirst ? value : 0;
+                    expected.push_back({0, static_cast<int>(i) + 1, value, other});
+                }
+            }
+            std::stable_sort(expected.begin(), expected.end(), [mostFirst](const Listed& a, const Listed& b) {
+                return mostFirst ? a.value > b.value : a.value < b.value;
+            });
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                expected[i].position = static_cast<int>(i) + 1;
+            }
+            const auto ranking = RankSeason(Players(sums), competition, SortBasis::Net);
+            EXPECT_EQ(Entries(ranking), expected) << spread;
+        }
+    }
+}
 
 TEST(SeasonRoundFigure, ReadsTheSlotOfTheBasisRounded)
 {

@@ -14,7 +14,8 @@ inline std::string GridText(const DisplayGrid& grid)
     for (int row = 0; row <= grid.LastUsedRow(); ++row) {
         text += std::to_string(row) + ":";
         for (int column = 0; column < kGridColumns; ++column) {
-            text += " |" + grid.Cell(row, column);
+            text += " |";
+            text += grid.Cell(row, column);
         }
         text += "|\n";
     }

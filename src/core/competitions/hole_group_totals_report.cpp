@@ -1,8 +1,11 @@
 #include "core/competitions/hole_group_totals_report.h"
 
+#include <span>
+
 #include "core/common/look_ahead.h"
 #include "core/competitions/hole_group_totals.h"
 #include "core/competitions/report_writer.h"
+#include "core/reports/listing_lines.h"
 #include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
@@ -44,13 +47,13 @@ void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& grou
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         const int row = out.NextRow();
-        out.SetCell(row, kPlayerColumn, NameField(player.name));
+        out.SetCellJoined(row, kPlayerColumn, {player.name, NamePadding(player.name)});
         out.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
         out.SetCell(row, kHcColumn, CellNumber(player.courseHandicap));
         out.SetCell(row, kNetColumn, CellNumber(Rounded(player.netScore)));
     }
     const int row = out.NextRow();
-    out.SetCell(row, kPlayerColumn, "SUMMARY GROUP " + SignedNumberText(group.group));
+    out.SetCellJoined(row, kPlayerColumn, {"SUMMARY GROUP ", SignedNumberText(group.group)});
     if (context.gross()) {
         out.SetCell(row, kGrossColumn, CellNumber(group.total));
     } else {
@@ -60,13 +63,15 @@ void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& grou
     out.SkipRow();
 }
 
-// `line` is every printed line in turn, so its room is allocated once.
-void PrintGroup(ReportContext& context, PrintJob& job, PrintLine& line, const GroupTotal& group)
+// A group's lines: its members, its summary and an empty line. Runs on the formatting threads, so it
+// only reads the records.
+void PrintGroup(const ReportContext& context, const GroupTotal& group, ListingLines& lines)
 {
     const bool gross = context.gross();
     for (const int number : group.members) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
-        line.Clear().Text(" ").FieldAt(0, player.name, 12);
+        PrintLine& line = lines.Add();
+        line.Text(" ").FieldAt(0, player.name, 12);
         AddHoleFields(line, gross ? player.holeScore : player.netHoleScore);
         line.Bold(true)
             .Text(" ")
@@ -78,10 +83,10 @@ void PrintGroup(ReportContext& context, PrintJob& job, PrintLine& line, const Gr
             .Text(" ")
             .Number(Rounded(player.netScore), 3)
             .Bold(false);
-        job.PrintChecked(line, kGroupTotalsPageBreakAfter);
     }
     constexpr std::string_view kBlanks = "       ";
-    line.Clear().Bold(true).Text(" ").Number(group.group, 3).Text(" SUMMARY ");
+    PrintLine& line = lines.Add();
+    line.Bold(true).Text(" ").Number(group.group, 3).Text(" SUMMARY ");
     AddHoleFields(line, group.holes);
     line.Text(" ");
     if (gross) {
@@ -90,8 +95,7 @@ void PrintGroup(ReportContext& context, PrintJob& job, PrintLine& line, const Gr
         line.Text(kBlanks).Number(group.total, 3);
     }
     line.Bold(false);
-    job.PrintChecked(line, kGroupTotalsPageBreakAfter);
-    job.PrintChecked(line.Clear(), kGroupTotalsPageBreakAfter);
+    lines.Add();
 }
 
 }  // namespace
@@ -118,17 +122,17 @@ Status HoleGroupTotalsReport(ReportContext& context)
     const auto groups =
         ScoreGroupTotals(context.players, bestBall ? GroupTotalMode::BestBall : GroupTotalMode::Standard,
                          context.selection.sortBasis);
-    PrintLine line;
-    // A group's members are all over memory: the next group's are asked for while one is listed.
-    VisitLookingAhead(
-        groups, 1, [&context](const GroupTotal& group) { FetchMembersAhead(context, group); },
-        [&](const GroupTotal& group) {
-            if (out.display()) {
-                ShowGroup(context, out, group);
-            } else {
-                PrintGroup(context, out.job(), line, group);
-            }
-        });
+    if (out.display()) {
+        // A group's members are all over memory: the next group's are asked for while one is listed.
+        VisitLookingAhead(
+            groups, 1, [&context](const GroupTotal& group) { FetchMembersAhead(context, group); },
+            [&](const GroupTotal& group) { ShowGroup(context, out, group); });
+    } else {
+        PrintListingLines(
+            out.job(), std::span<const GroupTotal>(groups),
+            [&context](const GroupTotal& group, ListingLines& lines) { PrintGroup(context, group, lines); },
+            kGroupTotalsPageBreakAfter);
+    }
     out.Close();
     return success();
 }

@@ -1,7 +1,10 @@
 #include "core/competitions/hole_statistics.h"
 
+#include <span>
+
 #include "core/common/look_ahead.h"
 #include "core/common/rounding.h"
+#include "core/common/worker_threads.h"
 
 namespace quorvel {
 
@@ -10,32 +13,75 @@ float RoundToTenth(double value)
     return static_cast<float>(static_cast<double>(RoundHalfEven(value * 10)) / 10);
 }
 
-HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, const CourseRecord& course,
-                                     SettingsRecord& settings)
-{
+namespace {
+
+// The counts of a run of records, and the strokes on each hole.
+struct HoleCounts {
     HoleStatistics statistics;
     std::array<long, kHoles> sums{};
-    // In record order, but each record on memory pages of its own: asked for ahead as well.
-    const auto count = [&](const PlayerRecord& player) {
+
+    // The counts are sums of comparisons rather than branches, so that the eighteen holes of a record
+    // are worked out side by side.
+    void Count(const PlayerRecord& player, const CourseRecord& course)
+    {
         if (player.grossScore <= 0) {
             return;
         }
         ++statistics.players;
+        int pars = 0;
+        int birdies = 0;
+        int eagles = 0;
         for (std::size_t h = 0; h < sums.size(); ++h) {
             const int score = player.holeScore[h];
             sums[h] += score;
-            if (score <= 0) {
-                continue;  // a hole without a score is no par, birdie or eagle
-            }
+            const int scored = score > 0 ? 1 : 0;  // a hole without a score is no par, birdie or eagle
             const int toPar = score - course.par[h];
-            statistics.pars += toPar == 0 ? 1 : 0;
-            statistics.birdies += toPar == -1 ? 1 : 0;
-            statistics.eagles += toPar == -2 ? 1 : 0;
+            pars += scored & (toPar == 0 ? 1 : 0);
+            birdies += scored & (toPar == -1 ? 1 : 0);
+            eagles += scored & (toPar == -2 ? 1 : 0);
         }
-    };
-    VisitLookingAhead(
-        players, kRecordsAhead,
-        [](const PlayerRecord& player) { Prefetch(player.holeScore, player.grossScore); }, count);
+        statistics.pars += pars;
+        statistics.birdies += birdies;
+        statistics.eagles += eagles;
+    }
+
+    void Add(const HoleCounts& other)
+    {
+        statistics.players += other.statistics.players;
+        statistics.pars += other.statistics.pars;
+        statistics.birdies += other.statistics.birdies;
+        statistics.eagles += other.statistics.eagles;
+        for (std::size_t h = 0; h < sums.size(); ++h) {
+            sums[h] += other.sums[h];
+        }
+    }
+};
+
+}  // namespace
+
+HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, const CourseRecord& course,
+                                     SettingsRecord& settings)
+{
+    // A large competition is counted in parts on several threads; the counts are whole numbers, so
+    // their sum is the same in any order.
+    constexpr std::uint64_t kLeastRecordsAThread = 4096;
+    std::vector<HoleCounts> parts(ThreadsFor(players.size(), kLeastRecordsAThread));
+    ForEachPart(players.size(), static_cast<unsigned>(parts.size()),
+                [&](std::size_t begin, std::size_t end, unsigned part) {
+                    HoleCounts counts;  // its own until done: the parts lie side by side in memory
+                    const std::span<const PlayerRecord> run(players.data() + begin, end - begin);
+                    VisitLookingAhead(
+                        run, kRecordsAhead,
+                        [](const PlayerRecord& player) { Prefetch(player.holeScore, player.grossScore); },
+                        [&](const PlayerRecord& player) { counts.Count(player, course); });
+                    parts[part] = counts;
+                });
+    HoleCounts total;
+    for (const HoleCounts& part : parts) {
+        total.Add(part);
+    }
+    HoleStatistics statistics = total.statistics;
+    const std::array<long, kHoles>& sums = total.sums;
     settings.holeAverage.fill(0);
     if (statistics.players > 0) {
         for (std::size_t h = 0; h < sums.size(); ++h) {

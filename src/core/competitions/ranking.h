@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/look_ahead.h"
+#include "core/common/parallel_sort.h"
 #include "core/data/player_record.h"
 
 namespace quorvel {
@@ -42,7 +43,7 @@ inline bool ValueLess(double a, double b)
 // so equal values keep record order: that is a stable sort with the same comparison.
 inline void SortAscending(Ranking::iterator first, Ranking::iterator last)
 {
-    std::stable_sort(first, last, [](const RankingEntry& a, const RankingEntry& b) {
+    StableSortInParallel(first, last, [](const RankingEntry& a, const RankingEntry& b) {
         return ValueLess(a.value, b.value);
     });
 }
@@ -54,7 +55,7 @@ inline void SortAscending(Ranking& ranking)
 // Highest value first, stable as above.
 inline void SortDescending(Ranking& ranking)
 {
-    std::stable_sort(ranking.begin(), ranking.end(), [](const RankingEntry& a, const RankingEntry& b) {
+    StableSortInParallel(ranking.begin(), ranking.end(), [](const RankingEntry& a, const RankingEntry& b) {
         return ValueLess(b.value, a.value);
     });
 }

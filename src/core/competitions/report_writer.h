@@ -27,9 +27,10 @@ public:
     // Display mode: the next row of the grid, and an empty row skipped.
     int NextRow() { return ++row_; }
     void SkipRow() { ++row_; }
-    void SetCell(int row, int column, std::string text)
+    void SetCell(int row, int column, std::string_view text) { context_.grid->SetCell(row, column, text); }
+    void SetCellJoined(int row, int column, std::initializer_list<std::string_view> pieces)
     {
-        context_.grid->SetCell(row, column, std::move(text));
+        context_.grid->SetCellJoined(row, column, pieces);
     }
 
     PrintJob& job() { return *job_; }

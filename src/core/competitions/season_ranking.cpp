@@ -1,6 +1,8 @@
 #include "core/competitions/season_ranking.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "core/common/rounding.h"
 
@@ -57,6 +59,49 @@ int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, SortB
     return 0;
 }
 
+// The entries in order of their sums, lowest first or (mostFirst) highest first, equal sums in the order
+// given (record order, the neighbour-exchange order).
+//
+// A league's season sums lie close together (twenty rounds of 70 to 100 strokes span some 600), so where
+// they span no more than a few times the number of entries they are counted into one bucket per sum and
+// laid out bucket by bucket, in two passes where a merge sort takes some fifteen. Sums spread wider (a
+// damaged record) are merge-sorted.
+std::vector<SeasonEntry> InSumOrder(const std::vector<SeasonEntry>& entries, bool mostFirst)
+{
+    if (entries.empty()) {
+        return {};
+    }
+    const auto [lowest, highest] =
+        std::minmax_element(entries.begin(), entries.end(),
+                            [](const SeasonEntry& a, const SeasonEntry& b) { return a.value < b.value; });
+    const int low = lowest->value;
+    const int high = highest->value;
+    const std::int64_t spread = std::int64_t{high} - low + 1;
+    constexpr std::int64_t kFewBuckets = 4096;
+    if (spread > std::max<std::int64_t>(kFewBuckets, 4 * static_cast<std::int64_t>(entries.size()))) {
+        std::vector<SeasonEntry> sorted = entries;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [mostFirst](const SeasonEntry& a, const SeasonEntry& b) {
+                             return mostFirst ? a.value > b.value : a.value < b.value;
+                         });
+        return sorted;
+    }
+    const auto bucket = [=](const SeasonEntry& entry) {
+        return static_cast<std::size_t>(mostFirst ? high - entry.value : entry.value - low);
+    };
+    // starts[b] becomes the place of bucket b's first entry, then of its next one.
+    std::vector<std::size_t> starts(static_cast<std::size_t>(spread) + 1, 0);
+    for (const auto& entry : entries) {
+        ++starts[bucket(entry) + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<SeasonEntry> sorted(entries.size());
+    for (const auto& entry : entries) {
+        sorted[starts[bucket(entry)]++] = entry;
+    }
+    return sorted;
+}
+
 }  // namespace
 
 SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
@@ -64,25 +109,20 @@ SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompeti
 {
     SeasonRanking ranking;
     ranking.basis = SeasonBasis(competition, requested);
-    std::vector<SeasonEntry> all;
-    all.reserve(players.size());
+    // Leaving out the sums of 0 or less before sorting gives the order of sorting all and leaving them
+    // out after.
+    std::vector<SeasonEntry> listed;
+    listed.reserve(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
-        all.push_back({0, static_cast<int>(i) + 1, SeasonValue(players[i], competition, ranking.basis),
-                       OtherFigure(players[i], competition, ranking.basis)});
-    }
-    // Stable, so equal sums keep record order (the neighbour-exchange order).
-    if (competition == SeasonCompetition::QuotaPoints) {
-        std::stable_sort(all.begin(), all.end(),
-                         [](const SeasonEntry& a, const SeasonEntry& b) { return a.value > b.value; });
-    } else {
-        std::stable_sort(all.begin(), all.end(),
-                         [](const SeasonEntry& a, const SeasonEntry& b) { return a.value < b.value; });
-    }
-    for (auto& entry : all) {
-        if (entry.value > 0) {
-            entry.position = static_cast<int>(ranking.entries.size()) + 1;
-            ranking.entries.push_back(entry);
+        const int value = SeasonValue(players[i], competition, ranking.basis);
+        if (value > 0) {
+            listed.push_back(
+                {0, static_cast<int>(i) + 1, value, OtherFigure(players[i], competition, ranking.basis)});
         }
+    }
+    ranking.entries = InSumOrder(listed, competition == SeasonCompetition::QuotaPoints);
+    for (std::size_t i = 0; i < ranking.entries.size(); ++i) {
+        ranking.entries[i].position = static_cast<int>(i) + 1;
     }
     return ranking;
 }

@@ -5,6 +5,7 @@
 #include "core/competitions/hole_statistics.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/standard_ranking.h"
+#include "core/reports/listing_lines.h"
 #include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/print_job.h"
@@ -76,9 +77,13 @@ public:
             return success();
         }
 
-        WalkListing(
-            ranking, c_.players, withinGroups, [this](const RankingEntry& entry) { List(entry); },
-            [this](int) { out_.Separate(); });
+        if (c_.display()) {
+            WalkListing(
+                ranking, c_.players, withinGroups, [this](const RankingEntry& entry) { Show(entry); },
+                [this](int) { out_.Separate(); });
+        } else {
+            PrintListing(ranking, withinGroups);
+        }
 
         if (!c_.display() && c_.gross()) {
             PrintHoleStatistics();
@@ -109,23 +114,53 @@ private:
         return ranking;
     }
 
-    // A ranked player gets the next position and a line; empty entries and players without a round
-    // in play are passed over.
-    void List(const RankingEntry& entry)
+    // A ranked player gets the next position and a row; empty entries and players without a round in
+    // play are passed over.
+    const PlayerRecord* Ranked(const RankingEntry& entry) const
     {
         if (entry.empty()) {
-            return;
+            return nullptr;
         }
         const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
-        if (!IsEligible(player)) {
-            return;
+        return IsEligible(player) ? &player : nullptr;
+    }
+
+    void Show(const RankingEntry& entry)
+    {
+        if (const PlayerRecord* player = Ranked(entry)) {
+            ++position_;
+            ShowPlayer(*player);
         }
-        ++position_;
-        if (c_.display()) {
-            ShowPlayer(player);
-        } else {
-            PrintPlayer(player);
-        }
+    }
+
+    // A player's two lines at their position, or the empty line between groups (no player).
+    struct Listed {
+        const PlayerRecord* player = nullptr;
+        int position = 0;
+    };
+
+    // The positions are handed out in ranking order first; then the lines of a long listing are
+    // formatted on several threads and printed in that order.
+    void PrintListing(const Ranking& ranking, bool withinGroups)
+    {
+        std::vector<Listed> listed;
+        listed.reserve(ranking.size());
+        WalkListing(
+            ranking, c_.players, withinGroups,
+            [&](const RankingEntry& entry) {
+                if (const PlayerRecord* player = Ranked(entry)) {
+                    listed.push_back({player, ++position_});
+                }
+            },
+            [&](int) { listed.push_back({}); });
+        PrintListingLines(out_.job(), std::span<const Listed>(listed),
+                          [this](const Listed& item, ListingLines& lines) {
+                              if (item.player == nullptr) {
+                                  lines.Add();
+                              } else {
+                                  PrintPlayer(*item.player, item.position, lines);
+                              }
+                          });
     }
 
     void ShowPlayer(const PlayerRecord& player)
@@ -139,21 +174,18 @@ private:
         out_.SetCell(row, kNetColumn, CellNumber(figures.net));
     }
 
-    void PrintPlayer(const PlayerRecord& player)
+    // Runs on the formatting threads: reads the record and the context only.
+    void PrintPlayer(const PlayerRecord& player, int position, ListingLines& lines) const
     {
         const Figures figures = FiguresOf(type_, player);
-        PrintLine& first = line_.Clear();
-        first.Bold(true)
-            .Text("  ")
-            .Number(position_, c_.gross() ? 3 : 7)
-            .FieldAt(12, player.name, kNameWidth);
+        PrintLine& first = lines.Add();
+        first.Bold(true).Text("  ").Number(position, c_.gross() ? 3 : 7).FieldAt(12, player.name, kNameWidth);
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
             first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
         }
-        out_.job().PrintChecked(first);
 
-        PrintLine& second = line_.Clear();
+        PrintLine& second = lines.Add();
         second.Text("         ");
         int frontNine = 0;
         for (int h = 0; h < kHoles; ++h) {
@@ -168,7 +200,6 @@ private:
         second.Bold(true).At(69).Number(Rounded(player.grossScore), 3).Text(" ");
         second.Bold(false).Number(figures.hc, 2);
         second.Bold(true).Text(" ").Number(figures.net, 3);
-        out_.job().PrintChecked(second);
     }
 
     void PrintHoleStatistics()
@@ -213,7 +244,6 @@ private:
     CompType type_;
     ReportWriter out_{c_};
     int position_ = 0;
-    PrintLine line_;  // every printed line in turn, so its room is allocated once
 };
 
 }  // namespace

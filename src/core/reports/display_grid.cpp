@@ -6,7 +6,9 @@
 namespace quorvel {
 namespace {
 
-const DisplayGrid::Cells kEmptyRow{};
+// What the rows of a report take on average, to make room for the text once (a name cell is 28 bytes,
+// but the blank rows between groups and below the report hold none).
+constexpr std::size_t kTextBytesPerRow = 16;
 
 }  // namespace
 
@@ -15,13 +17,19 @@ DisplayGrid::DisplayGrid(int playerCount) : rowCount_(std::max(13, 3 * std::max(
     // Room for the rows a report usually writes, so that they are never moved; memory is taken only as
     // rows are written.
     rows_.reserve(static_cast<std::size_t>(rowCount_));
+    text_.reserve(static_cast<std::size_t>(rowCount_) * kTextBytesPerRow);
     rows_.resize(1);
     for (int column = 0; column < kGridColumns; ++column) {
-        rows_[0][static_cast<std::size_t>(column)] = kGridHeadings[static_cast<std::size_t>(column)];
+        SetCell(0, column, kGridHeadings[static_cast<std::size_t>(column)]);
     }
 }
 
-void DisplayGrid::SetCell(int row, int column, std::string text)
+void DisplayGrid::SetCell(int row, int column, std::string_view text)
+{
+    SetCellJoined(row, column, {text});
+}
+
+void DisplayGrid::SetCellJoined(int row, int column, std::initializer_list<std::string_view> pieces)
 {
     if (row < 0 || column < 0 || column >= kGridColumns) {
         return;
@@ -30,27 +38,51 @@ void DisplayGrid::SetCell(int row, int column, std::string text)
         rows_.resize(static_cast<std::size_t>(row) + 1);
         rowCount_ = std::max(rowCount_, row + 1);
     }
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+    const std::size_t start = text_.size();
+    for (const std::string_view piece : pieces) {
+        text_ += piece;
+    }
+    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = {
+        static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
 }
 
-const DisplayGrid::Cells& DisplayGrid::Row(int row) const
+const DisplayGrid::RowSpans* DisplayGrid::Spans(int row) const
 {
     if (row < 0 || row >= rowCount_) {
         throw std::out_of_range("no such row of the display grid");
     }
-    return row < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(row)] : kEmptyRow;
+    return row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)] : nullptr;
 }
 
-const std::string& DisplayGrid::Cell(int row, int column) const
+std::string_view DisplayGrid::Text(const CellSpan& cell) const
 {
-    return Row(row).at(static_cast<std::size_t>(column));
+    return {text_.data() + cell.offset, cell.size};
+}
+
+DisplayGrid::Cells DisplayGrid::Row(int row) const
+{
+    Cells cells;
+    if (const RowSpans* spans = Spans(row)) {
+        std::transform(spans->begin(), spans->end(), cells.begin(),
+                       [this](const CellSpan& cell) { return Text(cell); });
+    }
+    return cells;
+}
+
+std::string_view DisplayGrid::Cell(int row, int column) const
+{
+    if (column < 0 || column >= kGridColumns) {
+        throw std::out_of_range("no such column of the display grid");
+    }
+    const RowSpans* spans = Spans(row);
+    return spans != nullptr ? Text((*spans)[static_cast<std::size_t>(column)]) : std::string_view();
 }
 
 int DisplayGrid::LastUsedRow() const
 {
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 1; --row) {
-        const auto& cells = rows_[static_cast<std::size_t>(row)];
-        if (std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); })) {
+        const RowSpans& spans = rows_[static_cast<std::size_t>(row)];
+        if (std::any_of(spans.begin(), spans.end(), [](const CellSpan& cell) { return cell.size != 0; })) {
             return row;
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -24,11 +27,12 @@ enum GridColumn {
     kNetColumn = 5
 };
 
-// The display window's grid: six columns, row 0 the headings, rows 1 up for the report, and a caption.
+// The display grid: six columns, row 0 the headings, rows 1 up for the report, and a caption.
 // Cell texts are Windows-1252 bytes like the records.
 class DisplayGrid {
 public:
-    using Cells = std::array<std::string, kGridColumns>;
+    // A row's six cells, read where the grid keeps them: valid until the grid is next written.
+    using Cells = std::array<std::string_view, kGridColumns>;
 
     // max(13, 3 x playerCount + 2) rows to start with, all empty but the headings.
     explicit DisplayGrid(int playerCount);
@@ -40,19 +44,37 @@ public:
     // A cell past the last row appends empty rows up to it (a Skins block needs up to 18 rows, and the
     // groups a blank row each, whatever the field size), so nothing a report shows is lost. A cell in no
     // column, or above the headings, is not written.
-    void SetCell(int row, int column, std::string text);
+    void SetCell(int row, int column, std::string_view text);
+    // The same for a cell made of pieces (a blank and the name), joined in place. The pieces must not
+    // be cells of this grid, which may move as it grows.
+    void SetCellJoined(int row, int column, std::initializer_list<std::string_view> pieces);
     // A row or cell outside the grid throws std::out_of_range.
-    const std::string& Cell(int row, int column) const;
-    const Cells& Row(int row) const;
+    std::string_view Cell(int row, int column) const;
+    Cells Row(int row) const;
 
     // The last row from 1 up with any text; 0 when the report wrote none.
     int LastUsedRow() const;
 
 private:
+    // Where a cell's bytes lie in text_ (a grid's text stays far below 4 GB).
+    struct CellSpan {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    using RowSpans = std::array<CellSpan, kGridColumns>;
+
+    // The row's cells, or null for an empty row after the last one written.
+    const RowSpans* Spans(int row) const;
+    std::string_view Text(const CellSpan& cell) const;
+
     std::string caption_;
     int rowCount_;
+    // Every cell's bytes one after another, so that writing a cell of any length is an append into one
+    // buffer, not a string of its own (a field of 32,767 players fills some 600,000 cells). A cell
+    // written again leaves its old bytes unused.
+    std::string text_;
     // The rows up to the last one written; the empty rows after it take no room.
-    std::vector<Cells> rows_;
+    std::vector<RowSpans> rows_;
 };
 
 }  // namespace quorvel

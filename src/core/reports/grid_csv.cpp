@@ -61,7 +61,7 @@ template <class Text>
 void AppendCells(std::string& out, const Cells& cells, Text text)
 {
     AppendRecord(out, cells,
-                 [&](std::string& to, const std::string& cell) { AppendCellField(to, text(cell)); });
+                 [&](std::string& to, std::string_view cell) { AppendCellField(to, text(cell)); });
 }
 
 std::string_view AsItIs(std::string_view cell)
@@ -71,7 +71,7 @@ std::string_view AsItIs(std::string_view cell)
 
 bool HoldsText(const Cells& cells)
 {
-    return std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); });
+    return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) { return !cell.empty(); });
 }
 
 // Room for the whole text, so that it is not moved as it grows.

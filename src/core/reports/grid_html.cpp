@@ -19,7 +19,7 @@ constexpr std::string_view kStyle =
     "tr.gap td{border-bottom:none;padding:.4em}"
     "@media (max-width:480px){body{margin:.5em}th,td{padding:.3em .35em}}";
 
-std::string Cell(const char* tag, const std::string& cp1252)
+std::string Cell(const char* tag, std::string_view cp1252)
 {
     return std::string("<") + tag + ">" + HtmlEscaped(TrimmedCell(cp1252)) + "</" + tag + ">";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ inline std::string NameField(std::string_view name, std::size_t width = kNameWid
     std::string field(name.substr(0, std::min(name.size(), width)));
     field.resize(width, ' ');
     return field;
+}
+
+// The blanks that fill a record's name up to its field, for a cell joined from the name and them.
+inline std::string_view NamePadding(std::string_view name)
+{
+    constexpr std::string_view kBlanks = "                           ";
+    static_assert(kBlanks.size() == kNameWidth);
+    return kBlanks.substr(std::min(name.size(), kNameWidth));
 }
 
 }  // namespace quorvel

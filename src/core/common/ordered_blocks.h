@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace quorvel::cli {
+namespace quorvel {
 
 // Work cut into blocks that worker threads do at once while the calling thread fills the next
 // blocks and takes the finished ones in the order it handed them in: so the dump of a large file
@@ -138,4 +138,4 @@ private:
     std::vector<std::jthread> workers_;  // last, so the threads end before the rest goes
 };
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

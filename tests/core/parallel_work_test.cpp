@@ -1,0 +1,104 @@
+// The work a large competition spreads over several threads must come out as if done on one: every
+// item once, a sort in the order std::stable_sort gives, listing lines in their order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/common/parallel_sort.h"
+#include "core/common/worker_threads.h"
+#include "core/reports/listing_lines.h"
+#include "core/reports/text_printer.h"
+
+namespace quorvel {
+namespace {
+
+TEST(ForEachPartTest, EveryItemOnceInRunsInOrder)
+{
+    for (const std::size_t count : {0UL, 1UL, 7UL, 10'000UL}) {
+        for (const unsigned parts : {1U, 3U, 8U}) {
+            std::vector<std::atomic<int>> visits(count);
+            std::vector<std::pair<std::size_t, std::size_t>> runs(parts);
+            ForEachPart(count, parts, [&](std::size_t begin, std::size_t end, unsigned part) {
+                runs[part] = {begin, end};
+                for (std::size_t i = begin; i < end; ++i) {
+                    ++visits[i];
+                }
+            });
+            EXPECT_TRUE(std::all_of(visits.begin(), visits.end(), [](const auto& v) { return v == 1; }))
+                << count << " items in " << parts;
+            for (unsigned part = 1; part < parts; ++part) {
+                EXPECT_EQ(runs[part].first, runs[part - 1].second) << count << " items in " << parts;
+            }
+        }
+    }
+}
+
+TEST(StableSortInParallelTest, SameOrderAsStableSortAmongManyEqualValues)
+{
+    // Few distinct values over many items, so that nearly every comparison is a tie and any merge
+    // that took from the right first would show.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> value(60, 80);
+    for (const std::size_t count : {100UL, 30'001UL}) {
+        std::vector<std::pair<int, std::size_t>> items(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            items[i] = {value(random), i};
+        }
+        for (const bool descending : {false, true}) {
+            const auto less = [descending](const auto& a, const auto& b) {
+                return descending ? b.first < a.first : a.first < b.first;
+            };
+            auto expected = items;
+            std::stable_sort(expected.begin(), expected.end(), less);
+            auto sorted = items;
+            StableSortInParallel(sorted.begin(), sorted.end(), less);
+            EXPECT_EQ(sorted, expected) << count << (descending ? " descending" : " ascending");
+        }
+    }
+}
+
+TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
+{
+    // Items of one to three lines, enough for several threads and many pages.
+    std::vector<int> items(20'000);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = static_cast<int>(i);
+    }
+    const auto format = [](const int& item, ListingLines& lines) {
+        for (int line = 0; line <= item % 3; ++line) {
+            lines.Add().Bold(line == 0).Text("ITEM ").Number(item, 6).At(20).Number(line, 2);
+        }
+    };
+    const auto run = [&](bool lineByLine) {
+        TextPrinter printer;
+        PrintJob job(printer);
+        EXPECT_TRUE(job.Begin());
+        job.PrintTitleAndHeadings("TITLE", {"HEADING"});
+        if (lineByLine) {
+            ListingLines lines;
+            for (const int& item : items) {
+                lines.Clear();
+                format(item, lines);
+                for (const PrintLine& line : lines.lines()) {
+                    job.PrintChecked(line);
+                }
+            }
+        } else {
+            PrintListingLines(job, std::span<const int>(items), format);
+        }
+        job.End();
+        return printer.Text();
+    };
+    const std::string expected = run(true);
+    EXPECT_EQ(run(false), expected);
+    EXPECT_NE(expected.find("ITEM  19999"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 
 namespace quorvel {
 namespace {
@@ -119,6 +122,8 @@ TEST(MatchPlay, WithinGroupsListsAGroupWithoutPlayersAsEmpty)
     EXPECT_TRUE(blocks[1].ranking.empty());
 }
 
+// The points and the listings worked out the slow way, from every pair of players of a block, on
+// random fields of 400 in about 60 groups scattered over the file, for the whole field and within groups.
 TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
 {
     struct Field {
@@ -131,28 +136,53 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
     for (const auto& field : fields) {
         std::mt19937 random(20261222);
         std::uniform_int_distribution<int> score(field.lowest, field.highest);
-        std::vector<PlayerRecord> players(80);
+        std::uniform_int_distribution<int> group(0, 60);
+        std::vector<PlayerRecord> players(400);
         for (std::size_t i = 0; i < players.size(); ++i) {
             std::vector<int> holes(kHoles);
             for (auto& hole : holes) {
                 hole = score(random);
             }
-            players[i] = Player(holes, i % 7 == 0 ? "N" : "Y", 1, i % 11 != 0);
+            players[i] = Player(holes, i % 7 == 0 ? "N" : "Y", group(random), i % 11 != 0);
+            players[i].name = "PLAYER " + std::to_string(i + 1);
         }
-        auto scored = players;
-        ScoreMatchPlay(scored, SortBasis::Gross, false);
-        for (std::size_t p = 0; p < players.size(); ++p) {
-            if (players[p].grossScore <= 0) {
-                continue;
-            }
-            int expected = 0;
-            for (const auto& q : players) {
-                for (std::size_t h = 0; h < kHoles; ++h) {
-                    expected += players[p].holeScore[h] < q.holeScore[h] ? 1 : 0;
+        for (const bool withinGroups : {false, true}) {
+            const auto sameBlock = [&](const PlayerRecord& p, const PlayerRecord& q) {
+                return !withinGroups || (p.group > 0 && p.group == q.group);
+            };
+            std::vector<int> expected(players.size(), 0);
+            for (std::size_t p = 0; p < players.size(); ++p) {
+                for (const auto& q : players) {
+                    for (std::size_t h = 0;
+                         h < kHoles && players[p].grossScore > 0 && sameBlock(players[p], q); ++h) {
+                        expected[p] += players[p].holeScore[h] < q.holeScore[h] ? 1 : 0;
+                    }
                 }
             }
-            EXPECT_EQ(scored[p].matchPointsGross, expected)
-                << "player " << p + 1 << ", scores " << field.lowest << " to " << field.highest;
+            auto scored = players;
+            const auto blocks = ScoreMatchPlay(scored, SortBasis::Gross, withinGroups);
+            EXPECT_EQ(Points(scored, SortBasis::Gross), expected)
+                << "scores " << field.lowest << " to " << field.highest
+                << (withinGroups ? ", within groups" : "");
+            for (const auto& block : blocks) {
+                std::vector<MatchPlayEntry> listing;
+                for (std::size_t p = 0; p < players.size(); ++p) {
+                    if (players[p].grossScore > 0 && players[p].InPlay() &&
+                        (block.group == 0 || players[p].group == block.group)) {
+                        listing.push_back({static_cast<int>(p) + 1, expected[p], players[p].name});
+                    }
+                }
+                std::stable_sort(
+                    listing.begin(), listing.end(),
+                    [](const MatchPlayEntry& a, const MatchPlayEntry& b) { return a.points > b.points; });
+                ASSERT_EQ(block.ranking.size(), listing.size()) << "group " << block.group;
+                for (std::size_t n = 0; n < listing.size(); ++n) {
+                    const auto& entry = block.ranking[n];
+                    EXPECT_EQ(std::tie(entry.player, entry.points, entry.name),
+                              std::tie(listing[n].player, listing[n].points, listing[n].name))
+                        << "group " << block.group << ", place " << n + 1;
+                }
+            }
         }
     }
 }

@@ -12,6 +12,7 @@ PlayerRecord Player(const char* inPlay, double gross, std::int16_t firstHole, st
     player.grossScore = gross;
     player.holeScore[0] = firstHole;
     player.netHoleScore[0] = firstNetHole;
+    player.group = static_cast<std::int16_t>(firstHole + 1);
     return player;
 }
 
@@ -35,12 +36,14 @@ TEST(MemberScoresTest, CopiesTheBasisScoresAndWhatTheFormatsAsk)
             EXPECT_EQ(table[n].holes, BasisHoles(players[n], basis)) << n;
             EXPECT_EQ(table[n].grossScore, players[n].grossScore) << n;
             EXPECT_EQ(table[n].inPlay, expected[n].inPlay) << n;
+            EXPECT_EQ(table[n].group, players[n].group) << n;
             EXPECT_EQ(table[n].scored(), expected[n].scored) << n;
             EXPECT_EQ(table[n].eligible(), expected[n].eligible) << n;
         }
     }
     // Chosen members come in the order asked, with their record indices.
-    const auto chosen = CopyScores(players, {3, 1}, SortBasis::Net);
+    const std::vector<int> members = {3, 1};
+    const auto chosen = CopyScores(players, members, SortBasis::Net);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0].index, 3);
     EXPECT_EQ(chosen[0].holes[0], 5);

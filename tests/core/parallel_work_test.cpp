@@ -85,8 +85,8 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
             for (const int& item : items) {
                 lines.Clear();
                 format(item, lines);
-                for (const PrintLine& line : lines.lines()) {
-                    job.PrintChecked(line);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    job.PrintChecked(lines[i]);
                 }
             }
         } else {

@@ -79,5 +79,32 @@ TEST(QuotaPointsTest, ComputeUsesTheBasisAndRanksMostFirst)
     }
 }
 
+TEST(QuotaPointsTest, NegativePointsRankBelowTheEmptyEntriesAtAnySpread)
+{
+    // Pars and bogeys only; the allowances put 18 pars at 36 points, or far beyond any round's range.
+    const std::array<std::int16_t, 6> ordinary{0, -1, 2, 3, 4, 5};
+    const std::array<std::int16_t, 6> spread{0, -1, 20000, 3, 4, 5};
+    for (const auto& allowances : {ordinary, spread}) {
+        test::LeagueFixture league;
+        league.settings.pointAllowance = allowances;
+        const auto& c = league.course;
+        league.AddPlayer("PAR ONE", 1, 0, test::Relative(c, {}));
+        test::Holes bogeys;
+        bogeys.fill(1);
+        league.AddPlayer("BOGEYS", 1, 0, test::Relative(c, bogeys));
+        league.AddPlayer("PAR TWO", 1, 0, test::Relative(c, {}));
+        league.AddPlayer("AWAY", 1, 0, test::Relative(c, {}), "N");
+
+        const Ranking ranking =
+            ComputeQuotaPoints(league.players, league.course, league.settings, SortBasis::Gross);
+        EXPECT_EQ(league.players[1].quotaPointsGross, -18);
+        std::vector<int> order;
+        for (const auto& entry : ranking) {
+            order.push_back(entry.recordNo);
+        }
+        EXPECT_EQ(order, (std::vector<int>{1, 3, 0, 2})) << "par allowance " << allowances[2];
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

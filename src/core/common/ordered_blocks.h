@@ -15,7 +15,8 @@ namespace quorvel {
 // blocks and takes the finished ones in the order it handed them in: so the dump of a large file
 // formats its records on several cores and still writes them in file order. A few blocks per worker
 // are in flight, each reused once taken, so memory stays the same however long the file. Without
-// workers the caller does each block's work itself as it hands the block in.
+// workers the caller does each block's work itself as it hands the block in; with workers it does the
+// work of the oldest block itself when no worker has begun it by the time it is wanted.
 template <class Block>
 class OrderedBlocks {
 public:
@@ -97,6 +98,15 @@ private:
         Slot& slot = SlotOf(taken_++);
         {
             std::unique_lock lock(mutex_);
+            if (!slot.worked && !queue_.empty() && queue_.front() == &slot) {
+                // No worker has begun it (on a busy machine the workers may not have run for a
+                // while): the calling thread does it itself rather than wait for them.
+                queue_.pop_front();
+                lock.unlock();
+                work_(slot.block);
+                lock.lock();
+                slot.worked = true;
+            }
             blockWorked_.wait(lock, [&] { return slot.worked; });
         }
         take_(slot.block);

@@ -7,6 +7,31 @@
 namespace quorvel {
 namespace {
 
+// Puts a[1..Count] in ascending order. Each score goes straight to its place: the number of scores
+// below it, where equal scores count the earlier hole as the lower (the hole number in the low bits of
+// a key makes every key distinct). That is Count x Count comparisons, but none of them steers the
+// program and the compiler does them several holes at a time; a sort of a round's few holes instead
+// takes a wrong turn at almost every step, and Callaway scores every player of the field.
+template <std::size_t Count>
+void SortFirstHoles(std::array<int, kHoles + 1>& a)
+{
+    // A hole score is a 16-bit number: with five bits for the hole below it the key fits an int.
+    constexpr int kHoleBits = 5;
+    std::array<int, Count> keys;
+    for (std::size_t i = 0; i < Count; ++i) {
+        keys[i] = a[i + 1] * (1 << kHoleBits) + static_cast<int>(i);
+    }
+    std::array<int, Count> places{};
+    for (const int key : keys) {
+        for (std::size_t i = 0; i < Count; ++i) {
+            places[i] += key < keys[i] ? 1 : 0;
+        }
+    }
+    for (std::size_t i = 0; i < Count; ++i) {
+        a[static_cast<std::size_t>(places[i]) + 1] = keys[i] >> kHoleBits;
+    }
+}
+
 // The worst-hole amount of `quarters` quarter holes: whole holes from the worst down (a[16], a[15],
 // ...), then the remaining quarters of the next one. `sorted` is 1-based: sorted[16] is a[16].
 double WorstHoles(const std::array<int, kHoles + 1>& sorted, int quarters)
@@ -64,17 +89,19 @@ CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par)
     std::array<int, kHoles + 1> a{};  // a[1..18]
     for (int h = 0; h < kHoles; ++h) {
         const auto i = static_cast<std::size_t>(h);
-        int adjusted = holes[i];
-        if (par[i] > 0 && adjusted > 2 * par[i]) {
-            score.doubleParReduction += adjusted - 2 * par[i];
-            adjusted = 2 * par[i];
-        }
+        // A hole without a par is not capped.
+        const int cap = par[i] > 0 ? 2 * par[i] : holes[i];
+        const int adjusted = std::min<int>(holes[i], cap);
+        score.doubleParReduction += holes[i] - adjusted;
         a[i + 1] = adjusted;
         score.adjustedGross += adjusted;
     }
     // Holes 17 and 18 of a full round are never deducted; a nine-hole round sorts 17 entries.
-    const int sorted = score.eighteenHoles ? 16 : 17;
-    std::sort(a.begin() + 1, a.begin() + 1 + sorted);
+    if (score.eighteenHoles) {
+        SortFirstHoles<16>(a);
+    } else {
+        SortFirstHoles<17>(a);
+    }
 
     double d = score.eighteenHoles ? EighteenHoleDeduction(score.adjustedGross, a)
                                    : NineHoleDeduction(score.adjustedGross, a);

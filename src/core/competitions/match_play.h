@@ -10,6 +10,9 @@ namespace quorvel {
 struct MatchPlayEntry {
     int player = 0;  // 1-based record number
     int points = 0;
+    // His name, copied while the records are read in their order, so that the listing, which takes
+    // them in ranking order, need not go back to records scattered over the whole file.
+    FixedText<27> name;
 };
 
 // The listed players of one block (the whole field, or one group), best first.

@@ -1,6 +1,5 @@
 #include "core/competitions/match_play_report.h"
 
-#include "core/common/look_ahead.h"
 #include "core/competitions/match_play.h"
 #include "core/competitions/report_writer.h"
 #include "core/reports/listing_text.h"
@@ -41,30 +40,25 @@ Status MatchPlayReport(ReportContext& context)
 
     // Positions run on from one group to the next.
     int position = 0;
+    PrintLine line;  // every printed line is written into this one, which keeps its room
     for (const auto& block : blocks) {
-        // The ranking visits the records out of their order: each record's name is asked for a few
-        // places ahead (look_ahead.h).
-        VisitLookingAhead(
-            block.ranking, kRecordsAhead,
-            [&context](const MatchPlayEntry& entry) {
-                Prefetch(context.players[static_cast<std::size_t>(entry.player - 1)].name);
-            },
-            [&](const MatchPlayEntry& entry) {
-                ++position;
-                const PlayerRecord& player = context.players[static_cast<std::size_t>(entry.player - 1)];
-                if (out.display()) {
-                    const int row = out.NextRow();
-                    out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(position));
-                    out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
-                    out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(entry.points));
-                } else {
-                    PrintLine line;
-                    line.At(3, FormatNumberField(position, gross ? 3 : 7))
-                        .At(11, NameField(player.name))
-                        .At(gross ? 45 : 52, FormatNumberField(entry.points, 3));
-                    out.job().PrintChecked(line);
-                }
-            });
+        for (const MatchPlayEntry& entry : block.ranking) {
+            ++position;
+            if (out.display()) {
+                const int row = out.NextRow();
+                out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(position));
+                out.SetCell(row, kPlayerColumn, " " + NameField(entry.name));
+                out.SetCell(row, gross ? kGrossColumn : kNetColumn, CellNumber(entry.points));
+            } else {
+                line.Clear()
+                    .At(3)
+                    .Number(position, gross ? 3 : 7)
+                    .FieldAt(11, entry.name, kNameWidth)
+                    .At(gross ? 45 : 52)
+                    .Number(entry.points, 3);
+                out.job().PrintChecked(line);
+            }
+        }
         if (withinGroups) {
             out.Space();
         }

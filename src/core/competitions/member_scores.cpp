@@ -1,5 +1,7 @@
 #include "core/competitions/member_scores.h"
 
+#include "core/common/look_ahead.h"
+
 namespace quorvel {
 namespace {
 
@@ -11,13 +13,14 @@ MemberScores Copy(const std::vector<PlayerRecord>& players, int index, SortBasis
     scores.holes = BasisHoles(player, basis);
     scores.grossScore = player.grossScore;
     scores.inPlay = IsInPlay(player);
+    scores.group = player.group;
     return scores;
 }
 
 }  // namespace
 
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
-                                     const std::vector<int>& members, SortBasis basis)
+std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, std::span<const int> members,
+                                     SortBasis basis)
 {
     std::vector<MemberScores> table(members.size());
     for (std::size_t m = 0; m < members.size(); ++m) {
@@ -29,9 +32,16 @@ std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
 std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis)
 {
     std::vector<MemberScores> table(players.size());
-    for (std::size_t n = 0; n < players.size(); ++n) {
-        table[n] = Copy(players, static_cast<int>(n), basis);
-    }
+    std::size_t n = 0;
+    VisitLookingAhead(
+        players, kRecordsAhead,
+        [basis](const PlayerRecord& player) {
+            Prefetch(player.inPlay, BasisHoles(player, basis), player.grossScore);
+        },
+        [&](const PlayerRecord&) {
+            table[n] = Copy(players, static_cast<int>(n), basis);
+            ++n;
+        });
     return table;
 }
 

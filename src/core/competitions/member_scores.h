@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/competitions/hole_scores.h"
@@ -13,6 +14,7 @@ struct MemberScores {
     HoleArray holes{};
     double grossScore = 0;
     bool inPlay = false;
+    std::int16_t group = 0;
 
     bool scored() const { return grossScore > 0; }
     // As IsEligible: in play with a score.
@@ -22,8 +24,8 @@ struct MemberScores {
 // The scores of the given players (0-based record indices), in their order, in one compact table. The
 // pass only copies, so the reads of many records are under way at once, where a pass that does more
 // with each record waits for each; the work over the table then stays in the cache.
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players,
-                                     const std::vector<int>& members, SortBasis basis);
+std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, std::span<const int> members,
+                                     SortBasis basis);
 // The same for every record of the competition, in record order.
 std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis);
 

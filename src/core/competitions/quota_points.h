@@ -35,4 +35,11 @@ inline int QuotaPoints(const PlayerRecord& player, SortBasis basis)
     return basis == SortBasis::Gross ? player.quotaPointsGross : player.quotaPointsNet;
 }
 
+// The points of an entry of the rankings above, as its player's record holds them (a 16-bit number):
+// the same as QuotaPoints, without a visit to that far part of the record.
+inline int RankedPoints(const RankingEntry& entry)
+{
+    return static_cast<std::int16_t>(static_cast<int>(entry.value));
+}
+
 }  // namespace quorvel

@@ -71,7 +71,7 @@ private:
         }
         const auto& player = c_.players[static_cast<std::size_t>(entry.recordNo) - 1];
         ++position_;
-        const int points = QuotaPoints(player, c_.selection.sortBasis);
+        const int points = RankedPoints(entry);
         if (out_.display()) {
             const int row = out_.NextRow();
             out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));

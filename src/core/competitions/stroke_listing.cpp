@@ -182,7 +182,7 @@ private:
         first.Bold(true).Text("  ").Number(position, c_.gross() ? 3 : 7).FieldAt(12, player.name, kNameWidth);
         first.Bold(false);
         if (type_ == CompType::Callaway && player.doubleParReduction > 0) {
-            first.At(68, " RED: ").Text(" " + DecimalText(player.doubleParReduction));
+            first.At(68, " RED: ").Text(" ").Number(player.doubleParReduction, 1);
         }
 
         PrintLine& second = lines.Add();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <span>
-#include <vector>
 
 #include "core/common/ordered_blocks.h"
 #include "core/common/worker_threads.h"
@@ -12,7 +12,8 @@
 namespace quorvel {
 
 // The printed lines of a few entries of a listing, made ready before they are printed. The lines are
-// kept from one use to the next, so a block that is filled again allocates nothing.
+// kept from one use to the next, so a block that is filled again allocates nothing, and a line stays
+// where it is while more are added.
 class ListingLines {
 public:
     // A new empty line at the end.
@@ -24,11 +25,12 @@ public:
         return lines_[used_++].Clear();
     }
 
-    std::span<const PrintLine> lines() const { return {lines_.data(), used_}; }
+    std::size_t size() const { return used_; }
+    const PrintLine& operator[](std::size_t i) const { return lines_[i]; }
     void Clear() { used_ = 0; }
 
 private:
-    std::vector<PrintLine> lines_;
+    std::deque<PrintLine> lines_;
     std::size_t used_ = 0;
 };
 
@@ -59,8 +61,8 @@ void PrintListingLines(PrintJob& job, std::span<const Item> items, const Format&
             }
         },
         [&job, threshold](Block& block) {
-            for (const PrintLine& line : block.lines.lines()) {
-                job.PrintChecked(line, threshold);
+            for (std::size_t i = 0; i < block.lines.size(); ++i) {
+                job.PrintChecked(block.lines[i], threshold);
             }
         });
     for (std::size_t first = 0; first < items.size(); first += kItemsABlock) {

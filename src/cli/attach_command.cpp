@@ -25,14 +25,16 @@ void RunAttach(CliContext& context, const std::string& typed, int courseNo)
               << " (" << players << (players == 1 ? " player" : " players") << ").\n";
 }
 
-const RegisterCommand kAttach([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("attach", "Attach a course setting to a competition");
+void SetUpAttach(CLI::App& command, CliContext& context)
+{
     auto name = std::make_shared<std::string>();
     auto course = std::make_shared<int>(0);
-    command->add_option("COMP", *name, "The competition file (LEAGUE.REC, or league)")->required();
-    command->add_option("--course", *course, "Number of the course setting")->required();
-    command->callback([&context, name, course] { RunAttach(context, *name, *course); });
-});
+    command.add_option("COMP", *name, "The competition file (LEAGUE.REC, or league)")->required();
+    command.add_option("--course", *course, "Number of the course setting")->required();
+    command.callback([&context, name, course] { RunAttach(context, *name, *course); });
+}
+
+const RegisterCommand kAttach("attach", "Attach a course setting to a competition", SetUpAttach);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -52,24 +52,26 @@ void RunChart(CliContext& context, const ChartOptions& options)
     std::cout << out.dump(2) << '\n';
 }
 
-const RegisterCommand kChart([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("chart", "Show a statistics chart of a player's last 20 games");
+void SetUpChart(CLI::App& command, CliContext& context)
+{
     auto options = std::make_shared<ChartOptions>();
-    command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
-    command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
+    command.add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
+    command.add_option("N", options->player, "The player's number (his record number, from 1)")->required();
     command
-        ->add_option(
+        .add_option(
             "--chart", options->chart,
             "1 differentials (default), 2 fairways hit, 3 sand saves, 4 greens in regulation, 5 putts")
         ->check(CLI::Range(1, kChartCount));
-    command->footer(
+    command.footer(
         "Output: {\"chart\": 1..5, \"title\": TEXT, \"values\": [20 numbers or null, the newest game first], "
         "\"games\": N, \"mean\": NUMBER, \"line\": {\"slope\": NUMBER, \"intercept\": NUMBER, "
         "\"points\": [20 numbers]} or null}.\n"
         "A slot without a game (no score) is null and counts in neither the mean nor the line; the line is "
         "the least-squares fit over the games' points (x = 1..20) and needs two games.");
-    command->callback([&context, options] { RunChart(context, *options); });
-});
+    command.callback([&context, options] { RunChart(context, *options); });
+}
+
+const RegisterCommand kChart("chart", "Show a statistics chart of a player's last 20 games", SetUpChart);
 
 }  // namespace
 }  // namespace quorvel::cli

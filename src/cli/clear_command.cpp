@@ -26,15 +26,16 @@ void RunClear(CliContext& context, const std::string& name, int number)
                              ShownName(*cleared));
 }
 
-const RegisterCommand kClear([](CLI::App& program, CliContext& context) {
-    auto* command =
-        program.add_subcommand("clear", "Erase a player's current round (the game history stays)");
+void SetUpClear(CLI::App& command, CliContext& context)
+{
     auto name = std::make_shared<std::string>();
     auto number = std::make_shared<int>(0);
-    command->add_option("COMP", *name, "Competition file")->required();
-    command->add_option("N", *number, "Player number")->required();
-    command->callback([&context, name, number] { RunClear(context, *name, *number); });
-});
+    command.add_option("COMP", *name, "Competition file")->required();
+    command.add_option("N", *number, "Player number")->required();
+    command.callback([&context, name, number] { RunClear(context, *name, *number); });
+}
+
+const RegisterCommand kClear("clear", "Erase a player's current round (the game history stays)", SetUpClear);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -4,16 +4,9 @@
 #include <ctime>
 #include <iostream>
 
-#include "cli/command_registry.h"
 #include "core/data/file_change.h"
 
 namespace quorvel::cli {
-
-std::vector<CommandRegistrar>& CommandRegistrars()
-{
-    static std::vector<CommandRegistrar> registrars;
-    return registrars;
-}
 
 namespace {
 

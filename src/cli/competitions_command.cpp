@@ -40,12 +40,14 @@ void RunCompetitions(CliContext& context)
     }
 }
 
-const RegisterCommand kCompetitions([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("competitions", "List the competition files (*.rec)");
-    command->footer(
+void SetUpCompetitions(CLI::App& command, CliContext& context)
+{
+    command.footer(
         "One line per file: its name, its number of players and the course setting of its first record.");
-    command->callback([&context] { RunCompetitions(context); });
-});
+    command.callback([&context] { RunCompetitions(context); });
+}
+
+const RegisterCommand kCompetitions("competitions", "List the competition files (*.rec)", SetUpCompetitions);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -81,12 +81,12 @@ void RunDelete(CliContext& context, int number)
               << kCoursesBackupName << ".\n";
 }
 
-const RegisterCommand kCourse([](CLI::App& program, CliContext& context) {
-    auto* course = program.add_subcommand("course", "Add, update or delete a course setting");
-    course->require_subcommand(1);
+void SetUpCourse(CLI::App& course, CliContext& context)
+{
+    course.require_subcommand(1);
 
     auto* add =
-        course->add_subcommand("add", "Add a new course setting (its number: the next after the last)");
+        course.add_subcommand("add", "Add a new course setting (its number: the next after the last)");
     auto addName = std::make_shared<std::string>();
     auto addOptions = std::make_shared<CourseOptions>();
     add->add_option("NAME", *addName, "Name of the setting, such as course and tee (stored in upper case)")
@@ -98,7 +98,7 @@ const RegisterCommand kCourse([](CLI::App& program, CliContext& context) {
     add->callback([&context, addName, addOptions] { RunAdd(context, *addName, *addOptions); });
 
     auto* update =
-        course->add_subcommand("update", "Change the pars, rankings, ratings or slopes of setting N");
+        course.add_subcommand("update", "Change the pars, rankings, ratings or slopes of setting N");
     auto updateNumber = std::make_shared<int>(0);
     auto updateOptions = std::make_shared<CourseOptions>();
     update->add_option("N", *updateNumber, "Number of the setting")->required();
@@ -108,14 +108,16 @@ const RegisterCommand kCourse([](CLI::App& program, CliContext& context) {
         [&context, updateNumber, updateOptions] { RunUpdate(context, *updateNumber, *updateOptions); });
 
     auto* remove =
-        course->add_subcommand("delete", "Delete setting N; the settings after it move up one number");
+        course.add_subcommand("delete", "Delete setting N; the settings after it move up one number");
     auto deleteNumber = std::make_shared<int>(0);
     remove->add_option("N", *deleteNumber, "Number of the setting")->required();
     remove->footer(
         "The previous course file is kept as courses.bak. Competitions keep the number they are "
         "attached to.");
     remove->callback([&context, deleteNumber] { RunDelete(context, *deleteNumber); });
-});
+}
+
+const RegisterCommand kCourse("course", "Add, update or delete a course setting", SetUpCourse);
 
 }  // namespace
 }  // namespace quorvel::cli

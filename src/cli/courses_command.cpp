@@ -29,13 +29,15 @@ void RunCourses(CliContext& context)
     }
 }
 
-const RegisterCommand kCourses([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("courses", "List the course settings");
-    command->footer(
+void SetUpCourses(CLI::App& command, CliContext& context)
+{
+    command.footer(
         "One line per setting: its number, name, total par, the front, back and total course "
         "rating and the front, back and total slope rating.");
-    command->callback([&context] { RunCourses(context); });
-});
+    command.callback([&context] { RunCourses(context); });
+}
+
+const RegisterCommand kCourses("courses", "List the course settings", SetUpCourses);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -209,20 +209,21 @@ void RunDump(CliContext& context, const std::string& file, std::string kind)
     WriteOut("\n");
 }
 
-const RegisterCommand kDump([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("dump", "Print every record of a data file as JSON");
+void SetUpDump(CLI::App& command, CliContext& context)
+{
     auto file = std::make_shared<std::string>();
     auto kind = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "A file of the data folder (LEAGUE.REC, Courses.qvl, ...)")
-        ->required();
-    command->add_option("--kind", *kind, "players, courses, settings or description (default: from the name)")
+    command.add_option("FILE", *file, "A file of the data folder (LEAGUE.REC, Courses.qvl, ...)")->required();
+    command.add_option("--kind", *kind, "players, courses, settings or description (default: from the name)")
         ->check(CLI::IsMember({"players", "courses", "settings", "description"}));
-    command->footer(
+    command.footer(
         "Output: {\"file\": NAME, \"kind\": KIND, \"recordLength\": N, \"records\": [...], "
         "\"trailingBytes\": N}.\nEach record has \"number\" (1-based) and every named field of its "
         "record; reserved bytes are not shown.");
-    command->callback([&context, file, kind] { RunDump(context, *file, *kind); });
-});
+    command.callback([&context, file, kind] { RunDump(context, *file, *kind); });
+}
+
+const RegisterCommand kDump("dump", "Print every record of a data file as JSON", SetUpDump);
 
 }  // namespace
 }  // namespace quorvel::cli

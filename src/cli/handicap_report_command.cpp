@@ -71,20 +71,22 @@ void RunHandicapReport(CliContext& context, const HandicapReportOptions& options
     }
 }
 
-const RegisterCommand kHandicapReport([](CLI::App& program, CliContext& context) {
-    auto* command =
-        program.add_subcommand("handicap-report", "Print a player's handicap and statistics report");
+void SetUpHandicapReport(CLI::App& command, CliContext& context)
+{
     auto options = std::make_shared<HandicapReportOptions>();
-    command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
-    command->add_option("N", options->player, "The player's number (his record number, from 1)")->required();
-    command->add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")
+    command.add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
+    command.add_option("N", options->player, "The player's number (his record number, from 1)")->required();
+    command.add_option("--pdf", options->files.pdf, "Save the printed pages as a PDF file")
         ->type_name("FILE");
-    command->footer(
+    command.footer(
         "Output: the pages as printed, a form feed line at each page break. A player without a stored game "
         "exits 1.\n--pdf FILE: the pages as a PDF file instead (US Letter, DejaVu Sans Mono 12 pt); its full "
         "path is printed.");
-    command->callback([&context, options] { RunHandicapReport(context, *options); });
-});
+    command.callback([&context, options] { RunHandicapReport(context, *options); });
+}
+
+const RegisterCommand kHandicapReport("handicap-report", "Print a player's handicap and statistics report",
+                                      SetUpHandicapReport);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -88,30 +88,33 @@ void RunHistory(CliContext& context, const HistoryOptions& o)
     Print(player, o.number, ViewOf(player, o.sorted, context.opened.settings));
 }
 
-const RegisterCommand kHistory([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("history", "Show a player's last 20 games; correct or remove one");
+void SetUpHistory(CLI::App& command, CliContext& context)
+{
     auto o = std::make_shared<HistoryOptions>();
-    command->add_option("COMP", o->competition, "Competition file")->required();
-    command->add_option("N", o->number, "Player number")->required();
-    command->add_flag("--sorted", o->sorted, "Games by differential, lowest first (rows as shown sorted)");
-    auto* edit = command->add_option("--edit", o->editRow, "Correct the game on this row (1..20)")
+    command.add_option("COMP", o->competition, "Competition file")->required();
+    command.add_option("N", o->number, "Player number")->required();
+    command.add_flag("--sorted", o->sorted, "Games by differential, lowest first (rows as shown sorted)");
+    auto* edit = command.add_option("--edit", o->editRow, "Correct the game on this row (1..20)")
                      ->check(CLI::Range(1, kHistoryGames));
-    auto* score = command->add_option("--score", o->score, "The corrected score (0 hides the game)")
+    auto* score = command.add_option("--score", o->score, "The corrected score (0 hides the game)")
                       ->check(TypedAs(KeyMode::Digits, "a score"));
-    command->add_option("--putts", o->putts, "The corrected putts (default: as the row shows)")
+    command.add_option("--putts", o->putts, "The corrected putts (default: as the row shows)")
         ->check(TypedAs(KeyMode::Digits, "a number of putts"))
         ->needs(edit);
-    auto* remove = command->add_option("--remove", o->removeRow, "Remove the game on this row (1..20)")
+    auto* remove = command.add_option("--remove", o->removeRow, "Remove the game on this row (1..20)")
                        ->check(CLI::Range(1, kHistoryGames));
     edit->needs(score);
     score->needs(edit);
     edit->excludes(remove);
-    command->footer(
+    command.footer(
         "Rows: ROW, Date, Differ, Score, Putts, Counts (a * for the differentials that make the index\n"
         "under the folder's rules); then \"Avg. Score\", \"Avg. Putts\" and \"Games\".\n"
         "Every change recomputes the handicap index, course handicap and per-hole maximum code.");
-    command->callback([&context, o] { RunHistory(context, *o); });
-});
+    command.callback([&context, o] { RunHistory(context, *o); });
+}
+
+const RegisterCommand kHistory("history", "Show a player's last 20 games; correct or remove one",
+                               SetUpHistory);
 
 }  // namespace
 }  // namespace quorvel::cli

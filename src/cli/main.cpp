@@ -37,13 +37,20 @@ int main(int argc, char** argv)
     program.set_version_flag("--version", std::string("quorvel-cli ") + QUORVEL_VERSION);
 
     quorvel::cli::CliContext context;
-    program.add_option("--data-dir", context.dataDir,
+    const std::string dataDirOption = "--data-dir";
+    const std::string todayOption = "--today";
+    program.add_option(dataDirOption, context.dataDir,
                        "Data folder (default: $XDG_DATA_HOME/quorvel or ~/.local/share/quorvel)");
-    program.add_option("--today", context.todayOption,
+    program.add_option(todayOption, context.todayOption,
                        "Date to use as today, YYYY-MM-DD (report titles, game history)");
 
-    for (const auto& registrar : quorvel::cli::CommandRegistrars()) {
-        registrar(program, context);
+    const auto& commands = quorvel::cli::Commands();
+    const auto* needed = quorvel::cli::CommandToSetUp(std::vector<std::string>(argv + 1, argv + argc),
+                                                      {dataDirOption, todayOption}, commands);
+    for (const auto& entry : commands) {
+        if (needed == nullptr || needed == &entry) {
+            entry.setup(*program.add_subcommand(entry.name, entry.description), context);
+        }
     }
 
     try {

@@ -25,19 +25,20 @@ void RunNew(CliContext& context, const std::string& name, int courseNo)
     std::cout << *created << '\n';
 }
 
-const RegisterCommand kNew([](CLI::App& program, CliContext& context) {
-    auto* command =
-        program.add_subcommand("new", "Create a new competition file attached to a course setting");
+void SetUpNew(CLI::App& command, CliContext& context)
+{
     auto name = std::make_shared<std::string>();
     auto course = std::make_shared<int>(0);
-    command->add_option("NAME", *name, "Name of the competition (completed to at most 8 characters + .REC)")
+    command.add_option("NAME", *name, "Name of the competition (completed to at most 8 characters + .REC)")
         ->required();
-    command->add_option("--course", *course, "Number of the course setting")->required();
-    command->footer(
+    command.add_option("--course", *course, "Number of the course setting")->required();
+    command.footer(
         "Prints the completed file name (league -> LEAGUE.REC, leaguenight -> LEAGUENI.REC). Refused "
         "with \"Filename In Use\" when the file exists.");
-    command->callback([&context, name, course] { RunNew(context, *name, *course); });
-});
+    command.callback([&context, name, course] { RunNew(context, *name, *course); });
+}
+
+const RegisterCommand kNew("new", "Create a new competition file attached to a course setting", SetUpNew);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -119,12 +119,12 @@ void AddValueOptions(CLI::App* command, PlayerOptions& o)
         ->check(CLI::IsMember({"Y", "N"}));
 }
 
-const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("player", "Add, edit or delete a player of a competition");
-    command->require_subcommand(1);
+void SetUpPlayer(CLI::App& command, CliContext& context)
+{
+    command.require_subcommand(1);
     auto o = std::make_shared<PlayerOptions>();
 
-    auto* add = command->add_subcommand(
+    auto* add = command.add_subcommand(
         "add", "Add a player (at most 12 per competition unless the maxPlayers setting says otherwise)");
     add->add_option("COMP", o->competition, "Competition file")->required();
     add->add_option("NAME", o->name, "Name of the player (stored in upper case)")->required();
@@ -137,7 +137,7 @@ const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
     AddValueOptions(add, *o);
     add->callback([&context, o] { RunAdd(context, *o); });
 
-    auto* edit = command->add_subcommand("edit", "Change a player's name, index, group or in-play flag");
+    auto* edit = command.add_subcommand("edit", "Change a player's name, index, group or in-play flag");
     edit->add_option("COMP", o->competition, "Competition file")->required();
     edit->add_option("N", o->number, "Player number")->required();
     edit->add_option("--name", o->name, "New name")->each([o](const std::string&) { o->nameGiven = true; });
@@ -149,11 +149,13 @@ const RegisterCommand kPlayer([](CLI::App& program, CliContext& context) {
         "scores.");
     edit->callback([&context, o] { RunEdit(context, *o); });
 
-    auto* remove = command->add_subcommand("delete", "Delete a player with all his games");
+    auto* remove = command.add_subcommand("delete", "Delete a player with all his games");
     remove->add_option("COMP", o->competition, "Competition file")->required();
     remove->add_option("N", o->number, "Player number (the later players move up one number)")->required();
     remove->callback([&context, o] { RunDelete(context, *o); });
-});
+}
+
+const RegisterCommand kPlayer("player", "Add, edit or delete a player of a competition", SetUpPlayer);
 
 }  // namespace
 }  // namespace quorvel::cli

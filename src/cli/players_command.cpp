@@ -199,21 +199,23 @@ void RunPlayers(CliContext& context, const PlayersOptions& options)
     SaveHandicapList(context, *target, all->records, options.files);
 }
 
-const RegisterCommand kPlayers([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("players", "List the players of a competition");
+void SetUpPlayers(CLI::App& command, CliContext& context)
+{
     auto options = std::make_shared<PlayersOptions>();
-    command->add_option("COMP", options->file, "Competition file (LEAGUE.REC; .REC may be left off)")
+    command.add_option("COMP", options->file, "Competition file (LEAGUE.REC; .REC may be left off)")
         ->required();
     AddReportFileOptions(command, options->files);
-    command->footer(
+    command.footer(
         "One line per player: number, name, group, in play, handicap index and course handicap (on the\n"
         "attached setting, as the folder's handicap rules work them out), per-hole maximum code (- under\n"
         "WHS, which caps each hole at net double bogey), games played, current gross and net (rounded;\n"
         "0 = no round).\n"
         "--csv, --html, --pdf FILE: save the handicap list instead (number, group, name, handicap index,\n"
         "course handicap on the attached setting, games played); each file's full path is printed.");
-    command->callback([&context, options] { RunPlayers(context, *options); });
-});
+    command.callback([&context, options] { RunPlayers(context, *options); });
+}
+
+const RegisterCommand kPlayers("players", "List the players of a competition", SetUpPlayers);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -26,13 +26,15 @@ void RunRemove(CliContext& context, const std::string& typed)
     std::cout << "Deleted " << summary->fileName << ".\n";
 }
 
-const RegisterCommand kRemove([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("remove", "Delete a competition file");
+void SetUpRemove(CLI::App& command, CliContext& context)
+{
     auto name = std::make_shared<std::string>();
-    command->add_option("COMP", *name, "The competition file (LEAGUE.REC, or league)")->required();
-    command->footer("The file is deleted at once, with all its players, rounds and history.");
-    command->callback([&context, name] { RunRemove(context, *name); });
-});
+    command.add_option("COMP", *name, "The competition file (LEAGUE.REC, or league)")->required();
+    command.footer("The file is deleted at once, with all its players, rounds and history.");
+    command.callback([&context, name] { RunRemove(context, *name); });
+}
+
+const RegisterCommand kRemove("remove", "Delete a competition file", SetUpRemove);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -96,22 +96,21 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     }
 }
 
-const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand(
-        "report", "Run the report the selection window's Continue runs (updating the records as it does)");
+void SetUpReport(CLI::App& command, CliContext& context)
+{
     auto options = std::make_shared<ReportOptions>();
-    command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
-    command->add_option("--competition", options->competition, "The competition")
+    command.add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
+    command.add_option("--competition", options->competition, "The competition")
         ->required()
         ->check(CLI::IsMember(Keys(kCompetitions)));
-    command->add_option("--group", options->group, "Group method (default individual)")
+    command.add_option("--group", options->group, "Group method (default individual)")
         ->check(CLI::IsMember(Keys(kGroups)));
-    command->add_option("--basis", options->basis, "Gross or net (default gross)")
+    command.add_option("--basis", options->basis, "Gross or net (default gross)")
         ->check(CLI::IsMember(Keys(kBases)));
-    auto* print = command->add_flag("--print", options->print, "The printed pages as text (the default)");
-    auto* grid = command->add_flag("--grid", options->grid, "The display grid as JSON");
+    auto* print = command.add_flag("--print", options->print, "The printed pages as text (the default)");
+    auto* grid = command.add_flag("--grid", options->grid, "The display grid as JSON");
     auto* csv =
-        command->add_option("--csv", options->files.csv, "The display grid as CSV (to FILE when given)")
+        command.add_option("--csv", options->files.csv, "The display grid as CSV (to FILE when given)")
             ->expected(0, 1)
             ->type_name("[FILE]");
     auto saves = AddReportFileOptions(command, options->files, false);
@@ -126,7 +125,7 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
         }
     }
     print->excludes(grid);
-    command->footer(
+    command.footer(
         "--print: the pages as printed, a form feed line at each page break.\n"
         "--grid: {\"caption\": TEXT, \"heading\": [6 texts], \"rows\": [[6 texts], ...]} with the grid rows "
         "from 1 "
@@ -138,11 +137,15 @@ const RegisterCommand kReport([](CLI::App& program, CliContext& context) {
         "--pdf FILE: the printed pages (US Letter, DejaVu Sans Mono 12 pt, 60 lines a page).\n"
         "A saved file is replaced whole; its full path is printed on standard output.\n"
         "A selection without a report (Match Play with totals or season) exits 1.");
-    command->callback([&context, options, csv] {
+    command.callback([&context, options, csv] {
         options->csv = csv->count() > 0;
         RunReportCommand(context, *options);
     });
-});
+}
+
+const RegisterCommand kReport(
+    "report", "Run the report the selection window's Continue runs (updating the records as it does)",
+    SetUpReport);
 
 }  // namespace
 }  // namespace quorvel::cli

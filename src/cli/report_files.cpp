@@ -9,13 +9,13 @@
 
 namespace quorvel::cli {
 
-std::vector<CLI::Option*> AddReportFileOptions(CLI::App* command, ReportFiles& files, bool csv)
+std::vector<CLI::Option*> AddReportFileOptions(CLI::App& command, ReportFiles& files, bool csv)
 {
     std::vector<CLI::Option*> added;
-    added.push_back(command->add_option("--pdf", files.pdf, "Save the printed pages as a PDF file"));
-    added.push_back(command->add_option("--html", files.html, "Save a web page of the report"));
+    added.push_back(command.add_option("--pdf", files.pdf, "Save the printed pages as a PDF file"));
+    added.push_back(command.add_option("--html", files.html, "Save a web page of the report"));
     if (csv) {
-        added.push_back(command->add_option("--csv", files.csv, "Save the report as a CSV file"));
+        added.push_back(command.add_option("--csv", files.csv, "Save the report as a CSV file"));
     }
     for (auto* option : added) {
         option->type_name("FILE");

@@ -22,7 +22,7 @@ struct ReportFiles {
 
 // Adds --pdf FILE and --html FILE to a command, and --csv FILE when `csv` is given (a command with a
 // --csv of its own adds that itself). Returns the options added, for excludes().
-std::vector<CLI::Option*> AddReportFileOptions(CLI::App* command, ReportFiles& files, bool csv = true);
+std::vector<CLI::Option*> AddReportFileOptions(CLI::App& command, ReportFiles& files, bool csv = true);
 
 // Writes `content` to the file atomically and prints its full path on standard output; refuses on
 // stderr when it cannot.

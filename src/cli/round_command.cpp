@@ -125,39 +125,39 @@ void RunRound(CliContext& context, const RoundOptions& o)
         r.courseHandicap, r.gamesPlayed);
 }
 
-const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("round", "Enter and save a player's round, as on the main window");
+void SetUpRound(CLI::App& command, CliContext& context)
+{
     auto o = std::make_shared<RoundOptions>();
-    command->add_option("COMP", o->competition, "Competition file")->required();
-    command->add_option("N", o->number, "Player number")->required();
+    command.add_option("COMP", o->competition, "Competition file")->required();
+    command.add_option("N", o->number, "Player number")->required();
     auto* holes =
         command
-            ->add_option("--holes", o->holes,
-                         "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
-                         "no score on that hole")
+            .add_option("--holes", o->holes,
+                        "Hole scores H1,...,H18; nine values = the front nine; an empty value or 0 = "
+                        "no score on that hole")
             ->check(TypedAs(KeyMode::Digits, "a list of hole scores", true));
-    auto* total = command->add_option("--total", o->total, "Only the total (0..200)")
+    auto* total = command.add_option("--total", o->total, "Only the total (0..200)")
                       ->check(TypedAs(KeyMode::Digits, "a total"));
     holes->excludes(total);
-    command->add_flag("--correct", o->correct,
-                      "Correct the player's stored round: it replaces the game that round made in the "
-                      "history, and the game is not counted again");
+    command.add_flag("--correct", o->correct,
+                     "Correct the player's stored round: it replaces the game that round made in the "
+                     "history, and the game is not counted again");
     command
-        ->add_option("--pcc", o->pcc,
-                     "The playing conditions calculation of this round, -1..3 (WHS differentials); "
-                     "without it the settings' pcc applies")
+        .add_option("--pcc", o->pcc,
+                    "The playing conditions calculation of this round, -1..3 (WHS differentials); "
+                    "without it the settings' pcc applies")
         ->check(CLI::Range(kLowestPcc, kHighestPcc));
     const std::array<const char*, kStatisticBoxes> help{"Fairways hit", "Sand saves", "Greens in regulation",
                                                         "Putts"};
     for (std::size_t box = 0; box < kStatisticOptions.size(); ++box) {
-        command->add_option(kStatisticOptions[box], o->statistics[box], help[box])
+        command.add_option(kStatisticOptions[box], o->statistics[box], help[box])
             ->check(TypedAs(KeyMode::Digits, "a number"));
     }
-    command->footer(
+    command.footer(
         "The typed round replaces the player's current round. A started nine must be complete: a refused\n"
         "save names the first hole without a score.\n"
         "With handicaps calculated, the round joins the player's game history.");
-    command->callback([&context, o, holes, total] {
+    command.callback([&context, o, holes, total] {
         if (holes->count() == 0 && total->count() == 0) {
             std::cerr << "round needs --holes or --total\n";
             context.exitCode = 2;
@@ -165,7 +165,9 @@ const RegisterCommand kRound([](CLI::App& program, CliContext& context) {
         }
         RunRound(context, *o);
     });
-});
+}
+
+const RegisterCommand kRound("round", "Enter and save a player's round, as on the main window", SetUpRound);
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -64,22 +64,24 @@ void RunSeason(CliContext& context, const SeasonOptions& options)
               << "season rounds stored: " << result->seasonRoundCount << '\n';
 }
 
-const RegisterCommand kSeason([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand(
-        "season",
-        "Store the round in the season, clear the scores or clear the season (the Clear/Update window)");
+void SetUpSeason(CLI::App& command, CliContext& context)
+{
     auto options = std::make_shared<SeasonOptions>();
-    command->add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
-    command->add_flag("--update", options->update, "Update Multiple Rounds: store each player's round");
-    command->add_flag("--clear-scores", options->clearScores, "Clear All Scores: empty every player's round");
-    command->add_flag("--clear-season", options->clearSeason,
-                      "Clear Multiple Rounds: empty the season (never together with an update)");
-    command->footer(
+    command.add_option("COMP", options->file, "The competition file (LEAGUE.REC)")->required();
+    command.add_flag("--update", options->update, "Update Multiple Rounds: store each player's round");
+    command.add_flag("--clear-scores", options->clearScores, "Clear All Scores: empty every player's round");
+    command.add_flag("--clear-season", options->clearSeason,
+                     "Clear Multiple Rounds: empty the season (never together with an update)");
+    command.footer(
         "Without any of the three, the round is stored in the season (the window's default). The window's "
         "questions are answered Yes.\nThe round is stored before the scores are cleared. More than 26 stored "
         "rounds is refused with \"Maximum 26 Games Entered\" (exit 1).");
-    command->callback([&context, options] { RunSeason(context, *options); });
-});
+    command.callback([&context, options] { RunSeason(context, *options); });
+}
+
+const RegisterCommand kSeason(
+    "season", "Store the round in the season, clear the scores or clear the season (the Clear/Update window)",
+    SetUpSeason);
 
 }  // namespace
 }  // namespace quorvel::cli

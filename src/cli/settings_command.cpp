@@ -212,14 +212,14 @@ void RunSettings(CliContext& context, const std::vector<std::string>& assignment
     PrintSettings(*saved);
 }
 
-const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
-    auto* command = program.add_subcommand("settings", "Show or change the program and competition settings");
+void SetUpSettings(CLI::App& command, CliContext& context)
+{
     auto assignments = std::make_shared<std::vector<std::string>>();
     auto randomHidden = std::make_shared<bool>(false);
-    command->add_option("FIELD=VALUE", *assignments, "Settings to change");
-    command->add_flag("--random-hidden", *randomHidden,
-                      "Draw three hidden holes of the front nine and three of the back nine, and save them");
-    command->footer(
+    command.add_option("FIELD=VALUE", *assignments, "Settings to change");
+    command.add_flag("--random-hidden", *randomHidden,
+                     "Draw three hidden holes of the front nine and three of the back nine, and save them");
+    command.footer(
         "Fields: handicapRules (WHS, USGA or RCGA; a new data folder starts with WHS); usgaRules (the\n"
         "stored letter: Y USGA, N RCGA, W WHS); pcc (the day's playing conditions, -1..3, applied to every\n"
         "round saved under WHS while it is set); calcHandicaps, showTips, allowStats (Y or N);\n"
@@ -229,9 +229,12 @@ const RegisterCommand kSettings([](CLI::App& program, CliContext& context) {
         "maxPlayers (the most players a competition holds, 2..32767; 12 unless changed).\n"
         "Changing settings saves them as the settings window does: allowances of 0 take their defaults\n"
         "(double bogey 0, bogey 1, par 2, birdie 3, eagle 4, double eagle 5) and the data path is emptied.");
-    command->callback(
+    command.callback(
         [&context, assignments, randomHidden] { RunSettings(context, *assignments, *randomHidden); });
-});
+}
+
+const RegisterCommand kSettings("settings", "Show or change the program and competition settings",
+                                SetUpSettings);
 
 }  // namespace
 }  // namespace quorvel::cli

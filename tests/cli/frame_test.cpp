@@ -31,6 +31,32 @@ TEST(CliFrame, ExitStatusesForHelpVersionAndUsageErrors)
     EXPECT_EQ(RunCli(folder.path(), {"--today", "2026-02-30", "dump", "Settings.qvl"}).exitCode, 2);
 }
 
+// A line naming its command after the program's options sets up that command alone; help, a line
+// naming none and one with anything else before the name see every command.
+TEST(CliFrame, EveryCommandIsThereWhereverTheLineNamesIt)
+{
+    TempFolder folder;
+    const auto help = RunCli(folder.path(), {"--today", "2026-12-23", "--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* command : {"attach", "backup", "chart", "clear", "competitions", "course", "courses",
+                                "dump", "handicap-report", "history", "new", "player", "players", "remove",
+                                "report", "restore", "round", "season", "settings"}) {
+        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+    }
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{"--today", "2026-12-23", "settings"},
+          std::vector<std::string>{"--today=2026-12-23", "settings", "pcc=1"}}) {
+        const auto run = RunCli(folder.path(), line);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\nmaxPlayers=12 "), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(RunCli(folder.path(), {"--bogus", "settings"}).exitCode, 2);
+    EXPECT_EQ(RunCli(folder.path(), {"--today"}).exitCode, 2);
+    const auto commandHelp = RunCli(folder.path(), {"--today", "2026-12-23", "course", "add", "--help"});
+    EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_NE(commandHelp.out.find("Maximum Courses Exceeded"), std::string::npos) << commandHelp.out;
+}
+
 TEST(CliDump, PrintsEveryNamedFieldOfEachRecord)
 {
     TempFolder folder;

@@ -2,6 +2,9 @@
 // other settings show (their whole output on the sample league is in report_golden_test.cpp).
 
 #include <gtest/gtest.h>
+#include <sched.h>
+
+#include <string>
 
 #include "report_run.h"
 
@@ -137,6 +140,43 @@ TEST(SeasonReport, CallawayRefreshesTheRoundFiguresOnly)
     EXPECT_EQ(run->grid->caption(), "Gross Sort -  Callaway Totals  Season ");
     EXPECT_EQ(run->grid->Cell(1, kGrossPosition), "") << "listed by net";
     EXPECT_EQ(run->grid->Cell(1, kNetPosition), "1");
+}
+
+// A league large enough that its lines are laid out on several threads prints as on one processor.
+TEST(SeasonReport, LargeLeaguePrintsAsOnOneProcessor)
+{
+    test::LeagueFixture league;
+    league.players.resize(5000);
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        PlayerRecord& p = league.players[i];
+        p.name = "PLAYER " + std::to_string(i + 1);
+        for (std::size_t k = 0; k < 20; ++k) {
+            p.seasonGross[k] = k == i % 20 ? 0 : 70.5 + static_cast<double>((i * 7 + k * 3) % 30);
+            p.seasonGrossSum += p.seasonGross[k];
+        }
+        p.seasonNetSum = p.seasonGrossSum - static_cast<double>(i % 40);
+    }
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    for (const int wrap : {26, 12}) {
+        league.settings.roundListWrap = static_cast<std::int16_t>(wrap);
+        for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
+            const auto lines = PrintedLines(league, CompType::Standard, GroupMethod::MultipleRounds, basis);
+            ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+            const auto alone = PrintedLines(league, CompType::Standard, GroupMethod::MultipleRounds, basis);
+            ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+            EXPECT_EQ(lines, alone) << "wrap " << wrap;
+            EXPECT_GT(lines.size(), (wrap == 26 ? 3 : 2) * league.players.size());
+        }
+    }
 }
 
 TEST(FurtherReports, EmptyCompetitionBeepsForSkinsAndMatchPlayOnly)

@@ -29,51 +29,57 @@ TEST(BestBall, TakesTheBestMemberScoreOfEachHole)
 {
     const std::vector<PlayerRecord> players = {Member(1, {4, 3}), Member(1, {5, 3}), Member(1, {6, 3})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].holes[0], 4);
-    EXPECT_EQ(groups[0].holes[1], 3);
-    EXPECT_EQ(groups[0].total, 4 + 3 + 16 * 4);
-    EXPECT_EQ(ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Net)[0].holes[0], 3);
+    ASSERT_EQ(groups.ranked.size(), 1u);
+    EXPECT_EQ(groups.ranked[0].holes[0], 4);
+    EXPECT_EQ(groups.ranked[0].holes[1], 3);
+    EXPECT_EQ(groups.ranked[0].total, 4 + 3 + 16 * 4);
+    EXPECT_EQ(ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Net).ranked[0].holes[0], 3);
 }
 
 TEST(BestBall, AHoleNobodyBetteredStaysTwentyOutsideTheTotal)
 {
     const std::vector<PlayerRecord> players = {Member(1, {20}), Member(1, {23})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].holes[0], kBestBallStart);
-    EXPECT_EQ(groups[0].total, 17 * 4);
+    ASSERT_EQ(groups.ranked.size(), 1u);
+    EXPECT_EQ(groups.ranked[0].holes[0], kBestBallStart);
+    EXPECT_EQ(groups.ranked[0].total, 17 * 4);
 }
 
 TEST(BestBall, AMemberWithoutAScoreOnAHoleMakesItZero)
 {
     const std::vector<PlayerRecord> players = {Member(1, {0}), Member(1, {5})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].holes[0], 0);
-    EXPECT_EQ(groups[0].total, 17 * 4);
+    ASSERT_EQ(groups.ranked.size(), 1u);
+    EXPECT_EQ(groups.ranked[0].holes[0], 0);
+    EXPECT_EQ(groups.ranked[0].total, 17 * 4);
 }
 
 TEST(StandardGroupTotal, AddsUpTheMembersScores)
 {
     const std::vector<PlayerRecord> players = {Member(1, {4, 5}), Member(1, {6, 3}), Member(1, {25})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Gross);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].holes[0], 35);
-    EXPECT_EQ(groups[0].holes[1], 12);
+    ASSERT_EQ(groups.ranked.size(), 1u);
+    EXPECT_EQ(groups.ranked[0].holes[0], 35);
+    EXPECT_EQ(groups.ranked[0].holes[1], 12);
     const double members = players[0].grossScore + players[1].grossScore + players[2].grossScore;
-    EXPECT_EQ(groups[0].total, static_cast<int>(members));
-    EXPECT_EQ(ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Net)[0].total,
+    EXPECT_EQ(groups.ranked[0].total, static_cast<int>(members));
+    EXPECT_EQ(ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Net).ranked[0].total,
               static_cast<int>(members) - 3 * kHoles);
 }
 
-std::vector<int> GroupOrder(const std::vector<GroupTotal>& groups)
+std::vector<int> GroupOrder(const GroupTotals& groups)
 {
     std::vector<int> order;
-    for (const auto& group : groups) {
+    for (const auto& group : groups.ranked) {
         order.push_back(group.group);
     }
     return order;
+}
+
+std::vector<int> MembersOf(const GroupTotals& groups, std::size_t rank)
+{
+    const auto members = groups.Members(groups.ranked[rank]);
+    return {members.begin(), members.end()};
 }
 
 TEST(GroupTotals, RanksLowestFirstAndEqualTotalsByGroupNumber)
@@ -94,6 +100,8 @@ TEST(GroupTotals, AGroupWithoutEligiblePlayersGetsNoTotal)
                                                Member(0, {1}),      Member(-1, {1})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     EXPECT_EQ(GroupOrder(groups), (std::vector<int>{2, 4}));
+    EXPECT_EQ(MembersOf(groups, 0), (std::vector<int>{3}));
+    EXPECT_EQ(MembersOf(groups, 1), (std::vector<int>{4}));
 }
 
 TEST(GroupTotals, ListsEveryMemberOfAScoredGroup)
@@ -102,11 +110,11 @@ TEST(GroupTotals, ListsEveryMemberOfAScoredGroup)
     const std::vector<PlayerRecord> players = {Member(2, {5}), Member(1, {9}), Member(2, {1}, "N"),
                                                Member(2, {1}, "Y", false)};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Gross);
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0].group, 2);
-    EXPECT_EQ(groups[0].members, (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(groups[0].holes[0], 5);
-    EXPECT_EQ(groups[1].members, (std::vector<int>{2}));
+    ASSERT_EQ(groups.ranked.size(), 2u);
+    EXPECT_EQ(groups.ranked[0].group, 2);
+    EXPECT_EQ(MembersOf(groups, 0), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(groups.ranked[0].holes[0], 5);
+    EXPECT_EQ(MembersOf(groups, 1), (std::vector<int>{2}));
 }
 
 }  // namespace

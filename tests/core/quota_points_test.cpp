@@ -93,7 +93,11 @@ TEST(QuotaPointsTest, NegativePointsRankBelowTheEmptyEntriesAtAnySpread)
         bogeys.fill(1);
         league.AddPlayer("BOGEYS", 1, 0, test::Relative(c, bogeys));
         league.AddPlayer("PAR TWO", 1, 0, test::Relative(c, {}));
-        league.AddPlayer("AWAY", 1, 0, test::Relative(c, {}), "N");
+        // Enough players away for a field that is ranked by counting.
+        constexpr int kAway = 300;
+        for (int away = 0; away < kAway; ++away) {
+            league.AddPlayer("AWAY", 1, 0, test::Relative(c, {}), "N");
+        }
 
         const Ranking ranking =
             ComputeQuotaPoints(league.players, league.course, league.settings, SortBasis::Gross);
@@ -102,7 +106,10 @@ TEST(QuotaPointsTest, NegativePointsRankBelowTheEmptyEntriesAtAnySpread)
         for (const auto& entry : ranking) {
             order.push_back(entry.recordNo);
         }
-        EXPECT_EQ(order, (std::vector<int>{1, 3, 0, 2})) << "par allowance " << allowances[2];
+        std::vector<int> expected{1, 3};
+        expected.insert(expected.end(), kAway, 0);
+        expected.push_back(2);
+        EXPECT_EQ(order, expected) << "par allowance " << allowances[2];
     }
 }
 

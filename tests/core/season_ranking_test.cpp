@@ -110,26 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, 1, 150, 0}, {2, 2, 160, 0}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Sums close together and sums far apart (a damaged record), with many ties, in both directions: the
-// ranking is the record order stably sorted by sum, the sums of 0 or less left out.
+// Sums close together and sums far apart (a damaged record), with many ties, in both directions, in a
+// league large enough for its sums to be read on two threads: the ranking is the record order stably
+// sorted by sum, the sums of 0 or less left out.
 TEST(SeasonRanking, EqualSumsStayInRecordOrderAtAnySpread)
 {
     std::mt19937 random(14);
-    for (const int spread : {40, 30000}) {
+    for (const int spread : {40, 1'000'000}) {
         std::uniform_int_distribution<int> sum(-5, spread);
-        std::vector<Sums> sums(3000);
+        std::vector<Sums> sums(9000);
         for (auto& s : sums) {
-            s.quotaNet = sum(random);
+            s.quotaNet = sum(random) % 32768;
             s.net = sum(random);
         }
+        const auto players = Players(sums);
         for (const auto competition : {SeasonCompetition::QuotaPoints, SeasonCompetition::Standard}) {
             const bool mostFirst = competition == SeasonCompetition::QuotaPoints;
             std::vector<Listed> expected;
-            for (std::size_t i = 0; i < sums.size(); ++i) {
-                const int value = mostFirst ? sums[i].quotaNet : static_cast<int>(sums[i].net);
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                const int value =
+                    mostFirst ? players[i].seasonQuotaNetSum : static_cast<int>(players[i].seasonNetSum);
                 if (value > 0) {
-                    const int other = mostFirst ? value : 0;
-                    expected.push_back({0, static_cast<int>(i) + 1, value, other});
+                    expected.push_back({0, static_cast<int>(i) + 1, value, mostFirst ? value : 0});
                 }
             }
             std::stable_sort(expected.begin(), expected.end(), [mostFirst](const Listed& a, const Listed& b) {
@@ -138,8 +140,7 @@ TEST(SeasonRanking, EqualSumsStayInRecordOrderAtAnySpread)
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 expected[i].position = static_cast<int>(i) + 1;
             }
-            const auto ranking = RankSeason(Players(sums), competition, SortBasis::Net);
-            EXPECT_EQ(Entries(ranking), expected) << spread;
+            EXPECT_EQ(Entries(RankSeason(players, competition, SortBasis::Net)), expected) << spread;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/rounding.h"
+#include "core/competitions/field_scoring.h"
 
 namespace quorvel {
 namespace {
@@ -114,23 +115,19 @@ CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par)
 
 Ranking ScoreCallawayRounds(std::vector<PlayerRecord>& players, const CourseRecord& course)
 {
-    Ranking ranking(players.size());
-    std::size_t k = 0;
-    for (std::size_t n = 0; n < players.size(); ++n) {
-        auto& player = players[n];
+    return ScoreField(players, [&course](PlayerRecord& player) -> std::optional<double> {
         player.callawayDeduction = 0;
         player.callawayNet = 0;
         player.doubleParReduction = 0;
         if (!IsEligible(player)) {
-            continue;
+            return std::nullopt;
         }
         const CallawayScore score = ScoreCallaway(player.holeScore, course.par);
         player.callawayDeduction = static_cast<std::int16_t>(score.roundedDeduction);
         player.callawayNet = score.net;
         player.doubleParReduction = static_cast<std::int16_t>(score.doubleParReduction);
-        ranking[k++] = {score.net, static_cast<int>(n) + 1};
-    }
-    return ranking;
+        return score.net;
+    });
 }
 
 Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course)

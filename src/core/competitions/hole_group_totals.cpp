@@ -7,11 +7,17 @@
 namespace quorvel {
 namespace {
 
-GroupTotal EmptyGroup(GroupTotalMode mode)
+// A group number's running figures while the records are read.
+struct GroupTally {
+    GroupTotal total;
+    bool scored = false;
+};
+
+GroupTally EmptyGroup(GroupTotalMode mode)
 {
-    GroupTotal group;
-    group.holes.fill(mode == GroupTotalMode::BestBall ? kBestBallStart : 0);
-    return group;
+    GroupTally tally;
+    tally.total.holes.fill(mode == GroupTotalMode::BestBall ? kBestBallStart : 0);
+    return tally;
 }
 
 void AddPlayer(GroupTotal& group, const HoleArray& scores, GroupTotalMode mode)
@@ -37,44 +43,62 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
     return total;
 }
 
+// Every group's members in one list, placed by counting: each group's run starts where the one
+// before it ends, and is filled in record order. One list instead of one per group keeps a large
+// field's members together in memory for the report that walks them.
+std::vector<int> PlaceMembers(const std::vector<PlayerRecord>& players, std::vector<GroupTally>& byNumber)
+{
+    std::size_t next = 0;
+    for (GroupTally& tally : byNumber) {
+        tally.total.firstMember = next;
+        next += tally.total.memberCount;
+        tally.total.memberCount = 0;  // counted again as the run is filled
+    }
+    std::vector<int> members(next);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].group >= 1) {
+            GroupTotal& group = byNumber[static_cast<std::size_t>(players[i].group)].total;
+            members[group.firstMember + group.memberCount++] = static_cast<int>(i) + 1;
+        }
+    }
+    return members;
+}
+
 }  // namespace
 
-std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
-                                         SortBasis basis)
+GroupTotals ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode, SortBasis basis)
 {
     // Every group by its number, added up in one pass over the records in record order.
-    std::vector<GroupTotal> byNumber;
-    std::vector<bool> scored;
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const PlayerRecord& player = players[i];
+    std::vector<GroupTally> byNumber;
+    for (const PlayerRecord& player : players) {
         if (player.group < 1) {
             continue;
         }
         const auto number = static_cast<std::size_t>(player.group);
         if (number >= byNumber.size()) {
             byNumber.resize(number + 1, EmptyGroup(mode));
-            scored.resize(number + 1, false);
         }
-        GroupTotal& group = byNumber[number];
-        group.members.push_back(static_cast<int>(i) + 1);
+        GroupTally& tally = byNumber[number];
+        ++tally.total.memberCount;
         if (IsEligible(player)) {
-            AddPlayer(group, BasisHoles(player, basis), mode);
-            scored[number] = true;
+            AddPlayer(tally.total, BasisHoles(player, basis), mode);
+            tally.scored = true;
         }
     }
-    std::vector<GroupTotal> totals;
+    GroupTotals groups;
+    groups.memberNumbers = PlaceMembers(players, byNumber);
     for (std::size_t number = 1; number < byNumber.size(); ++number) {
-        if (scored[number]) {
-            GroupTotal& group = byNumber[number];
+        if (byNumber[number].scored) {
+            GroupTotal& group = byNumber[number].total;
             group.group = static_cast<int>(number);
             group.total = GroupSum(group, mode);
-            totals.push_back(std::move(group));
+            groups.ranked.push_back(group);
         }
     }
     // Stable, so equal totals stay in ascending group number (the neighbour-exchange order).
-    std::stable_sort(totals.begin(), totals.end(),
+    std::stable_sort(groups.ranked.begin(), groups.ranked.end(),
                      [](const GroupTotal& a, const GroupTotal& b) { return a.total < b.total; });
-    return totals;
+    return groups;
 }
 
 }  // namespace quorvel

@@ -4,6 +4,8 @@
 // hole_group_totals_report.cpp prints.
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/competitions/hole_scores.h"
@@ -17,18 +19,33 @@ enum class GroupTotalMode { BestBall, Standard };
 // A hole of a Best Ball group that no member bettered keeps this value; it stays out of the total.
 inline constexpr int kBestBallStart = 20;
 
-// One scored group: its number, its total and its 18 hole values, with its members for the listing.
+// One scored group: its number, its total and its 18 hole values, and where its members lie in the
+// list of GroupTotals.
 struct GroupTotal {
     int group = 0;
     int total = 0;
     std::array<int, kHoles> holes{};
-    std::vector<int> members;  // 1-based record numbers of every player of the group, in record order
+    std::size_t firstMember = 0;
+    std::size_t memberCount = 0;
+};
+
+// The scored groups, ranked, and the members of every group in one list.
+struct GroupTotals {
+    std::vector<GroupTotal> ranked;
+    // 1-based record numbers of every player with a group number: group after group in ascending
+    // number, in record order within a group.
+    std::vector<int> memberNumbers;
+
+    // All players of the group, eligible or not.
+    std::span<const int> Members(const GroupTotal& group) const
+    {
+        return std::span<const int>(memberNumbers).subspan(group.firstMember, group.memberCount);
+    }
 };
 
 // Scores the groups from the eligible players (in play, with a score) of each group number 1 and up; a
-// group without one gets no total. The result is ranked by total, lowest first, equal totals in
-// ascending group number. The members listed are all players of the group, eligible or not.
-std::vector<GroupTotal> ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode,
-                                         SortBasis basis);
+// group without one gets no total. The groups are ranked by total, lowest first, equal totals in
+// ascending group number.
+GroupTotals ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode, SortBasis basis);
 
 }  // namespace quorvel

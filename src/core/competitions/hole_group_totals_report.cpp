@@ -34,17 +34,17 @@ void AddHoleFields(PrintLine& line, const Holes& holes)
 }
 
 // Asks for what the lines of a group read of its members' records (see look_ahead.h).
-void FetchMembersAhead(const ReportContext& context, const GroupTotal& group)
+void FetchMembersAhead(const ReportContext& context, const GroupTotals& groups, const GroupTotal& group)
 {
-    for (const int number : group.members) {
+    for (const int number : groups.Members(group)) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         Prefetch(player.name, player.holeScore, player.grossScore, player.netHoleScore, player.netScore);
     }
 }
 
-void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& group)
+void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotals& groups, const GroupTotal& group)
 {
-    for (const int number : group.members) {
+    for (const int number : groups.Members(group)) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         const int row = out.NextRow();
         out.SetCellJoined(row, kPlayerColumn, {player.name, NamePadding(player.name)});
@@ -65,10 +65,11 @@ void ShowGroup(ReportContext& context, ReportWriter& out, const GroupTotal& grou
 
 // A group's lines: its members, its summary and an empty line. Runs on the formatting threads, so it
 // only reads the records.
-void PrintGroup(const ReportContext& context, const GroupTotal& group, ListingLines& lines)
+void PrintGroup(const ReportContext& context, const GroupTotals& groups, const GroupTotal& group,
+                ListingLines& lines)
 {
     const bool gross = context.gross();
-    for (const int number : group.members) {
+    for (const int number : groups.Members(group)) {
         const PlayerRecord& player = context.players[static_cast<std::size_t>(number - 1)];
         PrintLine& line = lines.Add();
         line.Text(" ").FieldAt(0, player.name, 12);
@@ -125,12 +126,12 @@ Status HoleGroupTotalsReport(ReportContext& context)
     if (out.display()) {
         // A group's members are all over memory: the next group's are asked for while one is listed.
         VisitLookingAhead(
-            groups, 1, [&context](const GroupTotal& group) { FetchMembersAhead(context, group); },
-            [&](const GroupTotal& group) { ShowGroup(context, out, group); });
+            groups.ranked, 1, [&](const GroupTotal& group) { FetchMembersAhead(context, groups, group); },
+            [&](const GroupTotal& group) { ShowGroup(context, out, groups, group); });
     } else {
         PrintListingLines(
-            out.job(), std::span<const GroupTotal>(groups),
-            [&context](const GroupTotal& group, ListingLines& lines) { PrintGroup(context, group, lines); },
+            out.job(), std::span<const GroupTotal>(groups.ranked),
+            [&](const GroupTotal& group, ListingLines& lines) { PrintGroup(context, groups, group, lines); },
             kGroupTotalsPageBreakAfter);
     }
     out.Close();

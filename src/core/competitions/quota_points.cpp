@@ -1,9 +1,10 @@
 #include "core/competitions/quota_points.h"
 
 #include <algorithm>
-#include <numeric>
 
-#include "core/competitions/member_scores.h"
+#include "core/common/stable_sort_by_key.h"
+#include "core/competitions/field_scoring.h"
+#include "core/competitions/hole_scores.h"
 
 namespace quorvel {
 
@@ -54,38 +55,21 @@ int RoundPoints(const HoleArray& holes, const HoleArray& par, const HolePointsTa
     return points;
 }
 
-// Most points first, equal points in the order they come (the stable sort of the ranking). Points are
-// whole numbers within a round's few dozen, so the entries are counted into place, in time
-// proportional to the field; points spread wider than that and the field (damaged allowances) are
-// sorted by comparison.
+// Most points first, equal points in the order they come (the stable sort of the ranking), counted
+// into place by the points above the lowest (see stable_sort_by_key.h).
 void RankByPoints(Ranking& ranking)
 {
-    if (ranking.empty()) {
+    const auto lowest =
+        std::min_element(ranking.begin(), ranking.end(),
+                         [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
+    if (lowest == ranking.end()) {
         return;
     }
-    const auto [low, high] =
-        std::minmax_element(ranking.begin(), ranking.end(),
-                            [](const RankingEntry& a, const RankingEntry& b) { return a.value < b.value; });
-    const auto highest = static_cast<long>(high->value);
-    const auto span = static_cast<std::size_t>(highest - static_cast<long>(low->value)) + 1;
-    constexpr std::size_t kCountedSpan = 4096;
-    if (span > std::max(kCountedSpan, ranking.size())) {
-        SortDescending(ranking);
-        return;
-    }
-    const auto slot = [highest](const RankingEntry& entry) {
-        return static_cast<std::size_t>(highest - static_cast<long>(entry.value));
-    };
-    std::vector<std::size_t> place(span + 1, 0);
-    for (const auto& entry : ranking) {
-        ++place[slot(entry) + 1];
-    }
-    std::partial_sum(place.begin(), place.end(), place.begin());
-    Ranking ranked(ranking.size());
-    for (const auto& entry : ranking) {
-        ranked[place[slot(entry)]++] = entry;
-    }
-    ranking = std::move(ranked);
+    // Points are whole numbers: 18 holes of 16-bit allowances span less than 2^32.
+    const auto base = static_cast<std::int64_t>(lowest->value);
+    StableSortByKeyDescending(ranking, [base](const RankingEntry& entry) {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(entry.value) - base);
+    });
 }
 
 }  // namespace
@@ -99,25 +83,18 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
 Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
                          const SettingsRecord& settings, SortBasis basis)
 {
-    // The scores are copied out first, in a pass that does nothing else (so that the reads of many
-    // records overlap), and the results written back in a second.
-    const std::vector<MemberScores> table = CopyScores(players, basis);
     const HolePointsTable holePoints(settings.pointAllowance);
-    Ranking ranking(players.size());
-    std::size_t k = 0;
-    for (std::size_t n = 0; n < players.size(); ++n) {
-        auto& player = players[n];
+    return ScoreField(players, [&](PlayerRecord& player) -> std::optional<double> {
         player.quotaPointsGross = 0;
         player.quotaPointsNet = 0;
-        if (!table[n].eligible()) {
-            continue;
+        if (!IsEligible(player)) {
+            return std::nullopt;
         }
-        const bool gross = basis == SortBasis::Gross;
-        const int points = RoundPoints(table[n].holes, course.par, holePoints);
-        (gross ? player.quotaPointsGross : player.quotaPointsNet) = static_cast<std::int16_t>(points);
-        ranking[k++] = {static_cast<double>(points), static_cast<int>(n) + 1};
-    }
-    return ranking;
+        const int points = RoundPoints(BasisHoles(player, basis), course.par, holePoints);
+        (basis == SortBasis::Gross ? player.quotaPointsGross : player.quotaPointsNet) =
+            static_cast<std::int16_t>(points);
+        return static_cast<double>(points);
+    });
 }
 
 Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,

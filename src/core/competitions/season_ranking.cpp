@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/common/rounding.h"
+#include "core/common/worker_threads.h"
 
 namespace quorvel {
 
@@ -59,6 +60,37 @@ int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, SortB
     return 0;
 }
 
+// The players whose sum is above 0, in record order: leaving the others out before sorting gives the
+// order of sorting all and leaving them out after. A large league's records are read on several threads,
+// each a run of them; reaching 1,600-byte records one after another is what this pass costs.
+std::vector<SeasonEntry> Listed(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
+                                SortBasis basis)
+{
+    constexpr std::uint64_t kLeastAThread = 4096;
+    const unsigned parts = ThreadsFor(players.size(), kLeastAThread);
+    std::vector<std::vector<SeasonEntry>> runs(parts);
+    ForEachPart(players.size(), parts, [&](std::size_t begin, std::size_t end, unsigned part) {
+        std::vector<SeasonEntry>& run = runs[part];
+        run.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            const int value = SeasonValue(players[i], competition, basis);
+            if (value > 0) {
+                run.push_back(
+                    {0, static_cast<int>(i) + 1, value, OtherFigure(players[i], competition, basis)});
+            }
+        }
+    });
+    if (runs.size() == 1) {
+        return std::move(runs.front());
+    }
+    std::vector<SeasonEntry> listed;
+    listed.reserve(players.size());
+    for (const auto& run : runs) {
+        listed.insert(listed.end(), run.begin(), run.end());
+    }
+    return listed;
+}
+
 // The entries in order of their sums, lowest first or (mostFirst) highest first, equal sums in the order
 // given (record order, the neighbour-exchange order).
 //
@@ -109,18 +141,8 @@ SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompeti
 {
     SeasonRanking ranking;
     ranking.basis = SeasonBasis(competition, requested);
-    // Leaving out the sums of 0 or less before sorting gives the order of sorting all and leaving them
-    // out after.
-    std::vector<SeasonEntry> listed;
-    listed.reserve(players.size());
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const int value = SeasonValue(players[i], competition, ranking.basis);
-        if (value > 0) {
-            listed.push_back(
-                {0, static_cast<int>(i) + 1, value, OtherFigure(players[i], competition, ranking.basis)});
-        }
-    }
-    ranking.entries = InSumOrder(listed, competition == SeasonCompetition::QuotaPoints);
+    ranking.entries = InSumOrder(Listed(players, competition, ranking.basis),
+                                 competition == SeasonCompetition::QuotaPoints);
     for (std::size_t i = 0; i < ranking.entries.size(); ++i) {
         ranking.entries[i].position = static_cast<int>(i) + 1;
     }

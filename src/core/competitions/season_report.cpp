@@ -1,12 +1,13 @@
 #include "core/competitions/season_report.h"
 
-#include <optional>
+#include <span>
 
 #include "core/common/look_ahead.h"
 #include "core/competitions/callaway.h"
 #include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
 #include "core/competitions/season_ranking.h"
+#include "core/reports/listing_lines.h"
 #include "core/reports/listing_text.h"
 #include "core/reports/number_fields.h"
 #include "core/reports/program_title.h"
@@ -55,40 +56,39 @@ std::string Words(SeasonCompetition competition)
 }
 
 // The printed lines of the ranked players: the name line, then the figures of the stored rounds (on
-// one line or two, as the settings' round list wrap says) with the season sums.
+// one line or two, as the settings' round list wrap says) with the season sums. Makes lines without
+// changing anything, so several threads make theirs at once.
 class SeasonLines {
 public:
-    SeasonLines(PrintJob& job, SeasonCompetition competition, SortBasis basis, int roundListWrap)
-        : job_(job), competition_(competition), basis_(basis), roundListWrap_(roundListWrap)
+    SeasonLines(SeasonCompetition competition, SortBasis basis, int roundListWrap)
+        : competition_(competition), basis_(basis), roundListWrap_(roundListWrap)
     {
     }
 
-    void Print(const PlayerRecord& player, const SeasonEntry& entry)
+    void Make(const PlayerRecord& player, const SeasonEntry& entry, ListingLines& lines) const
     {
         const bool gross = basis_ == SortBasis::Gross;
-        PrintLine& name = line_.Clear();
+        PrintLine& name = lines.Add();
         name.Bold(true).Text("  ").Number(entry.position, gross ? 3 : 7).FieldAt(12, player.name, kNameWidth);
         name.Bold(false);
-        job_.PrintChecked(name);
 
-        PrintLine& figures = line_.Clear();
-        figures.At(10);
-        AddFigures(figures, player, 0, kFirstLineSlots - 1);
+        PrintLine* figures = &lines.Add();
+        figures->At(10);
+        AddFigures(*figures, player, 0, kFirstLineSlots - 1);
         if (roundListWrap_ > 12) {
-            job_.PrintChecked(figures);
-            line_.Clear().At(10);
-            AddFigures(figures, player, kFirstLineSlots, kSeasonSlots - 1);
+            figures = &lines.Add();
+            figures->At(10);
+            AddFigures(*figures, player, kFirstLineSlots, kSeasonSlots - 1);
         } else if (roundListWrap_ == 12) {
-            AddFigures(figures, player, kFirstLineSlots, kSeasonSlots - 1);
+            AddFigures(*figures, player, kFirstLineSlots, kSeasonSlots - 1);
         }
         const int grossFigure = gross ? entry.value : entry.other;
         const int netFigure = gross ? entry.other : entry.value;
         // Bold stays on after this line; the next player's line starts in bold anyway.
-        figures.Bold(true).Text(" ").At(64).Number(grossFigure, 5).Number(netFigure, 6);
-        job_.PrintChecked(figures);
+        figures->Bold(true).Text(" ").At(64).Number(grossFigure, 5).Number(netFigure, 6);
     }
 
-    // Asks for what Print reads of a record: the name and the round figures (see look_ahead.h).
+    // Asks for what Make reads of a record: the name and the round figures (see look_ahead.h).
     void FetchAhead(const PlayerRecord& player) const
     {
         WithSeasonFigures(player, competition_, basis_,
@@ -109,11 +109,9 @@ private:
         });
     }
 
-    PrintJob& job_;
     SeasonCompetition competition_;
     SortBasis basis_;
     int roundListWrap_;
-    PrintLine line_;  // every printed line in turn, so its room is allocated once
 };
 
 }  // namespace
@@ -143,34 +141,33 @@ Status SeasonReport(ReportContext& context)
         return success();
     }
     const SeasonRanking ranking = RankSeason(context.players, competition, context.selection.sortBasis);
-    const bool gross = ranking.basis == SortBasis::Gross;
-    std::optional<SeasonLines> lines;
-    if (!out.display()) {
-        lines.emplace(out.job(), competition, ranking.basis, context.settings.roundListWrap);
-    }
     const auto recordOf = [&context](const SeasonEntry& entry) -> const PlayerRecord& {
         return context.players[static_cast<std::size_t>(entry.player - 1)];
     };
     // In ranking order the records are all over memory: each is asked for some players ahead.
-    const auto ahead = [&](const SeasonEntry& entry) {
-        if (lines) {
-            lines->FetchAhead(recordOf(entry));
-        } else {
-            Prefetch(recordOf(entry).name);
-        }
-    };
-    VisitLookingAhead(ranking.entries, kRecordsAhead, ahead, [&](const SeasonEntry& entry) {
-        const PlayerRecord& player = recordOf(entry);
-        if (lines) {
-            lines->Print(player, entry);
-            return;
-        }
-        const int row = out.NextRow();
-        out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(entry.position));
-        out.SetCell(row, kPlayerColumn, " " + NameField(player.name));
-        out.SetCell(row, kGrossColumn, CellNumber(gross ? entry.value : entry.other));
-        out.SetCell(row, kNetColumn, CellNumber(gross ? entry.other : entry.value));
-    });
+    if (out.display()) {
+        const bool gross = ranking.basis == SortBasis::Gross;
+        VisitLookingAhead(
+            ranking.entries, kRecordsAhead, [&](const SeasonEntry& entry) { Prefetch(recordOf(entry).name); },
+            [&](const SeasonEntry& entry) {
+                const int row = out.NextRow();
+                out.SetCell(row, gross ? kGrossPosition : kNetPosition, CellNumber(entry.position));
+                out.SetCell(row, kPlayerColumn, " " + NameField(recordOf(entry).name));
+                out.SetCell(row, kGrossColumn, CellNumber(gross ? entry.value : entry.other));
+                out.SetCell(row, kNetColumn, CellNumber(gross ? entry.other : entry.value));
+            });
+    } else {
+        // Laid out on several threads in a large league (see listing_lines.h).
+        const SeasonLines lines(competition, ranking.basis, context.settings.roundListWrap);
+        const std::span<const SeasonEntry> entries(ranking.entries);
+        PrintListingLines(out.job(), entries, [&](const SeasonEntry& entry, ListingLines& printed) {
+            const auto ahead = static_cast<std::size_t>(&entry - entries.data()) + kRecordsAhead;
+            if (ahead < entries.size()) {
+                lines.FetchAhead(recordOf(entries[ahead]));
+            }
+            lines.Make(recordOf(entry), entry, printed);
+        });
+    }
     out.Close();
     return success();
 }

@@ -46,29 +46,6 @@ void DisplayGrid::SetCellJoined(int row, int column, std::initializer_list<std::
         static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
 }
 
-const DisplayGrid::RowSpans* DisplayGrid::Spans(int row) const
-{
-    if (row < 0 || row >= rowCount_) {
-        throw std::out_of_range("no such row of the display grid");
-    }
-    return row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)] : nullptr;
-}
-
-std::string_view DisplayGrid::Text(const CellSpan& cell) const
-{
-    return {text_.data() + cell.offset, cell.size};
-}
-
-DisplayGrid::Cells DisplayGrid::Row(int row) const
-{
-    Cells cells;
-    if (const RowSpans* spans = Spans(row)) {
-        std::transform(spans->begin(), spans->end(), cells.begin(),
-                       [this](const CellSpan& cell) { return Text(cell); });
-    }
-    return cells;
-}
-
 std::string_view DisplayGrid::Cell(int row, int column) const
 {
     if (column < 0 || column >= kGridColumns) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,7 @@ private:
 
     // The row's cells, or null for an empty row after the last one written.
     const RowSpans* Spans(int row) const;
-    std::string_view Text(const CellSpan& cell) const;
+    std::string_view Text(const CellSpan& cell) const { return {text_.data() + cell.offset, cell.size}; }
 
     std::string caption_;
     int rowCount_;
@@ -76,5 +77,25 @@ private:
     // The rows up to the last one written; the empty rows after it take no room.
     std::vector<RowSpans> rows_;
 };
+
+// Inline: the text forms of a large grid read some 100,000 rows.
+inline const DisplayGrid::RowSpans* DisplayGrid::Spans(int row) const
+{
+    if (row < 0 || row >= rowCount_) {
+        throw std::out_of_range("no such row of the display grid");
+    }
+    return row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+inline DisplayGrid::Cells DisplayGrid::Row(int row) const
+{
+    Cells cells;
+    if (const RowSpans* spans = Spans(row)) {
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            cells[column] = Text((*spans)[column]);
+        }
+    }
+    return cells;
+}
 
 }  // namespace quorvel

@@ -8,32 +8,39 @@
 namespace quorvel {
 namespace {
 
-// The text of a JSON string, without its quotes.
-void AppendText(std::string& out, std::string_view cp1252)
+// Whether a text holds a byte that a JSON string cannot hold as it is: a control character, a quote
+// or a backslash. Asked of all its bytes at once (their answers ORed, without stopping at the first),
+// which compiles to wide steps: most texts hold none.
+bool NeedsEscapes(std::string_view text)
 {
-    // The text goes out in pieces between the bytes that need an escape; a piece is converted as a
-    // whole (its plain ASCII copied in one go).
+    unsigned any = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        any |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte == '"') |
+               static_cast<unsigned>(byte == '\\');
+    }
+    return any != 0;
+}
+
+// The text of a JSON string, without its quotes, still in Windows-1252: the escapes are ASCII and
+// the bytes from 0x80 up need none, so escaping before or after the conversion gives the same text.
+void AppendEscaped(std::string& out, std::string_view cp1252)
+{
+    if (!NeedsEscapes(cp1252)) {
+        out += cp1252;
+        return;
+    }
     std::array<char, 6> buffer{};
     std::size_t piece = 0;
     for (std::size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        if (byte >= 0x80) {
-            continue;  // never a character to escape
-        }
-        if (const std::string_view escape = JsonEscape(byte, buffer); !escape.empty()) {
-            AppendCp1252AsUtf8(out, cp1252.substr(piece, i - piece));
+        if (const std::string_view escape = JsonEscape(static_cast<unsigned char>(cp1252[i]), buffer);
+            !escape.empty()) {
+            out.append(cp1252.substr(piece, i - piece));
             out += escape;
             piece = i + 1;
         }
     }
-    AppendCp1252AsUtf8(out, cp1252.substr(piece));
-}
-
-void AppendString(std::string& out, std::string_view cp1252)
-{
-    out += '"';
-    AppendText(out, cp1252);
-    out += '"';
+    out.append(cp1252.substr(piece));
 }
 
 // What a row of texts at one indent has before, between and after its texts, made once for the grid
@@ -51,45 +58,69 @@ struct RowFrame {
     }
 };
 
-// One row as an array of six texts.
-void AppendRow(std::string& out, const DisplayGrid::Cells& cells, const RowFrame& frame)
-{
-    out += frame.open;
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        if (column > 0) {
-            out += frame.between;
-        }
-        AppendText(out, cells[column]);
+// Builds the JSON text piece by piece in Windows-1252 and converts each piece to UTF-8 as a whole: a
+// row once, rather than each of its cells (most of them a few digits) on its own.
+class JsonText {
+public:
+    explicit JsonText(std::size_t room) { out_.reserve(room); }
+
+    // Plain ASCII of the layout.
+    void Add(std::string_view ascii) { out_ += ascii; }
+
+    void AddString(std::string_view cp1252)
+    {
+        piece_ = "\"";
+        AppendEscaped(piece_, cp1252);
+        piece_ += '"';
+        AppendCp1252AsUtf8(out_, piece_);
     }
-    out += frame.close;
-}
+
+    // One row as an array of six texts.
+    void AddRow(const DisplayGrid::Cells& cells, const RowFrame& frame)
+    {
+        piece_ = frame.open;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column > 0) {
+                piece_ += frame.between;
+            }
+            AppendEscaped(piece_, cells[column]);
+        }
+        piece_ += frame.close;
+        AppendCp1252AsUtf8(out_, piece_);
+    }
+
+    std::string Take() { return std::move(out_); }
+
+private:
+    std::string out_;
+    std::string piece_;  // the piece being built, its room kept from one row to the next
+};
 
 }  // namespace
 
 std::string GridJson(const DisplayGrid& grid)
 {
     const int last = grid.LastUsedRow();
-    std::string out;
-    out.reserve(static_cast<std::size_t>(last + 2) * 160);
-    out += "{\n  \"caption\": ";
-    AppendString(out, grid.caption());
-    out += ",\n  \"heading\": ";
-    AppendRow(out, grid.Row(0), RowFrame("  "));
-    out += ",\n  \"rows\": ";
+    JsonText json(static_cast<std::size_t>(last + 2) * 160);
+    json.Add("{\n  \"caption\": ");
+    json.AddString(grid.caption());
+    json.Add(",\n  \"heading\": ");
+    json.AddRow(grid.Row(0), RowFrame("  "));
+    json.Add(",\n  \"rows\": ");
     if (last == 0) {
-        out += "[]";
+        json.Add("[]");
     } else {
-        out += "[\n";
+        json.Add("[\n");
         const RowFrame frame("    ");
         for (int row = 1; row <= last; ++row) {
-            out += "    ";
-            AppendRow(out, grid.Row(row), frame);
-            out += row < last ? ",\n" : "\n";
+            json.Add("    ");
+            json.AddRow(grid.Row(row), frame);
+            json.Add(row < last ? ",\n" : "\n");
         }
-        out += "  ]";
+        json.Add("  ]");
     }
-    out += "\n}";
-    return out;
+    json.Add("\n}");
+    return json.Take();
 }
 
 }  // namespace quorvel

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,39 @@ TEST(ForEachPartTest, EveryItemOnceInRunsInOrder)
             }
         }
     }
+}
+
+TEST(RunTasksTest, EveryTaskOnceFromSeveralCallersAndFromInsideATask)
+{
+    // Two callers at once, and tasks that run tasks of their own: all done, none twice, no deadlock.
+    constexpr std::size_t kOuter = 40;
+    constexpr std::size_t kInner = 25;
+    std::vector<std::atomic<int>> runs(2 * kOuter * kInner);
+    const auto job = [&](std::size_t caller) {
+        RunTasks(kOuter, 8, [&](std::size_t outer) {
+            RunTasks(kInner, 8,
+                     [&](std::size_t inner) { ++runs[(caller * kOuter + outer) * kInner + inner]; });
+        });
+    };
+    std::thread other(job, 1);
+    job(0);
+    other.join();
+    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r == 1; }));
+}
+
+TEST(RunTasksTest, ATaskThatThrowsIsPassedOnAfterTheOthersEnded)
+{
+    std::atomic<int> ended{0};
+    const auto job = [&] {
+        RunTasks(64, 8, [&](std::size_t i) {
+            if (i == 5) {
+                throw std::runtime_error("task 5");
+            }
+            ++ended;
+        });
+    };
+    EXPECT_THROW(job(), std::runtime_error);
+    EXPECT_EQ(ended, 63);
 }
 
 TEST(StableSortInParallelTest, SameOrderAsStableSortAmongManyEqualValues)

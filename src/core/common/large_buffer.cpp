@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
-#include <vector>
 
 #include "core/common/worker_threads.h"
 
@@ -48,15 +46,14 @@ void PopulateInParallel(void* data, std::size_t bytes)
         return;
     }
     const std::uintptr_t share = ((last - first) / threads + kHugePage - 1) & ~(kHugePage - 1);
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (std::uintptr_t from = first; from < last; from += share) {
+    const std::size_t shares = static_cast<std::size_t>((last - first + share - 1) / share);
+    RunTasks(shares, threads, [&](std::size_t k) {
+        const std::uintptr_t from = first + k * share;
         const std::uintptr_t to = std::min(last, from + share);
         // Populating only backs the pages; it neither reads nor writes what they hold. A refusal (an
         // older system) leaves the pages to be backed on first touch.
-        workers.emplace_back(
-            [from, to] { ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
-    }
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    });
 #else
     (void)data;
     (void)bytes;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include "core/common/worker_threads.h"
@@ -34,17 +33,17 @@ void StableSortInParallel(RandomIt first, RandomIt last, Less less)
         bounds.push_back(count * part / parts);
     }
     while (bounds.size() > 2) {
+        // Part 2k and part 2k+1 become part k; a last part without a neighbour stays as it is.
+        const std::size_t pairs = (bounds.size() - 1) / 2;
+        RunTasks(pairs, static_cast<unsigned>(pairs), [&](std::size_t pair) {
+            const auto at = [&](std::size_t k) { return first + static_cast<std::ptrdiff_t>(bounds[k]); };
+            std::inplace_merge(at(2 * pair), at(2 * pair + 1), at(2 * pair + 2), less);
+        });
         std::vector<std::size_t> merged;
-        std::vector<std::jthread> merges;
-        for (std::size_t i = 0; i + 1 < bounds.size(); i += 2) {
-            merged.push_back(bounds[i]);
-            if (i + 2 < bounds.size()) {
-                const auto at = [&](std::size_t k) { return first + static_cast<std::ptrdiff_t>(bounds[k]); };
-                merges.emplace_back([=] { std::inplace_merge(at(i), at(i + 1), at(i + 2), less); });
-            }
+        for (std::size_t k = 0; k + 1 < bounds.size(); k += 2) {
+            merged.push_back(bounds[k]);
         }
         merged.push_back(count);
-        merges.clear();  // the merges of this round end here
         bounds = std::move(merged);
     }
 }

@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <thread>
-#include <vector>
+#include <functional>
 
 namespace quorvel {
 
@@ -20,20 +19,24 @@ unsigned UsableProcessors();
 // calling thread alone) to kMostWorkerThreads.
 unsigned ThreadsFor(std::uint64_t amount, std::uint64_t leastEach);
 
+// Runs task(i) for every i in [0, count) on up to `threads` threads at once: the calling thread and
+// the program's worker threads, which start on first use and then wait for work. Each task goes to
+// whichever of them comes to it first, so a worker that the system keeps waiting for a processor holds
+// up no task it has not begun, and the calling thread does all of them where no worker comes. Returns
+// when every task is done; an exception from a task is passed on from here once all have ended. A task
+// that runs tasks of its own does them on its own thread.
+void RunTasks(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& task);
+
 // Cuts the items [0, count) into `parts` runs of nearly equal length and calls work(begin, end, part)
-// for each, the first on the calling thread and the others on threads of their own, all at once; returns
-// when every part is done. `work` must keep what each part changes apart from the others.
+// for each, all at once (through RunTasks); returns when every part is done. `work` must keep what each
+// part changes apart from the others.
 template <class Work>
 void ForEachPart(std::size_t count, unsigned parts, const Work& work)
 {
     const std::size_t n = parts == 0 ? 1 : parts;
     const auto begin = [&](std::size_t part) { return count * part / n; };
-    std::vector<std::jthread> others;
-    others.reserve(n - 1);
-    for (std::size_t part = 1; part < n; ++part) {
-        others.emplace_back([&, part] { work(begin(part), begin(part + 1), static_cast<unsigned>(part)); });
-    }
-    work(begin(0), begin(1), 0U);
-}  // the other parts' threads join here
+    RunTasks(n, static_cast<unsigned>(n),
+             [&](std::size_t part) { work(begin(part), begin(part + 1), static_cast<unsigned>(part)); });
+}
 
 }  // namespace quorvel

@@ -7,11 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/common/large_buffer.h"
+#include "core/common/worker_threads.h"
 #include "core/data/file_change.h"
 #include "core/data/file_errors.h"
 #include "core/data/file_steps.h"
@@ -163,30 +163,24 @@ Status ReadFileStartAtOnce(
     // machine holds up no share of its own.
     std::atomic<std::uint64_t> nextPiece{0};
     std::vector<int> errors(parts, 0);
-    {
-        std::vector<std::jthread> readers;
-        for (unsigned part = 0; part < parts; ++part) {
-            readers.emplace_back([&, part] {
-                Bytes piece;
-                for (std::uint64_t n = nextPiece++; n < pieces; n = nextPiece++) {
-                    const std::uint64_t offset = n * pieceSize;
-                    piece.resize(
-                        static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
-                    const std::size_t wanted = piece.size();
-                    int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset));
-                    if (err == 0 && piece.size() < wanted) {
-                        err = EIO;  // the file was cut meanwhile
-                    }
-                    if (err != 0) {
-                        errors[part] = err;
-                        nextPiece = pieces;  // the others stop after their piece
-                        return;
-                    }
-                    take(offset, piece);
-                }
-            });
+    RunTasks(parts, parts, [&](std::size_t part) {
+        Bytes piece;
+        for (std::uint64_t n = nextPiece++; n < pieces; n = nextPiece++) {
+            const std::uint64_t offset = n * pieceSize;
+            piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
+            const std::size_t wanted = piece.size();
+            int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset));
+            if (err == 0 && piece.size() < wanted) {
+                err = EIO;  // the file was cut meanwhile
+            }
+            if (err != 0) {
+                errors[part] = err;
+                nextPiece = pieces;  // the others stop after their piece
+                return;
+            }
+            take(offset, piece);
         }
-    }
+    });
     for (const int err : errors) {
         if (err != 0) {
             return ReadError(path, err);

@@ -80,6 +80,10 @@ public:
         const auto scoresOf = [&](int member) -> const HoleArray& {
             return table[static_cast<std::size_t>(member)].holes;
         };
+        if (members.size() <= kMostComparedInPairs) {
+            CountByPairs(members, scoresOf, points);
+            return;
+        }
         // Each hole's tally counts the scores at each stroke, then, summed from the top, the scores
         // above each stroke. Every pass takes all 18 holes of a member at once, straight through the
         // table. (The layout is a local copy, so that the compiler knows the counts written do not
@@ -119,6 +123,26 @@ public:
     }
 
 private:
+    // A foursome is scored faster by comparing every pair of its members, 18 holes at once, than by
+    // laying out and summing 18 tallies; a few more members and the tallies win.
+    static constexpr std::size_t kMostComparedInPairs = 8;
+
+    template <class ScoresOf>
+    static void CountByPairs(std::span<const int> members, const ScoresOf& scoresOf, std::vector<int>& points)
+    {
+        for (const int member : members) {
+            const HoleArray& mine = scoresOf(member);
+            int won = 0;
+            for (const int opponent : members) {
+                const HoleArray& theirs = scoresOf(opponent);
+                for (std::size_t h = 0; h < kHoles; ++h) {
+                    won += mine[h] < theirs[h] ? 1 : 0;
+                }
+            }
+            points[static_cast<std::size_t>(member)] = won;
+        }
+    }
+
     template <class ScoresOf>
     void AddWonBySorting(std::size_t h, std::span<const int> members, const ScoresOf& scoresOf,
                          std::vector<int>& points)

@@ -139,6 +139,25 @@ TEST(OpenDataFiles, UnusableFolderIsAWrongPath)
     EXPECT_EQ(opened.error().message, kWrongPathMessage);
 }
 
+// A later start finds the settings as the first left them and makes only the absent files, in one
+// change with the settings file: a read-only settings file holds them back.
+TEST(OpenDataFiles, AbsentFilesAreMadeBesideUnchangedSettingsThatCanBeWritten)
+{
+    for (const bool readOnly : {false, true}) {
+        TempFolder folder;
+        const DataFolder data(folder.path());
+        ASSERT_TRUE(OpenDataFiles(data));
+        std::filesystem::remove(folder / "Courses.qvl");
+        const Bytes settings = ReadBytes(folder / "Settings.qvl");
+        if (readOnly) {
+            std::filesystem::permissions(folder / "Settings.qvl", std::filesystem::perms::owner_read);
+        }
+        ASSERT_TRUE(OpenDataFiles(data));
+        EXPECT_EQ(std::filesystem::exists(folder / "Courses.qvl"), !readOnly) << readOnly;
+        EXPECT_EQ(ReadBytes(folder / "Settings.qvl"), settings);
+    }
+}
+
 TEST(OpenDataFiles, ReaderWritesNothing)
 {
     TempFolder folder;

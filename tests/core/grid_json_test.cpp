@@ -45,5 +45,17 @@ TEST(GridJsonTest, WritesWhatAJsonLibraryWrites)
     EXPECT_EQ(GridJson(grid), LibraryJson(grid));
 }
 
+TEST(GridJsonTest, OneCellToEscapeOrConvertAmongPlainOnes)
+{
+    const char* awkward[] = {" \xC9MILE", "SAY \"HI\"", "BACK\\SLASH", "LINE\nFEED", "\x01", "\x7F", "PLAIN"};
+    for (const char* text : awkward) {
+        DisplayGrid grid(3);
+        grid.SetCell(1, kPlayerColumn, " PLAYER ONE");
+        grid.SetCell(1, kNetColumn, "72");
+        grid.SetCell(2, kPlayerColumn, text);
+        EXPECT_EQ(GridJson(grid), LibraryJson(grid)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

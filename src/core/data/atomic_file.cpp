@@ -113,8 +113,10 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
     if (const int err = ReadInto(fd.get(), content, 0); err != 0) {
         return ReadError(path, err);
     }
-    for (;;) {
-        Bytes more(65536);
+    // Looking past the end takes a small buffer first: a large one would be fresh memory that the
+    // system clears on every read of a small file (the settings and courses at every start).
+    for (std::size_t room = 256;; room = 65536) {
+        Bytes more(room);
         if (const int err = ReadInto(fd.get(), more, static_cast<off_t>(content.size())); err != 0) {
             return ReadError(path, err);
         }

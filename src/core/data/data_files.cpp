@@ -1,6 +1,7 @@
 #include "core/data/data_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/common/cp1252.h"
 #include "core/data/atomic_file.h"
@@ -101,17 +102,30 @@ Result<OpenedDataFiles> OpenDataFiles(const DataFolder& folder, bool writeBack)
     opened.settings = SettingsRecord::Decode(opened.settings.Encode().data());
 
     if (writeBack) {
-        FileChange change;
-        change.Put(settingsPath, SettingsBytesOver(*existing, opened.settings));
+        std::vector<std::filesystem::path> absent;
         for (const auto name : {kCoursesFileName, kDescriptionFileName}) {
             const auto path = folder.Resolve(name);
             if (std::error_code ec; !std::filesystem::exists(path, ec)) {
-                change.Put(path, {});
+                absent.push_back(path);
             }
+        }
+        // The settings as read are not read again to find them unchanged; a settings file that could
+        // not be written still holds back the files to be made with it.
+        Bytes settingsBytes = SettingsBytesOver(*existing, opened.settings);
+        FileChange change;
+        if (settingsBytes != *existing) {
+            change.Put(settingsPath, std::move(settingsBytes));
+        } else if (!absent.empty()) {
+            change.PutAsItIs(settingsPath);
+        }
+        for (auto& path : absent) {
+            change.Put(std::move(path), {});
         }
         // What cannot be written now is applied again at the next start; the commands that change
         // files report the folder's state when they write.
-        (void)change.Commit(folder.root());
+        if (!change.empty()) {
+            (void)change.Commit(folder.root());
+        }
     }
     opened.courseCount = OpenCourseFile(folder).Count();
     return opened;

@@ -56,6 +56,11 @@ public:
     // The last row from 1 up with any text; 0 when the report wrote none.
     int LastUsedRow() const;
 
+    // Every byte the cells were written with, in one piece (a cell written again leaves its old bytes
+    // in it too), so that a text form can ask once, of all cells, whether any needs converting or
+    // quoting.
+    std::string_view WrittenText() const { return text_; }
+
 private:
     // Where a cell's bytes lie in text_ (a grid's text stays far below 4 GB).
     struct CellSpan {
@@ -89,13 +94,14 @@ inline const DisplayGrid::RowSpans* DisplayGrid::Spans(int row) const
 
 inline DisplayGrid::Cells DisplayGrid::Row(int row) const
 {
-    Cells cells;
-    if (const RowSpans* spans = Spans(row)) {
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            cells[column] = Text((*spans)[column]);
-        }
+    const RowSpans* spans = Spans(row);
+    if (spans == nullptr) {
+        return {};
     }
-    return cells;
+    const RowSpans& cell = *spans;
+    static_assert(kGridColumns == 6, "one text for each column below");
+    // Made at once rather than cleared and then filled: the clearing took a quarter of a CSV's time.
+    return {Text(cell[0]), Text(cell[1]), Text(cell[2]), Text(cell[3]), Text(cell[4]), Text(cell[5])};
 }
 
 }  // namespace quorvel

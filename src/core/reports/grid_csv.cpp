@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/common/box_text.h"
+#include "core/common/byte_scan.h"
 #include "core/common/cp1252.h"
 
 namespace quorvel {
@@ -13,8 +14,10 @@ using Cells = DisplayGrid::Cells;
 
 bool NeedsQuotes(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    // A search for each character in turn: each is a memchr, which reads a whole grid's text fast.
+    constexpr std::string_view kCallingForQuotes = ",\"\r\n";
+    return std::any_of(kCallingForQuotes.begin(), kCallingForQuotes.end(),
+                       [text](char c) { return text.find(c) != std::string_view::npos; });
 }
 
 void AppendField(std::string& out, std::string_view text)
@@ -56,12 +59,24 @@ void AppendRecord(std::string& out, const Fields& fields, AppendOne appendOne)
     out += "\r\n";
 }
 
-// A row of cells, each through `text` (the cell as it is, or trimmed).
+// A row of cells, each through `text` (the cell as it is, or trimmed); `plain` when no cell needs
+// quoting or converting, so that each goes out as it is.
 template <class Text>
-void AppendCells(std::string& out, const Cells& cells, Text text)
+void AppendCells(std::string& out, const Cells& cells, Text text, bool plain)
 {
-    AppendRecord(out, cells,
-                 [&](std::string& to, std::string_view cell) { AppendCellField(to, text(cell)); });
+    AppendRecord(out, cells, [&](std::string& to, std::string_view cell) {
+        if (plain) {
+            to += text(cell);
+        } else {
+            AppendCellField(to, text(cell));
+        }
+    });
+}
+
+// Whether no cell of the grid needs quoting or converting, asked once of all the grid's text.
+bool PlainCells(const DisplayGrid& grid)
+{
+    return IsAscii(grid.WrittenText()) && !NeedsQuotes(grid.WrittenText());
 }
 
 std::string_view AsItIs(std::string_view cell)
@@ -110,9 +125,10 @@ std::string GridCsvFile(const DisplayGrid& grid)
     csv += "\xEF\xBB\xBF";
     Cells caption;
     caption[0] = grid.caption();
-    AppendCells(csv, caption, TrimBlanks);
+    AppendCells(csv, caption, TrimBlanks, false);
+    const bool plain = PlainCells(grid);
     for (int row = 0; row <= last; ++row) {
-        AppendCells(csv, grid.Row(row), TrimBlanks);
+        AppendCells(csv, grid.Row(row), TrimBlanks, plain);
     }
     return csv;
 }
@@ -121,10 +137,11 @@ std::string GridCsvListing(const DisplayGrid& grid)
 {
     const int last = grid.LastUsedRow();
     std::string csv = Reserved(last);
-    AppendCells(csv, grid.Row(0), AsItIs);
+    const bool plain = PlainCells(grid);
+    AppendCells(csv, grid.Row(0), AsItIs, plain);
     for (int row = 1; row <= last; ++row) {
-        if (HoldsText(grid.Row(row))) {
-            AppendCells(csv, grid.Row(row), AsItIs);
+        if (const Cells cells = grid.Row(row); HoldsText(cells)) {
+            AppendCells(csv, cells, AsItIs, plain);
         }
     }
     return csv;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/common/byte_scan.h"
 #include "core/common/cp1252.h"
 #include "core/common/json_escape.h"
 
@@ -9,17 +10,10 @@ namespace quorvel {
 namespace {
 
 // Whether a text holds a byte that a JSON string cannot hold as it is: a control character, a quote
-// or a backslash. Asked of all its bytes at once (their answers ORed, without stopping at the first),
-// which compiles to wide steps: most texts hold none.
+// or a backslash.
 bool NeedsEscapes(std::string_view text)
 {
-    unsigned any = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        any |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte == '"') |
-               static_cast<unsigned>(byte == '\\');
-    }
-    return any != 0;
+    return AnyByte(text, [](unsigned char byte) { return (byte < 0x20) | (byte == '"') | (byte == '\\'); });
 }
 
 // The text of a JSON string, without its quotes, still in Windows-1252: the escapes are ASCII and
@@ -59,10 +53,15 @@ struct RowFrame {
 };
 
 // Builds the JSON text piece by piece in Windows-1252 and converts each piece to UTF-8 as a whole: a
-// row once, rather than each of its cells (most of them a few digits) on its own.
+// row once, rather than each of its cells (most of them a few digits) on its own. The cells of a grid
+// of plain ASCII without a byte to escape (a field of plain names) go out as they are.
 class JsonText {
 public:
-    explicit JsonText(std::size_t room) { out_.reserve(room); }
+    JsonText(const DisplayGrid& grid, std::size_t room)
+        : plainCells_(!NeedsEscapes(grid.WrittenText()) && IsAscii(grid.WrittenText()))
+    {
+        out_.reserve(room);
+    }
 
     // Plain ASCII of the layout.
     void Add(std::string_view ascii) { out_ += ascii; }
@@ -78,20 +77,33 @@ public:
     // One row as an array of six texts.
     void AddRow(const DisplayGrid::Cells& cells, const RowFrame& frame)
     {
-        piece_ = frame.open;
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) {
-                piece_ += frame.between;
-            }
-            AppendEscaped(piece_, cells[column]);
+        if (plainCells_) {
+            AppendRow(out_, cells, frame, [](std::string& to, std::string_view cell) { to += cell; });
+        } else {
+            piece_.clear();
+            AppendRow(piece_, cells, frame, AppendEscaped);
+            AppendCp1252AsUtf8(out_, piece_);
         }
-        piece_ += frame.close;
-        AppendCp1252AsUtf8(out_, piece_);
     }
 
     std::string Take() { return std::move(out_); }
 
 private:
+    template <class AppendCell>
+    static void AppendRow(std::string& to, const DisplayGrid::Cells& cells, const RowFrame& frame,
+                          AppendCell appendCell)
+    {
+        to += frame.open;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column > 0) {
+                to += frame.between;
+            }
+            appendCell(to, cells[column]);
+        }
+        to += frame.close;
+    }
+
+    bool plainCells_;
     std::string out_;
     std::string piece_;  // the piece being built, its room kept from one row to the next
 };
@@ -101,7 +113,7 @@ private:
 std::string GridJson(const DisplayGrid& grid)
 {
     const int last = grid.LastUsedRow();
-    JsonText json(static_cast<std::size_t>(last + 2) * 160);
+    JsonText json(grid, static_cast<std::size_t>(last + 2) * 160);
     json.Add("{\n  \"caption\": ");
     json.AddString(grid.caption());
     json.Add(",\n  \"heading\": ");

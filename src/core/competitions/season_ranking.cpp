@@ -1,10 +1,10 @@
 #include "core/competitions/season_ranking.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <limits>
 
 #include "core/common/rounding.h"
+#include "core/common/stable_sort_by_key.h"
 #include "core/common/worker_threads.h"
 
 namespace quorvel {
@@ -91,49 +91,6 @@ std::vector<SeasonEntry> Listed(const std::vector<PlayerRecord>& players, Season
     return listed;
 }
 
-// The entries in order of their sums, lowest first or (mostFirst) highest first, equal sums in the order
-// given (record order, the neighbour-exchange order).
-//
-// A league's season sums lie close together (twenty rounds of 70 to 100 strokes span some 600), so where
-// they span no more than a few times the number of entries they are counted into one bucket per sum and
-// laid out bucket by bucket, in two passes where a merge sort takes some fifteen. Sums spread wider (a
-// damaged record) are merge-sorted.
-std::vector<SeasonEntry> InSumOrder(const std::vector<SeasonEntry>& entries, bool mostFirst)
-{
-    if (entries.empty()) {
-        return {};
-    }
-    const auto [lowest, highest] =
-        std::minmax_element(entries.begin(), entries.end(),
-                            [](const SeasonEntry& a, const SeasonEntry& b) { return a.value < b.value; });
-    const int low = lowest->value;
-    const int high = highest->value;
-    const std::int64_t spread = std::int64_t{high} - low + 1;
-    constexpr std::int64_t kFewBuckets = 4096;
-    if (spread > std::max<std::int64_t>(kFewBuckets, 4 * static_cast<std::int64_t>(entries.size()))) {
-        std::vector<SeasonEntry> sorted = entries;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [mostFirst](const SeasonEntry& a, const SeasonEntry& b) {
-                             return mostFirst ? a.value > b.value : a.value < b.value;
-                         });
-        return sorted;
-    }
-    const auto bucket = [=](const SeasonEntry& entry) {
-        return static_cast<std::size_t>(mostFirst ? high - entry.value : entry.value - low);
-    };
-    // starts[b] becomes the place of bucket b's first entry, then of its next one.
-    std::vector<std::size_t> starts(static_cast<std::size_t>(spread) + 1, 0);
-    for (const auto& entry : entries) {
-        ++starts[bucket(entry) + 1];
-    }
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<SeasonEntry> sorted(entries.size());
-    for (const auto& entry : entries) {
-        sorted[starts[bucket(entry)]++] = entry;
-    }
-    return sorted;
-}
-
 }  // namespace
 
 SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
@@ -141,8 +98,18 @@ SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompeti
 {
     SeasonRanking ranking;
     ranking.basis = SeasonBasis(competition, requested);
-    ranking.entries = InSumOrder(Listed(players, competition, ranking.basis),
-                                 competition == SeasonCompetition::QuotaPoints);
+    ranking.entries = Listed(players, competition, ranking.basis);
+    // Stable, so equal sums keep record order (the neighbour-exchange order).
+    if (competition == SeasonCompetition::QuotaPoints) {
+        StableSortByKeyDescending(ranking.entries, [](const SeasonEntry& entry) {
+            return static_cast<std::uint32_t>(entry.value);
+        });
+    } else {
+        // Lowest first: every sum listed is above 0, so the key rises as the sum falls.
+        StableSortByKeyDescending(ranking.entries, [](const SeasonEntry& entry) {
+            return static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max() - entry.value);
+        });
+    }
     for (std::size_t i = 0; i < ranking.entries.size(); ++i) {
         ranking.entries[i].position = static_cast<int>(i) + 1;
     }

@@ -105,9 +105,12 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = static_cast<int>(i);
     }
-    const auto format = [](const int& item, ListingLines& lines) {
+    const auto fill = [](int item, int line, PrintLine& out) {
+        out.Bold(line == 0).Text("ITEM ").Number(item, 6).At(20).Number(line, 2);
+    };
+    const auto format = [&](const int& item, ListingLines& lines) {
         for (int line = 0; line <= item % 3; ++line) {
-            lines.Add().Bold(line == 0).Text("ITEM ").Number(item, 6).At(20).Number(line, 2);
+            fill(item, line, lines.Add());
         }
     };
     const auto run = [&](bool lineByLine) {
@@ -116,12 +119,11 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
         EXPECT_TRUE(job.Begin());
         job.PrintTitleAndHeadings("TITLE", {"HEADING"});
         if (lineByLine) {
-            ListingLines lines;
-            for (const int& item : items) {
-                lines.Clear();
-                format(item, lines);
-                for (std::size_t i = 0; i < lines.size(); ++i) {
-                    job.PrintChecked(lines[i]);
+            for (const int item : items) {
+                for (int line = 0; line <= item % 3; ++line) {
+                    PrintLine printed;
+                    fill(item, line, printed);
+                    job.PrintChecked(printed);
                 }
             }
         } else {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/common/ordered_blocks.h"
 #include "core/common/worker_threads.h"
@@ -11,27 +14,66 @@
 
 namespace quorvel {
 
-// The printed lines of a few entries of a listing, made ready before they are printed. The lines are
-// kept from one use to the next, so a block that is filled again allocates nothing, and a line stays
-// where it is while more are added.
+// The printed lines of a few entries of a listing, made ready before they are printed. Each line is
+// filled in the PrintLine that Add gives and is complete when the next is added (or the block is
+// finished); the lines are kept in three buffers that are reused from block to block, so a block
+// filled again allocates nothing and the lines are not blocks of memory of their own.
 class ListingLines {
 public:
-    // A new empty line at the end.
+    // A new empty line at the end: the line before it is complete.
     PrintLine& Add()
     {
-        if (used_ == lines_.size()) {
-            lines_.emplace_back();
-        }
-        return lines_[used_++].Clear();
+        Keep();
+        building_ = true;
+        return current_.Clear();
+    }
+    // The last line is complete.
+    void Finish() { Keep(); }
+
+    std::size_t size() const { return lines_.size(); }
+    PrintLineView operator[](std::size_t i) const
+    {
+        const Line& line = lines_[i];
+        return {std::span<const PrintLine::Piece>(pieces_).subspan(line.firstPiece, line.pieceCount), text_,
+                line.finalBold};
+    }
+    void Clear()
+    {
+        text_.clear();
+        pieces_.clear();
+        lines_.clear();
+        building_ = false;
     }
 
-    std::size_t size() const { return used_; }
-    const PrintLine& operator[](std::size_t i) const { return lines_[i]; }
-    void Clear() { used_ = 0; }
-
 private:
-    std::deque<PrintLine> lines_;
-    std::size_t used_ = 0;
+    struct Line {
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
+        std::optional<bool> finalBold;
+    };
+
+    // The line being built goes to the end of the buffers, its pieces placed in the one text.
+    void Keep()
+    {
+        if (!building_) {
+            return;
+        }
+        building_ = false;
+        const PrintLineView line = current_.View();
+        const auto offset = static_cast<std::uint32_t>(text_.size());
+        text_ += line.text;
+        lines_.push_back({pieces_.size(), line.pieces.size(), line.finalBold});
+        for (PrintLine::Piece piece : line.pieces) {
+            piece.begin += offset;
+            pieces_.push_back(piece);
+        }
+    }
+
+    PrintLine current_;
+    bool building_ = false;
+    std::string text_;
+    std::vector<PrintLine::Piece> pieces_;
+    std::vector<Line> lines_;
 };
 
 // Prints the lines of a long listing, each followed by the page check at `threshold`. `format(item,
@@ -59,6 +101,7 @@ void PrintListingLines(PrintJob& job, std::span<const Item> items, const Format&
             for (const Item& item : block.items) {
                 format(item, block.lines);
             }
+            block.lines.Finish();
         },
         [&job, threshold](Block& block) {
             for (std::size_t i = 0; i < block.lines.size(); ++i) {

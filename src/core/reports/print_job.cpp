@@ -34,15 +34,15 @@ void PrintJob::PrintHeadings()
     SetBold(false);
 }
 
-void PrintJob::Print(const PrintLine& line)
+void PrintJob::Print(const PrintLineView& line)
 {
     // The pieces point into the line's text; the vector keeps its room from line to line.
     pieces_.clear();
-    for (const auto& piece : line.pieces()) {
+    for (const auto& piece : line.pieces) {
         pieces_.push_back({piece.column, line.TextOf(piece), piece.bold.value_or(bold_)});
     }
-    if (line.finalBold()) {
-        bold_ = *line.finalBold();
+    if (line.finalBold) {
+        bold_ = *line.finalBold;
     }
     printer_.PrintLine(pieces_);
 }
@@ -56,7 +56,7 @@ void PrintJob::PageCheck(double threshold)
     }
 }
 
-void PrintJob::PrintChecked(const PrintLine& line, double threshold)
+void PrintJob::PrintChecked(const PrintLineView& line, double threshold)
 {
     Print(line);
     PageCheck(threshold);

@@ -37,7 +37,8 @@ public:
     void SetPrintBold(int on) { SetBold(on == 1); }
     bool bold() const { return bold_; }
 
-    void Print(const PrintLine& line);
+    void Print(const PrintLineView& line);
+    void Print(const PrintLine& line) { Print(line.View()); }
     void Print(std::string_view text) { Print(PrintLine(text)); }
     void PrintEmptyLine() { Print(PrintLine()); }
 
@@ -45,7 +46,11 @@ public:
     // (not the title line).
     void PageCheck(double threshold = kPageBreakAfter);
     // Print, then the page check: what most report lines do.
-    void PrintChecked(const PrintLine& line, double threshold = kPageBreakAfter);
+    void PrintChecked(const PrintLineView& line, double threshold = kPageBreakAfter);
+    void PrintChecked(const PrintLine& line, double threshold = kPageBreakAfter)
+    {
+        PrintChecked(line.View(), threshold);
+    }
 
     void End() { printer_.EndDocument(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     // that keeps its text may make room for all of it at once.
     virtual void ExpectLines(std::size_t lines) { (void)lines; }
 };
+
+struct PrintLineView;
 
 // A line under construction. Pieces take the bold state last switched on the line; before the first
 // switch they take the job's bold state at the moment the line is printed. Text added directly after a
@@ -125,6 +128,8 @@ public:
     // The bold state the line leaves switched (none when it never switches).
     std::optional<bool> finalBold() const { return bold_; }
 
+    PrintLineView View() const;
+
 private:
     // A new piece at the end of the text (its size still 0).
     void StartPiece(int column)
@@ -162,5 +167,23 @@ private:
     std::vector<Piece> pieces_;
     std::optional<bool> bold_;
 };
+
+// A printed line as a print job reads it: its pieces, with their places in its text, and the bold
+// state it leaves switched. A PrintLine gives one of itself; lines kept for printing later give theirs.
+struct PrintLineView {
+    std::span<const PrintLine::Piece> pieces;
+    std::string_view text;  // the pieces' text: piece.begin counts from here
+    std::optional<bool> finalBold;
+
+    std::string_view TextOf(const PrintLine::Piece& piece) const
+    {
+        return text.substr(piece.begin, piece.size);
+    }
+};
+
+inline PrintLineView PrintLine::View() const
+{
+    return {pieces_, text_, bold_};
+}
 
 }  // namespace quorvel

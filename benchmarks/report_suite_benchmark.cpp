@@ -52,6 +52,9 @@ struct Fixture {
     std::size_t Run(const ReportSelection& selection)
     {
         TextPrinter printer;
+        // Room for the text at once, as the report runner makes it.
+        constexpr std::size_t kMostLinesAPlayer = 3;
+        printer.ExpectLines(kMostLinesAPlayer * players.size());
         DisplayGrid grid(static_cast<int>(players.size()));
         return Run(selection, printer, grid);
     }

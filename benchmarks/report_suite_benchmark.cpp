@@ -52,9 +52,7 @@ struct Fixture {
     std::size_t Run(const ReportSelection& selection)
     {
         TextPrinter printer;
-        // Room for the text at once, as the report runner makes it.
-        constexpr std::size_t kMostLinesAPlayer = 3;
-        printer.ExpectLines(kMostLinesAPlayer * players.size());
+        printer.ExpectLines(kMostPrintedLinesAPlayer * players.size());  // as the report runner does
         DisplayGrid grid(static_cast<int>(players.size()));
         return Run(selection, printer, grid);
     }

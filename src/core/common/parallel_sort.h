@@ -30,7 +30,7 @@ void StableSortInParallel(RandomIt first, RandomIt last, Less less)
     });
     std::vector<std::size_t> bounds;  // where each part starts, as ForEachPart cut them, and the end
     for (unsigned part = 0; part <= parts; ++part) {
-        bounds.push_back(count * part / parts);
+        bounds.push_back(PartStart(count, parts, part));
     }
     while (bounds.size() > 2) {
         // Part 2k and part 2k+1 become part k; a last part without a neighbour stays as it is.

@@ -27,16 +27,23 @@ unsigned ThreadsFor(std::uint64_t amount, std::uint64_t leastEach);
 // that runs tasks of its own does them on its own thread.
 void RunTasks(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& task);
 
+// Where part `part` of [0, count) cut into `parts` runs of nearly equal length starts (`parts` gives
+// the end).
+inline std::size_t PartStart(std::size_t count, unsigned parts, std::size_t part)
+{
+    return count * part / parts;
+}
+
 // Cuts the items [0, count) into `parts` runs of nearly equal length and calls work(begin, end, part)
 // for each, all at once (through RunTasks); returns when every part is done. `work` must keep what each
 // part changes apart from the others.
 template <class Work>
 void ForEachPart(std::size_t count, unsigned parts, const Work& work)
 {
-    const std::size_t n = parts == 0 ? 1 : parts;
-    const auto begin = [&](std::size_t part) { return count * part / n; };
-    RunTasks(n, static_cast<unsigned>(n),
-             [&](std::size_t part) { work(begin(part), begin(part + 1), static_cast<unsigned>(part)); });
+    const unsigned n = parts == 0 ? 1 : parts;
+    RunTasks(n, n, [&](std::size_t part) {
+        work(PartStart(count, n, part), PartStart(count, n, part + 1), static_cast<unsigned>(part));
+    });
 }
 
 }  // namespace quorvel

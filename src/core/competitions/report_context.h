@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,10 @@ struct ReportContext {
     bool display() const { return selection.output == OutputMode::Display; }
     int playerCount() const { return static_cast<int>(players.size()); }
 };
+
+// The lines a printed report takes a player at most (two in a listing, up to three in the season
+// listing): the room it asks of its printer before it starts.
+inline constexpr std::size_t kMostPrintedLinesAPlayer = 3;
 
 // A report: runs to its end on the context. A refusal is a message for the user.
 using ReportFunction = Status (*)(ReportContext&);

@@ -54,9 +54,7 @@ Result<ReportRunResult> RunReport(const DataFolder& folder, std::string_view com
         return refused("No printer for a printed report");
     }
     if (selection.output == OutputMode::Print) {
-        // A listing prints two lines a player, the season listing up to three.
-        constexpr std::size_t kMostLinesAPlayer = 3;
-        output.printer->ExpectLines(kMostLinesAPlayer * all->records.size());
+        output.printer->ExpectLines(kMostPrintedLinesAPlayer * all->records.size());
     }
 
     ReportContext context{.selection = selection,

@@ -13,8 +13,8 @@
 namespace quorvel::cli {
 
 // The competition a command names: the name the file system holds for the file typed (in any case,
-// ".REC" may be left off) when it exists, else the name a new competition of that name gets ("leaguenight" -> LEAGUENI.REC). For the
-// commands that hand the name on.
+// ".REC" may be left off) when it exists, else the name a new competition of that name gets ("leaguenight" ->
+// LEAGUENI.REC). For the commands that hand the name on.
 std::string CompetitionArgument(const DataFolder& folder, const std::string& typed);
 
 // An existing competition file of the data folder, by its name as typed (".REC" may be left off).

@@ -36,8 +36,7 @@ void RunCompetitions(CliContext& context)
                                  record ? Cp1252ToUtf8(record->courseName) : std::string("(missing)"));
         }
         std::cout << fmt::format("{:<14} {:>2} player{}  {}\n", FileNameAsUtf8(summary->fileName),
-                                 summary->playerCount,
-                                 summary->playerCount == 1 ? " " : "s", course);
+                                 summary->playerCount, summary->playerCount == 1 ? " " : "s", course);
     }
 }
 

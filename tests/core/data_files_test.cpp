@@ -219,9 +219,9 @@ TEST(DataFolder, FindsAccentedNamesByTheLettersTheyShow)
     const std::pair<const char*, const char*> cases[] = {
         {"\xC3\x89T\xC3\x89.REC", "\xC3\xA9t\xC3\xA9.rec"},  // ÉTÉ.REC by été.rec
         {"\xC3\xA9t\xC3\xA9.rec", "\xC3\x89T\xC3\x89.REC"},  // été.rec by ÉTÉ.REC
-        {"\xC9T\xC9.REC", "\xC3\xA9t\xC3\xA9.rec"},            // ÉTÉ.REC in Windows-1252
-        {"\xC5\xA0KODA.REC", "\xC5\xA1koda.rec"},              // ŠKODA.REC by škoda.rec
-        {"\xCE\xA9MEGA.REC", "\xCE\xA9mega.rec"},              // ΩMEGA.REC: the Greek letter as it is
+        {"\xC9T\xC9.REC", "\xC3\xA9t\xC3\xA9.rec"},          // ÉTÉ.REC in Windows-1252
+        {"\xC5\xA0KODA.REC", "\xC5\xA1koda.rec"},            // ŠKODA.REC by škoda.rec
+        {"\xCE\xA9MEGA.REC", "\xCE\xA9mega.rec"},            // ΩMEGA.REC: the Greek letter as it is
     };
     for (const auto& [onDisk, typed] : cases) {
         TempFolder folder;

@@ -1,6 +1,6 @@
 // The access keys of every window: no two controls that show together answer to the same Alt key,
-// every command button and every menu's items have keys of their own, and each underlined letter of a label takes the keyboard
-// to the control it names.
+// every command button and every menu's items have keys of their own, and each underlined letter of a label
+// takes the keyboard to the control it names.
 
 #include <QAbstractButton>
 #include <QGroupBox>

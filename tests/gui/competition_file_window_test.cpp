@@ -149,7 +149,8 @@ private slots:
         // quorvel-cli lists the same names in the same order, and finds the file by the name shown.
         QStringList listed;
         const auto competitions = RunCli(league_->path(), {"competitions"});
-        for (const QString& line : QString::fromStdString(competitions.out).split(u'\n', Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromStdString(competitions.out).split(u'\n', Qt::SkipEmptyParts)) {
             listed << line.left(line.indexOf(QRegularExpression(u"\\s+\\d+ player"_s)));
         }
         QCOMPARE(listed, Files());

@@ -137,7 +137,8 @@ Result<fs::path> FindNamedCompetition(const DataFolder& folder, std::string_view
 {
     auto found = FindCompetitionFile(folder, name);
     if (!found && found.error().reason == Reason::PathNotFound) {
-        return Error{ErrorCode::NotFound, "No competition file " + FileNameAsUtf8(name), Reason::PathNotFound};
+        return Error{ErrorCode::NotFound, "No competition file " + FileNameAsUtf8(name),
+                     Reason::PathNotFound};
     }
     return found;
 }

@@ -4,8 +4,10 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace quorvel::cli {
 namespace {
@@ -114,6 +116,60 @@ char* LibraryNumberText(char* at, double value, Decimal shortest)
     constexpr int kMinExp = -4;
     constexpr int kMaxExp = std::numeric_limits<double>::digits10;
     return nlohmann::detail::dtoa_impl::format_buffer(at, length, shortest.exponent, kMinExp, kMaxExp);
+}
+
+namespace {
+
+// A Double written as an integer where it is whole and below 10^15, as the library writes it; else nullptr.
+char* WholeNumberText(char* at, double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return std::to_chars(at, at + kLongestNumberText, static_cast<std::int64_t>(value)).ptr;
+    }
+    return nullptr;
+}
+
+constexpr std::string_view kNull = "null";
+
+char* NullText(char* at)
+{
+    std::memcpy(at, kNull.data(), kNull.size());
+    return at + kNull.size();
+}
+
+}  // namespace
+
+char* NumberText(char* at, double value)
+{
+    if (!std::isfinite(value)) {
+        return NullText(at);
+    }
+    if (char* const end = WholeNumberText(at, value)) {
+        return end;
+    }
+    return LibraryNumberText(at, value,
+                             ShortestDecimal(value));  // a Double's shortest decimal reads back as itself
+}
+
+char* NumberText(char* at, float value)
+{
+    if (!std::isfinite(value)) {
+        return NullText(at);
+    }
+    // The Double nearest to the Single's shortest decimal: 12.7 for the Single nearest 12.7.
+    const Decimal shortest = ShortestDecimal(value);
+    double nearest = 0;
+    if (const auto fast = NearestDouble(shortest)) {
+        nearest = std::copysign(*fast, static_cast<double>(value));
+    } else {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        std::from_chars(text, end, nearest);
+    }
+    if (char* const end = WholeNumberText(at, nearest)) {
+        return end;
+    }
+    return LibraryNumberText(at, nearest, shortest);
 }
 
 }  // namespace quorvel::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -24,5 +25,15 @@ std::optional<double> NearestDouble(Decimal decimal);
 // Writes the JSON library's text of a finite Double, given its shortest decimal: the library's
 // digits (Grisu2) in its choice of fixed or exponent form. Returns the end; at most 32 bytes.
 char* LibraryNumberText(char* at, double value, Decimal shortest);
+
+// The most bytes NumberText writes.
+inline constexpr std::size_t kLongestNumberText = 32;
+
+// Writes a Single or a Double as the shortest decimal that reads back as the same value, in the
+// library's text of a Double (a Single as the Double nearest to its shortest decimal: 12.7 for the
+// Single nearest 12.7): a whole number below 10^15 as an integer, null where JSON has no number
+// (NaN, the infinities). Returns the end.
+char* NumberText(char* at, float value);
+char* NumberText(char* at, double value);
 
 }  // namespace quorvel::cli

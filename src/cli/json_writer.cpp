@@ -1,13 +1,16 @@
 #include "cli/json_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "cli/json_number.h"
+#include "cli/number_texts.h"
 #include "core/common/json_escape.h"
 
 namespace quorvel::cli {
@@ -52,6 +55,28 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
         }
     }
     return length;
+}
+
+// Each thread keeps the texts of the numbers it wrote last (see NumberTexts): per thread rather than
+// per writer, as a dump has a writer for every block of records in flight and only a few threads,
+// so fewer tables fill and each fills sooner. A thread makes its table when it first writes a number.
+template <class Bits>
+NumberTexts<Bits>& ThreadNumberTexts()
+{
+    thread_local std::unique_ptr<NumberTexts<Bits>> texts;
+    if (!texts) {
+        texts = std::make_unique<NumberTexts<Bits>>();
+    }
+    return *texts;
+}
+
+// The text of a Single or a Double at `at`, from the thread's table where it is kept there.
+template <class Bits, class F>
+char* KeptNumberText(char* at, F value)
+{
+    static_assert(NumberTexts<Bits>::kLongest <= kLongestNumberText);
+    return ThreadNumberTexts<Bits>().Write(std::bit_cast<Bits>(value), at,
+                                           [value](char* to) { return NumberText(to, value); });
 }
 
 }  // namespace
@@ -202,54 +227,18 @@ void JsonWriter::Integers(std::span<const std::int16_t> values)
     EndArray();
 }
 
-bool JsonWriter::WholeNumber(double nearest)
-{
-    if (nearest == std::trunc(nearest) && std::fabs(nearest) < 1e15) {
-        Integer(static_cast<std::int64_t>(nearest));
-        return true;
-    }
-    return false;
-}
-
-void JsonWriter::Fraction(double nearest, Decimal shortest)
+void JsonWriter::Number(float value)
 {
     BeforeValue();
-    constexpr std::size_t kDigits = 32;
-    char* at = Room(kDigits);
-    used_ = static_cast<std::size_t>(LibraryNumberText(at, nearest, shortest) - text_.data());
+    char* const at = Room(kLongestNumberText);
+    used_ = static_cast<std::size_t>(KeptNumberText<std::uint32_t>(at, value) - text_.data());
 }
 
 void JsonWriter::Number(double value)
 {
-    if (!std::isfinite(value)) {
-        BeforeValue();
-        Put("null");
-        return;
-    }
-    if (!WholeNumber(value)) {
-        Fraction(value, ShortestDecimal(value));  // a Double's shortest decimal reads back as itself
-    }
-}
-
-void JsonWriter::Number(float value)
-{
-    if (!std::isfinite(value)) {
-        Number(static_cast<double>(value));
-        return;
-    }
-    // The Double nearest to the Single's shortest decimal: 12.7 for the Single nearest 12.7.
-    const Decimal shortest = ShortestDecimal(value);
-    double nearest = 0;
-    if (const auto fast = NearestDouble(shortest)) {
-        nearest = std::copysign(*fast, static_cast<double>(value));
-    } else {
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-        std::from_chars(text, end, nearest);
-    }
-    if (!WholeNumber(nearest)) {
-        Fraction(nearest, shortest);
-    }
+    BeforeValue();
+    char* const at = Room(kLongestNumberText);
+    used_ = static_cast<std::size_t>(KeptNumberText<std::uint64_t>(at, value) - text_.data());
 }
 
 void JsonWriter::String(std::string_view utf8)

@@ -55,9 +55,6 @@ private:
     void Break(bool separator);  // a line end and the indent of the level, after a comma if asked
     void NewLine();
     void Quoted(std::string_view utf8);
-    bool WholeNumber(double nearest);  // written as an integer when below 10^15
-    // The library's text of a Double that is not whole, the nearest to its shortest decimal `shortest`.
-    void Fraction(double nearest, Decimal shortest);
     void Put(char c) { text_[used_++] = c; }
     void Put(std::string_view text);
     char* Room(std::size_t bytes);  // where the next `bytes` bytes (at most) go

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -123,6 +124,37 @@ TEST(JsonWriter, ShortDecimalsMatchTheLibrary)
         ASSERT_EQ(Written(value), LibraryText(value)) << digits << "e" << power;
         const auto single = static_cast<float>(value);
         ASSERT_EQ(Written(single), LibraryText(NearestToShortest(single))) << digits << "e" << power;
+    }
+}
+
+// The writer keeps the texts of the numbers it wrote last and copies a number written again from
+// there: drawn over and over from a pool larger than it keeps, so that numbers are found again, push
+// each other out and come back, every text is still the library's.
+TEST(JsonWriter, NumbersWrittenAgainReadTheSame)
+{
+    std::mt19937_64 random(20261225);
+    std::vector<std::uint64_t> pool = {0,
+                                       std::uint64_t{1} << 63,
+                                       1,
+                                       0x7FF0000000000000,
+                                       0x7FF8000000000001,
+                                       0x3F847AE147AE147B,
+                                       0x4053F5C28F5C28F6};
+    while (pool.size() < 3000) {
+        const std::uint64_t bits = random();
+        // Half of them short decimals, as a league's numbers mostly are, half any bit pattern.
+        pool.push_back(pool.size() % 2 == 0
+                           ? bits
+                           : std::bit_cast<std::uint64_t>(static_cast<double>(bits % 100'000) / 100));
+    }
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t bits = pool[random() % pool.size()];
+        const auto asDouble = std::bit_cast<double>(bits);
+        ASSERT_EQ(Written(asDouble), LibraryText(asDouble)) << bits;
+        const auto single = i % 2 == 0 ? std::bit_cast<float>(static_cast<std::uint32_t>(bits >> 32))
+                                       : static_cast<float>(asDouble);
+        ASSERT_EQ(Written(single), LibraryText(std::isfinite(single) ? NearestToShortest(single) : single))
+            << std::bit_cast<std::uint32_t>(single);
     }
 }
 

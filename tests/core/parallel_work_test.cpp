@@ -98,23 +98,43 @@ TEST(StableSortInParallelTest, SameOrderAsStableSortAmongManyEqualValues)
     }
 }
 
+// A printer that shows bold, as the desktop and PDF printers do: it takes every line as its pieces.
+class BoldShowingPrinter : public TextPrinter {
+public:
+    bool PrintsPlainText() const override { return false; }
+    void PrintLine(const std::vector<TextPiece>& pieces) override
+    {
+        std::vector<std::string> texts;
+        texts.reserve(pieces.size());
+        std::vector<TextPiece> shown;
+        for (const TextPiece& piece : pieces) {
+            texts.push_back(piece.bold ? "*" + std::string(piece.text) + "*" : std::string(piece.text));
+            shown.push_back({piece.column, texts.back(), piece.bold});
+        }
+        TextPrinter::PrintLine(shown);
+    }
+};
+
 TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
 {
-    // Items of one to three lines, enough for several threads and many pages.
+    // Items of one to three lines, enough for several threads and many pages; the first line of an
+    // item switches bold on, the others take the bold state the line before left.
     std::vector<int> items(20'000);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = static_cast<int>(i);
     }
     const auto fill = [](int item, int line, PrintLine& out) {
-        out.Bold(line == 0).Text("ITEM ").Number(item, 6).At(20).Number(line, 2);
+        if (line == 0) {
+            out.Bold(item % 2 == 0);
+        }
+        out.Text("ITEM ").Number(item, 6).At(20).Number(line, 2).At(30);
     };
     const auto format = [&](const int& item, ListingLines& lines) {
         for (int line = 0; line <= item % 3; ++line) {
             fill(item, line, lines.Add());
         }
     };
-    const auto run = [&](bool lineByLine) {
-        TextPrinter printer;
+    const auto run = [&](TextPrinter& printer, bool lineByLine) {
         PrintJob job(printer);
         EXPECT_TRUE(job.Begin());
         job.PrintTitleAndHeadings("TITLE", {"HEADING"});
@@ -132,9 +152,21 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
         job.End();
         return printer.Text();
     };
-    const std::string expected = run(true);
-    EXPECT_EQ(run(false), expected);
-    EXPECT_NE(expected.find("ITEM  19999"), std::string::npos);
+    {
+        TextPrinter lineByLine;
+        TextPrinter listing;
+        const std::string expected = run(lineByLine, true);
+        EXPECT_EQ(run(listing, false), expected);
+        EXPECT_NE(expected.find("ITEM  19999"), std::string::npos);
+    }
+    {
+        BoldShowingPrinter lineByLine;
+        BoldShowingPrinter listing;
+        const std::string expected = run(lineByLine, true);
+        EXPECT_EQ(run(listing, false), expected);
+        EXPECT_NE(expected.find("*ITEM  19998"), std::string::npos);
+        EXPECT_NE(expected.find("\nITEM  19999"), std::string::npos);
+    }
 }
 
 }  // namespace

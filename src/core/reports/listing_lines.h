@@ -11,15 +11,20 @@
 #include "core/common/ordered_blocks.h"
 #include "core/common/worker_threads.h"
 #include "core/reports/print_job.h"
+#include "core/reports/text_printer.h"
 
 namespace quorvel {
 
 // The printed lines of a few entries of a listing, made ready before they are printed. Each line is
 // filled in the PrintLine that Add gives and is complete when the next is added (or the block is
-// finished); the lines are kept in three buffers that are reused from block to block, so a block
-// filled again allocates nothing and the lines are not blocks of memory of their own.
+// finished). For a printer of plain text the lines are laid out here, ready to copy; for another they
+// are kept as their pieces. The lines are kept in buffers that are reused from block to block, so a
+// block filled again allocates nothing and the lines are not blocks of memory of their own.
 class ListingLines {
 public:
+    // Whether the lines are laid out as plain text (set before the first line).
+    void LayOutAsPlainText(bool plain) { plain_ = plain; }
+
     // A new empty line at the end: the line before it is complete.
     PrintLine& Add()
     {
@@ -31,12 +36,23 @@ public:
     void Finish() { Keep(); }
 
     std::size_t size() const { return lines_.size(); }
-    PrintLineView operator[](std::size_t i) const
+
+    // Prints the lines, each followed by the page check at `threshold`.
+    void PrintTo(PrintJob& job, double threshold) const
     {
-        const Line& line = lines_[i];
-        return {std::span<const PrintLine::Piece>(pieces_).subspan(line.firstPiece, line.pieceCount), text_,
-                line.finalBold};
+        for (const Line& line : lines_) {
+            if (plain_) {
+                job.PrintLaidOutChecked(std::string_view(text_).substr(line.first, line.count),
+                                        line.finalBold, threshold);
+            } else {
+                job.PrintChecked(
+                    PrintLineView{std::span<const PrintLine::Piece>(pieces_).subspan(line.first, line.count),
+                                  text_, line.finalBold},
+                    threshold);
+            }
+        }
     }
+
     void Clear()
     {
         text_.clear();
@@ -47,12 +63,13 @@ public:
 
 private:
     struct Line {
-        std::size_t firstPiece = 0;
-        std::size_t pieceCount = 0;
+        // Laid out: the line's bytes in the text; kept as pieces: its pieces.
+        std::size_t first = 0;
+        std::size_t count = 0;
         std::optional<bool> finalBold;
     };
 
-    // The line being built goes to the end of the buffers, its pieces placed in the one text.
+    // The line being built goes to the end of the buffers: laid out, or its pieces placed in the one text.
     void Keep()
     {
         if (!building_) {
@@ -60,6 +77,12 @@ private:
         }
         building_ = false;
         const PrintLineView line = current_.View();
+        if (plain_) {
+            const std::size_t begin = text_.size();
+            AppendPlainLine(text_, line);
+            lines_.push_back({begin, text_.size() - begin, line.finalBold});
+            return;
+        }
         const auto offset = static_cast<std::uint32_t>(text_.size());
         text_ += line.text;
         lines_.push_back({pieces_.size(), line.pieces.size(), line.finalBold});
@@ -71,6 +94,7 @@ private:
 
     PrintLine current_;
     bool building_ = false;
+    bool plain_ = false;
     std::string text_;
     std::vector<PrintLine::Piece> pieces_;
     std::vector<Line> lines_;
@@ -94,20 +118,18 @@ void PrintListingLines(PrintJob& job, std::span<const Item> items, const Format&
     // The calling thread prints while the workers format, so it is not counted among them.
     const unsigned threads = ThreadsFor(items.size(), kLeastItemsAThread);
     const std::size_t workers = threads > 1 ? threads - 1 : 0;
+    const bool plain = job.printer().PrintsPlainText();
     OrderedBlocks<Block> blocks(
         workers,
-        [&format](Block& block) {
+        [&format, plain](Block& block) {
             block.lines.Clear();
+            block.lines.LayOutAsPlainText(plain);
             for (const Item& item : block.items) {
                 format(item, block.lines);
             }
             block.lines.Finish();
         },
-        [&job, threshold](Block& block) {
-            for (std::size_t i = 0; i < block.lines.size(); ++i) {
-                job.PrintChecked(block.lines[i], threshold);
-            }
-        });
+        [&job, threshold](Block& block) { block.lines.PrintTo(job, threshold); });
     for (std::size_t first = 0; first < items.size(); first += kItemsABlock) {
         blocks.Next().items = items.subspan(first, std::min(kItemsABlock, items.size() - first));
         blocks.Hand();

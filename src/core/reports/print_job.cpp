@@ -62,4 +62,13 @@ void PrintJob::PrintChecked(const PrintLineView& line, double threshold)
     PageCheck(threshold);
 }
 
+void PrintJob::PrintLaidOutChecked(std::string_view line, std::optional<bool> finalBold, double threshold)
+{
+    if (finalBold) {
+        bold_ = *finalBold;
+    }
+    printer_.PrintLaidOut(line);
+    PageCheck(threshold);
+}
+
 }  // namespace quorvel

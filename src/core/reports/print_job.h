@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     {
         PrintChecked(line.View(), threshold);
     }
+    // The same for a line laid out beforehand for a printer that prints plain text (see
+    // Printer::PrintsPlainText), with the bold state the line left switched.
+    void PrintLaidOutChecked(std::string_view line, std::optional<bool> finalBold,
+                             double threshold = kPageBreakAfter);
 
     void End() { printer_.EndDocument(); }
 

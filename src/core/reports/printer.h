@@ -22,9 +22,13 @@ struct TextPiece {
 
 // Where a piece starts on its line (0 = the left margin) when `used` characters are there already: at its
 // own column, or directly after the text before it when that reaches further.
+inline int PieceStart(int column, int used)
+{
+    return std::max(column > 0 ? column - 1 : 0, used);
+}
 inline int PieceStart(const TextPiece& piece, int used)
 {
-    return std::max(piece.column > 0 ? piece.column - 1 : 0, used);
+    return PieceStart(piece.column, used);
 }
 
 // The printer a report writes to. Lines are laid out in character columns of a fixed-pitch font; the
@@ -47,6 +51,13 @@ public:
     // A hint before a report of some `lines` lines (a listing of thousands of players): a printer
     // that keeps its text may make room for all of it at once.
     virtual void ExpectLines(std::size_t lines) { (void)lines; }
+
+    // Whether the printer shows nothing of a line but its characters in their columns (no bold): it
+    // then takes lines laid out beforehand (AppendPlainLine in text_printer.h), which a long listing
+    // does on several threads at once.
+    virtual bool PrintsPlainText() const { return false; }
+    // Prints a line laid out by AppendPlainLine and ends it; for a printer that prints plain text.
+    virtual void PrintLaidOut(std::string_view line) { PrintLine({{0, line, false}}); }
 };
 
 struct PrintLineView;

@@ -5,15 +5,16 @@
 namespace quorvel {
 namespace {
 
-// Appends the laid-out line to `out`, which may hold earlier lines before `lineStart`.
-void AppendLayOut(std::string& out, const std::vector<TextPiece>& pieces)
+// Appends the laid-out line to `out`, which may hold earlier lines; `textOf(piece)` is a piece's text.
+template <class Pieces, class TextOf>
+void AppendLaidOut(std::string& out, const Pieces& pieces, const TextOf& textOf)
 {
     const std::size_t lineStart = out.size();
     for (const auto& piece : pieces) {
         const int used = static_cast<int>(out.size() - lineStart);
-        const auto start = lineStart + static_cast<std::size_t>(PieceStart(piece, used));
+        const auto start = lineStart + static_cast<std::size_t>(PieceStart(piece.column, used));
         out.append(start - out.size(), ' ');
-        out += piece.text;
+        out += textOf(piece);
     }
     std::size_t end = out.size();
     while (end > lineStart && out[end - 1] == ' ') {
@@ -23,6 +24,16 @@ void AppendLayOut(std::string& out, const std::vector<TextPiece>& pieces)
 }
 
 }  // namespace
+
+void AppendPlainLine(std::string& out, const std::vector<TextPiece>& pieces)
+{
+    AppendLaidOut(out, pieces, [](const TextPiece& piece) { return piece.text; });
+}
+
+void AppendPlainLine(std::string& out, const PrintLineView& line)
+{
+    AppendLaidOut(out, line.pieces, [&line](const PrintLine::Piece& piece) { return line.TextOf(piece); });
+}
 
 bool TextPrinter::BeginDocument()
 {
@@ -45,13 +56,21 @@ void TextPrinter::ExpectLines(std::size_t lines)
 std::string TextPrinter::LayOut(const std::vector<TextPiece>& pieces)
 {
     std::string line;
-    AppendLayOut(line, pieces);
+    AppendPlainLine(line, pieces);
     return line;
 }
 
 void TextPrinter::PrintLine(const std::vector<TextPiece>& pieces)
 {
-    AppendLayOut(text_, pieces);
+    AppendPlainLine(text_, pieces);
+    lineEnds_.push_back(text_.size());
+    text_ += '\n';
+    position_ += 1;
+}
+
+void TextPrinter::PrintLaidOut(std::string_view line)
+{
+    text_ += line;
     lineEnds_.push_back(text_.size());
     text_ += '\n';
     position_ += 1;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/reports/printer.h"
 
 namespace quorvel {
+
+// Appends one line laid out as the text printer prints it: each piece at its column, or directly after
+// the text before it where that reaches further, and no blanks at the end. Bold is not shown.
+void AppendPlainLine(std::string& out, const std::vector<TextPiece>& pieces);
+void AppendPlainLine(std::string& out, const PrintLineView& line);
 
 // A printer that writes plain text: each line is one unit high, a page break is a line holding a form
 // feed, bold is not shown and trailing blanks are dropped. Used by the command line and the tests.
@@ -25,6 +31,9 @@ public:
     // Every line followed by a newline.
     const std::string& Text() const { return text_; }
     bool ended() const { return ended_; }
+
+    bool PrintsPlainText() const override { return true; }
+    void PrintLaidOut(std::string_view line) override;
 
     // Joins the pieces of one line the way the text printer lays them out.
     static std::string LayOut(const std::vector<TextPiece>& pieces);

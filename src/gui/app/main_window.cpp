@@ -361,7 +361,7 @@ void MainWindow::RefreshPanels()
     if (auto settings = ReadSettings(folder_); settings) {
         state_.settingsRec = settings.value();
     }
-    filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
+    filePanel_->setText(FirstCapital(FileNameText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;

@@ -1,7 +1,6 @@
 // quorvel-cli report COMP: the report that "&Continue" of the selection window runs, as printed text,
 // grid JSON or CSV, or saved as a PDF, CSV or HTML file.
 
-#include <iostream>
 #include <map>
 
 #include "cli/command_registry.h"
@@ -90,9 +89,10 @@ void RunReportCommand(CliContext& context, const ReportOptions& options)
     } else if (options.files.any()) {
         SaveGridFiles(context, options.files, *run->grid);
     } else if (options.csv) {
-        std::cout << GridCsvListing(*run->grid);
+        WriteGridCsvListing(*run->grid, WriteOut);
     } else {
-        std::cout << GridJson(*run->grid) << '\n';
+        WriteGridJson(*run->grid, WriteOut);
+        WriteOut("\n");
     }
 }
 

@@ -202,11 +202,12 @@ TEST(RecordFile, TypedFileKeepsTrailingBytesThroughReadAllAndWriteAll)
     EXPECT_TRUE(std::equal(after.begin() + 3, after.end(), bytes.begin() + 3)) << "all but the name kept";
 }
 
-// ReadAll reads the file in pieces of 256 records: every count around a piece's end, with and
+// ReadAll reads the file in pieces of whole records: every count around a piece's end, with and
 // without bytes after the last whole record.
 TEST(RecordFile, TypedFileReadsEveryRecordInOrderAcrossPieces)
 {
-    for (const int count : {255, 256, 257, 513}) {
+    constexpr int kPiece = static_cast<int>(CompetitionFile::kRecordsAPiece);
+    for (const int count : {kPiece - 1, kPiece, kPiece + 1, 2 * kPiece + 1}) {
         for (const Bytes& trailing : {Bytes{}, Bytes{1, 2, 3}}) {
             TempFolder folder;
             const CompetitionFile file(folder / "LEAGUE.REC");

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -67,13 +68,13 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
 
 namespace {
 
-// Reads from `offset` into `out` until it is full or the file ends; shrinks `out` to what was there.
-int ReadInto(int fd, Bytes& out, off_t offset)
+// Reads from `offset` until `room` is full or the file ends; `filled` is how much was there.
+int ReadInto(int fd, std::span<std::uint8_t> room, off_t offset, std::size_t& filled)
 {
-    std::size_t done = 0;
-    while (done < out.size()) {
+    filled = 0;
+    while (filled < room.size()) {
         const ssize_t got =
-            ::pread(fd, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
+            ::pread(fd, room.data() + filled, room.size() - filled, offset + static_cast<off_t>(filled));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -83,10 +84,26 @@ int ReadInto(int fd, Bytes& out, off_t offset)
         if (got == 0) {
             break;
         }
-        done += static_cast<std::size_t>(got);
+        filled += static_cast<std::size_t>(got);
     }
-    out.resize(done);
     return 0;
+}
+
+// The same into `out`, which is shrunk to what was there.
+int ReadInto(int fd, Bytes& out, off_t offset)
+{
+    std::size_t filled = 0;
+    const int err = ReadInto(fd, out, offset, filled);
+    out.resize(filled);
+    return err;
+}
+
+// A buffer for the pieces of a file, reused from piece to piece. It is not cleared first: every byte
+// handed on has just been read into it, and clearing would only touch fresh memory the read touches
+// anyway.
+std::unique_ptr<std::uint8_t[]> PieceBuffer(std::size_t pieceSize)
+{
+    return std::make_unique_for_overwrite<std::uint8_t[]>(pieceSize);
 }
 
 }  // namespace
@@ -134,17 +151,18 @@ Status ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceSize
     if (fd.get() < 0) {
         return errno == ENOENT ? success() : Status(ReadError(path, errno));
     }
-    Bytes piece;
-    for (auto offset = static_cast<off_t>(from);; offset += static_cast<off_t>(piece.size())) {
-        piece.resize(pieceSize);
-        if (const int err = ReadInto(fd.get(), piece, offset); err != 0) {
+    const auto buffer = PieceBuffer(pieceSize);
+    for (auto offset = static_cast<off_t>(from);; offset += static_cast<off_t>(pieceSize)) {
+        const std::span<std::uint8_t> room(buffer.get(), pieceSize);
+        std::size_t filled = 0;
+        if (const int err = ReadInto(fd.get(), room, offset, filled); err != 0) {
             return ReadError(path, err);
         }
-        if (piece.empty()) {
+        if (filled == 0) {
             return success();
         }
-        take(piece);
-        if (piece.size() < pieceSize) {
+        take(room.first(filled));
+        if (filled < pieceSize) {
             return success();
         }
     }
@@ -164,13 +182,14 @@ Status ReadFileStartAtOnce(
     std::atomic<std::uint64_t> nextPiece{0};
     std::vector<int> errors(parts, 0);
     RunTasks(parts, parts, [&](std::size_t part) {
-        Bytes piece;
+        const auto buffer = PieceBuffer(pieceSize);
         for (std::uint64_t n = nextPiece++; n < pieces; n = nextPiece++) {
             const std::uint64_t offset = n * pieceSize;
-            piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
-            const std::size_t wanted = piece.size();
-            int err = ReadInto(fd.get(), piece, static_cast<off_t>(offset));
-            if (err == 0 && piece.size() < wanted) {
+            const std::span<std::uint8_t> room(
+                buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
+            std::size_t filled = 0;
+            int err = ReadInto(fd.get(), room, static_cast<off_t>(offset), filled);
+            if (err == 0 && filled < room.size()) {
                 err = EIO;  // the file was cut meanwhile
             }
             if (err != 0) {
@@ -178,7 +197,7 @@ Status ReadFileStartAtOnce(
                 nextPiece = pieces;  // the others stop after their piece
                 return;
             }
-            take(offset, piece);
+            take(offset, room);
         }
     });
     for (const int err : errors) {

@@ -81,9 +81,9 @@ public:
         Bytes trailing;
     };
 
-    // Every record, decoded from one read of the file. The file is read in pieces of whole records, so
-    // that only the decoded records are held, not the file's bytes besides. A large file is read and
-    // decoded by several threads at once, each into its own share of the records.
+    // Every record, decoded from one read of the file. The file is read in pieces of whole records
+    // (kRecordsAPiece), so that only the decoded records are held, not the file's bytes besides. A large file
+    // is read and decoded by several threads at once, each into its own share of the records.
     Result<All> ReadAll() const
     {
         All all;
@@ -145,9 +145,12 @@ public:
         return out;
     }
 
-private:
-    static constexpr std::size_t kRecordsAPiece = 256;
+    // The records read at a time by one thread: their bytes are some 64 KB, a buffer small enough
+    // that each thread's fresh memory for it is a few pages, and that stays in the processor's cache
+    // while the records are decoded from it.
+    static constexpr std::size_t kRecordsAPiece = 48;
 
+private:
     // Threads to read and decode a file of `records` records: one for every few megabytes.
     static unsigned ThreadsToDecode(std::size_t records)
     {

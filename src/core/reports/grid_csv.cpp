@@ -84,6 +84,12 @@ std::string_view AsItIs(std::string_view cell)
     return cell;
 }
 
+// The room a CSV text of the grid's rows up to `lastRow` takes at most, in all but rare grids.
+std::size_t RoomFor(int lastRow)
+{
+    return static_cast<std::size_t>(lastRow + 2) * 64;
+}
+
 bool HoldsText(const Cells& cells)
 {
     return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) { return !cell.empty(); });
@@ -93,8 +99,24 @@ bool HoldsText(const Cells& cells)
 std::string Reserved(int lastRow)
 {
     std::string csv;
-    csv.reserve(static_cast<std::size_t>(lastRow + 2) * 64);
+    csv.reserve(RoomFor(lastRow));
     return csv;
+}
+
+// The listing's text handed to `sink` block by block, or returned whole without one.
+std::string MakeGridCsvListing(const DisplayGrid& grid, TextSink sink)
+{
+    const int last = grid.LastUsedRow();
+    TextBlocks csv(std::move(sink), RoomFor(last));
+    const bool plain = PlainCells(grid);
+    AppendCells(csv.text(), grid.Row(0), AsItIs, plain);
+    for (int row = 1; row <= last; ++row) {
+        if (const Cells cells = grid.Row(row); HoldsText(cells)) {
+            AppendCells(csv.text(), cells, AsItIs, plain);
+            csv.EndPiece();
+        }
+    }
+    return csv.Finish();
 }
 
 }  // namespace
@@ -135,16 +157,12 @@ std::string GridCsvFile(const DisplayGrid& grid)
 
 std::string GridCsvListing(const DisplayGrid& grid)
 {
-    const int last = grid.LastUsedRow();
-    std::string csv = Reserved(last);
-    const bool plain = PlainCells(grid);
-    AppendCells(csv, grid.Row(0), AsItIs, plain);
-    for (int row = 1; row <= last; ++row) {
-        if (const Cells cells = grid.Row(row); HoldsText(cells)) {
-            AppendCells(csv, cells, AsItIs, plain);
-        }
-    }
-    return csv;
+    return MakeGridCsvListing(grid, nullptr);
+}
+
+void WriteGridCsvListing(const DisplayGrid& grid, const TextSink& sink)
+{
+    MakeGridCsvListing(grid, sink);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/reports/display_grid.h"
+#include "core/reports/text_blocks.h"
 
 namespace quorvel {
 
@@ -21,6 +22,8 @@ std::string GridCsvFile(const DisplayGrid& grid);
 // The grid as the command line writes it to the terminal: the headings and the rows holding text,
 // cells as they are, without byte-order mark or caption.
 std::string GridCsvListing(const DisplayGrid& grid);
+// The same text handed to `sink` a block at a time.
+void WriteGridCsvListing(const DisplayGrid& grid, const TextSink& sink);
 
 // A cell as the files show it: UTF-8 without the blanks before and after.
 std::string TrimmedCell(std::string_view cp1252);

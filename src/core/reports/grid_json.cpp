@@ -57,36 +57,37 @@ struct RowFrame {
 // of plain ASCII without a byte to escape (a field of plain names) go out as they are.
 class JsonText {
 public:
-    JsonText(const DisplayGrid& grid, std::size_t room)
-        : plainCells_(!NeedsEscapes(grid.WrittenText()) && IsAscii(grid.WrittenText()))
+    JsonText(const DisplayGrid& grid, TextSink sink, std::size_t room)
+        : plainCells_(!NeedsEscapes(grid.WrittenText()) && IsAscii(grid.WrittenText())),
+          out_(std::move(sink), room)
     {
-        out_.reserve(room);
     }
 
     // Plain ASCII of the layout.
-    void Add(std::string_view ascii) { out_ += ascii; }
+    void Add(std::string_view ascii) { out_.text() += ascii; }
 
     void AddString(std::string_view cp1252)
     {
         piece_ = "\"";
         AppendEscaped(piece_, cp1252);
         piece_ += '"';
-        AppendCp1252AsUtf8(out_, piece_);
+        AppendCp1252AsUtf8(out_.text(), piece_);
     }
 
     // One row as an array of six texts.
     void AddRow(const DisplayGrid::Cells& cells, const RowFrame& frame)
     {
         if (plainCells_) {
-            AppendRow(out_, cells, frame, [](std::string& to, std::string_view cell) { to += cell; });
+            AppendRow(out_.text(), cells, frame, [](std::string& to, std::string_view cell) { to += cell; });
         } else {
             piece_.clear();
             AppendRow(piece_, cells, frame, AppendEscaped);
-            AppendCp1252AsUtf8(out_, piece_);
+            AppendCp1252AsUtf8(out_.text(), piece_);
         }
+        out_.EndPiece();
     }
 
-    std::string Take() { return std::move(out_); }
+    std::string Finish() { return out_.Finish(); }
 
 private:
     template <class AppendCell>
@@ -104,16 +105,15 @@ private:
     }
 
     bool plainCells_;
-    std::string out_;
+    TextBlocks out_;
     std::string piece_;  // the piece being built, its room kept from one row to the next
 };
 
-}  // namespace
-
-std::string GridJson(const DisplayGrid& grid)
+// The JSON text handed to `sink` block by block, or returned whole without one.
+std::string MakeGridJson(const DisplayGrid& grid, TextSink sink)
 {
     const int last = grid.LastUsedRow();
-    JsonText json(grid, static_cast<std::size_t>(last + 2) * 160);
+    JsonText json(grid, std::move(sink), static_cast<std::size_t>(last + 2) * 160);
     json.Add("{\n  \"caption\": ");
     json.AddString(grid.caption());
     json.Add(",\n  \"heading\": ");
@@ -132,7 +132,19 @@ std::string GridJson(const DisplayGrid& grid)
         json.Add("  ]");
     }
     json.Add("\n}");
-    return json.Take();
+    return json.Finish();
+}
+
+}  // namespace
+
+std::string GridJson(const DisplayGrid& grid)
+{
+    return MakeGridJson(grid, nullptr);
+}
+
+void WriteGridJson(const DisplayGrid& grid, const TextSink& sink)
+{
+    MakeGridJson(grid, sink);
 }
 
 }  // namespace quorvel

@@ -1069,8 +1069,7 @@ private slots:
         QString shownPage;
         bool helpClosed = false;
         bool menuWindowStayed = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* menuWindow = QApplication::activeModalWidget();
+        WhenModalOpens(this, [&](QWidget* menuWindow) {
             QTest::keyClick(menuWindow->windowHandle(), Qt::Key_F1);
             HelpWindow* help = window_->helpWindow();
             if (help != nullptr && help->isVisible()) {

@@ -1050,6 +1050,42 @@ private slots:
         QTRY_VERIFY(help.isNull() || !help->isVisible());
     }
 
+    // A window opened from the menu is modal: it blocks the keys and clicks of every window but its
+    // own. Help asked for there by F1 still takes the keys, at that window's page, and Esc closes it
+    // and nothing else. The keys come as the window system brings them, to the window in front.
+    void helpAskedForInAMenuWindowTakesTheKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("competition file") << u"selectFileAction"_s << u"competition_file.html"_s;
+        QTest::newRow("sort selection") << u"sortedScoresAction"_s << u"reports.html"_s;
+    }
+
+    void helpAskedForInAMenuWindowTakesTheKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        OpenWindow();
+        QString shownPage;
+        bool helpClosed = false;
+        bool menuWindowStayed = false;
+        WhenModalOpens(this, [&](QWidget* menuWindow) {
+            QTest::keyClick(menuWindow->windowHandle(), Qt::Key_F1);
+            HelpWindow* help = window_->helpWindow();
+            if (help != nullptr && help->isVisible()) {
+                shownPage = help->browser()->source().fileName();
+                QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+                helpClosed = !help->isVisible();
+            }
+            menuWindowStayed = menuWindow->isVisible();
+            menuWindow->close();
+        });
+        Trigger(command);
+        QCOMPARE(shownPage, page);
+        QVERIFY(helpClosed);
+        QVERIFY(menuWindowStayed);
+    }
+
     void tipsFollowThePointer()
     {
         OpenWindow();

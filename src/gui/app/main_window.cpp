@@ -674,10 +674,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         watched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (help_ == nullptr) {
-            help_ = new HelpWindow(this);
+            help_ = new HelpWindow(window);
         }
         if (window != help_) {
-            help_->ShowPageFor(window->objectName());
+            help_->ShowPageOver(window);
         }
         return true;
     }
@@ -689,6 +689,7 @@ void MainWindow::OpenHelpContents()
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
     }
+    help_->BelongTo(this);
     help_->ShowContents();
 }
 

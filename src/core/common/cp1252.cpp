@@ -135,14 +135,19 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
-void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+bool IsAscii(std::string_view text)
 {
-    // Plain ASCII, most of any report, is the same in both. Whether a text is all ASCII is asked of
-    // all its bytes at once (their bits ORed), which compiles to wide steps; such a text is copied whole.
-    const unsigned bits = std::accumulate(cp1252.begin(), cp1252.end(), 0u, [](unsigned acc, char c) {
+    // Asked of all the bytes at once (their bits ORed), which compiles to wide steps.
+    const unsigned bits = std::accumulate(text.begin(), text.end(), 0u, [](unsigned acc, char c) {
         return acc | static_cast<std::uint8_t>(c);
     });
-    if (bits < 0x80) {
+    return bits < 0x80;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+{
+    // Plain ASCII, most of any report, is the same in both and copied whole.
+    if (IsAscii(cp1252)) {
         out += cp1252;
         return;
     }

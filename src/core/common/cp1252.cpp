@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
 #include <optional>
+
+#include "core/common/byte_scan.h"
 
 namespace quorvel {
 namespace {
@@ -135,15 +136,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
-bool IsAscii(std::string_view text)
-{
-    // Asked of all the bytes at once (their bits ORed), which compiles to wide steps.
-    const unsigned bits = std::accumulate(text.begin(), text.end(), 0u, [](unsigned acc, char c) {
-        return acc | static_cast<std::uint8_t>(c);
-    });
-    return bits < 0x80;
-}
-
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
 {
     // Plain ASCII, most of any report, is the same in both and copied whole.
@@ -217,6 +209,11 @@ std::string UpperCaseUtf8(std::string_view utf8)
 std::string FileNameAsUtf8(std::string_view onDisk)
 {
     return IsUtf8(onDisk) ? std::string(onDisk) : Cp1252ToUtf8(onDisk);
+}
+
+std::string FileNameAsCp1252(std::string_view onDisk)
+{
+    return IsUtf8(onDisk) ? Utf8ToCp1252(onDisk) : std::string(onDisk);
 }
 
 }  // namespace quorvel

@@ -12,9 +12,6 @@ namespace quorvel {
 std::string Cp1252ToUtf8(std::string_view cp1252);
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);  // the same, added to `out`
 
-// Whether the text is plain ASCII, which reads the same in Windows-1252 and in UTF-8.
-bool IsAscii(std::string_view text);
-
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
@@ -30,5 +27,7 @@ std::string UpperCaseUtf8(std::string_view utf8);
 // A file name as the file system holds it, as text to show: the name itself when it is UTF-8, else
 // its bytes read as Windows-1252, as a name made on Windows and copied byte for byte reads there.
 std::string FileNameAsUtf8(std::string_view onDisk);
+// The same name as record text, as a report's title carries it.
+std::string FileNameAsCp1252(std::string_view onDisk);
 
 }  // namespace quorvel

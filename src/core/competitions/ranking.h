@@ -60,14 +60,17 @@ inline void SortDescending(Ranking& ranking)
     });
 }
 
-// The highest group number of all records (0 when none is positive).
-inline int HighestGroup(const std::vector<PlayerRecord>& players)
+// The group number of every record, in record order, read in one pass: a table small enough to stay
+// in the cache, for the passes that take the players in ranking order, whose records lie all over
+// the competition's memory.
+inline std::vector<std::int16_t> GroupNumbers(const std::vector<PlayerRecord>& players)
 {
-    int highest = 0;
-    for (const auto& player : players) {
-        highest = std::max<int>(highest, player.group);
-    }
-    return highest;
+    std::vector<std::int16_t> groups(players.size());
+    std::size_t i = 0;
+    VisitLookingAhead(
+        players, kRecordsAhead, [](const PlayerRecord& player) { Prefetch(player.group); },
+        [&](const PlayerRecord& player) { groups[i++] = player.group; });
+    return groups;
 }
 
 // Asks for what every listing reads of a ranked player's record: the name and the round's scores and
@@ -87,12 +90,16 @@ template <class OnPlayer, class OnGroupEnd>
 void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& players, OnPlayer&& onPlayer,
                       OnGroupEnd&& onGroupEnd)
 {
-    const auto groupOf = [&players](const RankingEntry& entry) {
-        return static_cast<int>(players[static_cast<std::size_t>(entry.recordNo) - 1].group);
+    const std::vector<std::int16_t> groups = GroupNumbers(players);
+    const auto groupOf = [&groups](const RankingEntry& entry) {
+        return static_cast<int>(groups[static_cast<std::size_t>(entry.recordNo) - 1]);
     };
     // The entries placed group by group, each group's in ranking order: counted into place, in time
     // proportional to the field and the number of groups.
-    const int highest = HighestGroup(players);
+    int highest = 0;  // 0 when no group number is positive
+    for (const std::int16_t group : groups) {
+        highest = std::max<int>(highest, group);
+    }
     std::vector<std::size_t> groupStart(static_cast<std::size_t>(highest) + 2, 0);
     for (const auto& entry : ranking) {
         if (!entry.empty() && groupOf(entry) >= 1) {

@@ -46,7 +46,7 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 // Every group's members in one list, placed by counting: each group's run starts where the one
 // before it ends, and is filled in record order. One list instead of one per group keeps a large
 // field's members together in memory for the report that walks them.
-std::vector<int> PlaceMembers(const std::vector<PlayerRecord>& players, std::vector<GroupTally>& byNumber)
+std::vector<int> PlaceMembers(const PlayerRecords& players, std::vector<GroupTally>& byNumber)
 {
     std::size_t next = 0;
     for (GroupTally& tally : byNumber) {
@@ -66,7 +66,7 @@ std::vector<int> PlaceMembers(const std::vector<PlayerRecord>& players, std::vec
 
 }  // namespace
 
-GroupTotals ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode, SortBasis basis)
+GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, SortBasis basis)
 {
     // Every group by its number, added up in one pass over the records in record order.
     std::vector<GroupTally> byNumber;

@@ -5,6 +5,7 @@
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
 #include "cli/course_argument.h"
+#include "core/common/cp1252.h"
 #include "core/data/competition_files.h"
 
 namespace quorvel::cli {
@@ -21,8 +22,9 @@ void RunAttach(CliContext& context, const std::string& typed, int courseNo)
     }
     auto summary = ReadCompetitionSummary(context.data(), name);
     const int players = summary ? summary->playerCount : 0;
-    std::cout << "Attached course setting " << courseNo << " to " << (summary ? summary->fileName : name)
-              << " (" << players << (players == 1 ? " player" : " players") << ").\n";
+    std::cout << "Attached course setting " << courseNo << " to "
+              << FileNameAsUtf8(summary ? summary->fileName : name) << " (" << players
+              << (players == 1 ? " player" : " players") << ").\n";
 }
 
 void SetUpAttach(CLI::App& command, CliContext& context)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/common/cp1252.h"
 #include "core/data/competition_files.h"
@@ -11,10 +12,26 @@
 
 namespace quorvel::cli {
 
+namespace {
+
+// The names a typed competition may stand for, as they are tried: "league" is LEAGUE or LEAGUE.REC; a
+// name with a dot is the file of that name alone.
+std::vector<std::string> NamesToTry(const std::string& typed)
+{
+    if (typed.find('.') != std::string::npos) {
+        return {typed};
+    }
+    return {typed, typed + ".REC"};
+}
+
+}  // namespace
+
 std::string CompetitionArgument(const DataFolder& folder, const std::string& typed)
 {
-    if (CompetitionFileExists(folder, typed)) {
-        return typed;
+    for (const auto& name : NamesToTry(typed)) {
+        if (CompetitionFileExists(folder, name)) {
+            return folder.Resolve(name).filename().string();
+        }
     }
     auto completed = CompleteCompetitionName(typed);
     return completed ? *completed : typed;
@@ -27,7 +44,7 @@ std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, co
         context.Refuse(valid.error());
         return std::nullopt;
     }
-    for (const std::string& name : {typed, typed + ".REC"}) {
+    for (const auto& name : NamesToTry(typed)) {
         auto path = FindCompetitionFile(context.data(), name);
         if (path) {
             return OpenedCompetition{path->filename().string(), CompetitionFile(*path)};
@@ -35,9 +52,6 @@ std::optional<OpenedCompetition> OpenExistingCompetition(CliContext& context, co
         if (path.error().reason != Reason::PathNotFound) {
             context.Refuse(path.error());
             return std::nullopt;
-        }
-        if (typed.find('.') != std::string::npos) {
-            break;
         }
     }
     context.Refuse(missing == MissingCompetition::NameAndFolder
@@ -62,11 +76,12 @@ std::optional<CourseRecord> AttachedCourse(CliContext& context, const OpenedComp
     if (competition.file.Count() == 0) {
         number = courseNumberIfEmpty;
     } else if (courseNumberIfEmpty != 0 && courseNumberIfEmpty != number) {
-        context.Refuse(fmt::format("{} is attached to course setting {}", competition.name, number));
+        context.Refuse(
+            fmt::format("{} is attached to course setting {}", FileNameAsUtf8(competition.name), number));
         return std::nullopt;
     }
     if (number < 1) {
-        context.Refuse(fmt::format("No course setting is attached to {}", competition.name));
+        context.Refuse(fmt::format("No course setting is attached to {}", FileNameAsUtf8(competition.name)));
         return std::nullopt;
     }
     const auto courses = OpenCourseFile(context.data());

@@ -12,13 +12,14 @@
 
 namespace quorvel::cli {
 
-// The competition a command names: the file as typed (in any case) when it exists, else the name a
-// new competition of that name gets ("league" -> LEAGUE.REC). For the commands that hand the name on.
+// The competition a command names: the name the file system holds for the file typed (in any case,
+// ".REC" may be left off) when it exists, else the name a new competition of that name gets ("leaguenight" ->
+// LEAGUENI.REC). For the commands that hand the name on.
 std::string CompetitionArgument(const DataFolder& folder, const std::string& typed);
 
 // An existing competition file of the data folder, by its name as typed (".REC" may be left off).
 struct OpenedCompetition {
-    std::string name;  // the file's name in the folder
+    std::string name;  // the file's name in the folder, as the file system holds it
     CompetitionFile file;
 };
 

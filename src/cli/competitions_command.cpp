@@ -26,7 +26,7 @@ void RunCompetitions(CliContext& context)
     for (const auto& name : names) {
         auto summary = ReadCompetitionSummary(context.data(), name);
         if (!summary) {
-            std::cout << fmt::format("{:<14} ({})\n", name, summary.error().message);
+            std::cout << fmt::format("{:<14} ({})\n", FileNameAsUtf8(name), summary.error().message);
             continue;
         }
         std::string course = "no course setting";
@@ -35,8 +35,8 @@ void RunCompetitions(CliContext& context)
             course = fmt::format("course setting {} {}", summary->courseNo,
                                  record ? Cp1252ToUtf8(record->courseName) : std::string("(missing)"));
         }
-        std::cout << fmt::format("{:<14} {:>2} player{}  {}\n", summary->fileName, summary->playerCount,
-                                 summary->playerCount == 1 ? " " : "s", course);
+        std::cout << fmt::format("{:<14} {:>2} player{}  {}\n", FileNameAsUtf8(summary->fileName),
+                                 summary->playerCount, summary->playerCount == 1 ? " " : "s", course);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,11 +54,11 @@ private:
         } else if constexpr (std::is_arithmetic_v<T>) {
             json_.Integer(field);
         } else if constexpr (RecordText<T>) {
-            scratch_.clear();
-            AppendCp1252AsUtf8(scratch_, field);
-            json_.String(scratch_);
+            WriteText(field);
         } else if constexpr (std::is_same_v<typename T::value_type, std::int16_t>) {
             json_.Integers(field);
+        } else if constexpr (std::is_floating_point_v<typename T::value_type>) {
+            json_.Numbers(std::span<const typename T::value_type>(field));
         } else {
             json_.BeginArray();
             for (const auto& element : field) {
@@ -65,6 +66,17 @@ private:
             }
             json_.EndArray();
         }
+    }
+
+    void WriteText(std::string_view cp1252)
+    {
+        if (IsAscii(cp1252)) {
+            json_.String(cp1252);  // the same in UTF-8, as nearly every name and date is
+            return;
+        }
+        scratch_.clear();
+        AppendCp1252AsUtf8(scratch_, cp1252);
+        json_.String(scratch_);
     }
 
     JsonWriter& json_;

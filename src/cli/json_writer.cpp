@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "cli/json_number.h"
 #include "cli/number_texts.h"
@@ -57,26 +59,40 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
     return length;
 }
 
+// The bits a Single or a Double is kept by.
+template <class F>
+using NumberBits = std::conditional_t<sizeof(F) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+
 // Each thread keeps the texts of the numbers it wrote last (see NumberTexts): per thread rather than
 // per writer, as a dump has a writer for every block of records in flight and only a few threads,
 // so fewer tables fill and each fills sooner. A thread makes its table when it first writes a number.
-template <class Bits>
-NumberTexts<Bits>& ThreadNumberTexts()
+template <class F>
+NumberTexts<NumberBits<F>>& ThreadNumberTexts()
 {
-    thread_local std::unique_ptr<NumberTexts<Bits>> texts;
+    thread_local std::unique_ptr<NumberTexts<NumberBits<F>>> texts;
     if (!texts) {
-        texts = std::make_unique<NumberTexts<Bits>>();
+        texts = std::make_unique<NumberTexts<NumberBits<F>>>();
     }
     return *texts;
 }
 
-// The text of a Single or a Double at `at`, from the thread's table where it is kept there.
-template <class Bits, class F>
-char* KeptNumberText(char* at, F value)
+// The text of a Single or a Double at `at`, copied from `texts` where it is kept there.
+template <class F>
+char* KeptNumberText(NumberTexts<NumberBits<F>>& texts, char* at, F value)
 {
-    static_assert(NumberTexts<Bits>::kLongest <= kLongestNumberText);
-    return ThreadNumberTexts<Bits>().Write(std::bit_cast<Bits>(value), at,
-                                           [value](char* to) { return NumberText(to, value); });
+    static_assert(NumberTexts<NumberBits<F>>::kLongest <= kLongestNumberText);
+    return texts.Write(std::bit_cast<NumberBits<F>>(value), at,
+                       [value](char* to) { return NumberText(to, value); });
+}
+
+// Whether a text has a byte that is escaped or is not ASCII. Asked of all its bytes at once (ORed),
+// which compiles to wide steps.
+bool NeedsCare(std::string_view text)
+{
+    return std::accumulate(text.begin(), text.end(), false, [](bool care, char c) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        return care | (byte < 0x20) | (byte >= 0x80) | (byte == '"') | (byte == '\\');
+    });
 }
 
 }  // namespace
@@ -103,14 +119,21 @@ void JsonWriter::Put(std::string_view text)
 void JsonWriter::Break(bool separator)
 {
     const std::size_t indent = 2 * depth_;
-    const std::size_t skip = separator ? 0 : 1;
-    if (indent + 2 <= kBreakCopy) {
-        // A copy of fixed length is a couple of stores; the bytes past the break are written over next.
-        std::memcpy(Room(kBreakCopy), kBreak.data() + skip, kBreakCopy);
-        used_ += indent + 2 - skip;
+    if (indent + 2 > kBreakCopy) {
+        DeepBreak(separator);
         return;
     }
-    Put(kBreak.substr(skip, 2 - skip));  // deeper than any record goes
+    // A copy of fixed length is a couple of stores; the bytes past the break are written over next.
+    const std::size_t skip = separator ? 0 : 1;
+    std::memcpy(Room(kBreakCopy), kBreak.data() + skip, kBreakCopy);
+    used_ += indent + 2 - skip;
+}
+
+void JsonWriter::DeepBreak(bool separator)
+{
+    const std::size_t skip = separator ? 0 : 1;
+    Put(kBreak.substr(skip, 2 - skip));
+    const std::size_t indent = 2 * depth_;
     std::memset(Room(indent), ' ', indent);
     used_ += indent;
 }
@@ -201,25 +224,26 @@ void JsonWriter::Integer(std::int64_t value)
     used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
 }
 
-void JsonWriter::Integers(std::span<const std::int16_t> values)
+template <class T, class WriteValue>
+void JsonWriter::Elements(std::span<const T> values, std::size_t mostBytes, WriteValue writeValue)
 {
     BeginArray();
     const std::size_t indent = 2 * depth_;
     if (values.empty() || indent + 2 > kBreakCopy) {
-        for (const std::int16_t value : values) {
-            Integer(value);
+        for (const T& value : values) {
+            BeforeValue();
+            used_ = static_cast<std::size_t>(writeValue(Room(mostBytes), value) - text_.data());
         }
         EndArray();
         return;
     }
-    constexpr std::size_t kDigits = 6;  // -32768
     // Room for the whole array at once, and a pointer of its own through it: the writer's own count
     // would be stored and read again around every byte written.
-    char* at = Room(values.size() * (indent + 2 + kDigits) + kBreakCopy);
+    char* at = Room(values.size() * (indent + 2 + mostBytes) + kBreakCopy);
     std::size_t skip = 1;  // no comma before the first
-    for (const std::int16_t value : values) {
+    for (const T& value : values) {
         std::memcpy(at, kBreak.data() + skip, kBreakCopy);
-        at = std::to_chars(at + indent + 2 - skip, at + indent + 2 + kDigits, value).ptr;
+        at = writeValue(at + indent + 2 - skip, value);
         skip = 0;
     }
     used_ = static_cast<std::size_t>(at - text_.data());
@@ -227,18 +251,47 @@ void JsonWriter::Integers(std::span<const std::int16_t> values)
     EndArray();
 }
 
-void JsonWriter::Number(float value)
+void JsonWriter::Integers(std::span<const std::int16_t> values)
+{
+    constexpr std::size_t kDigits = 6;  // -32768
+    Elements(values, kDigits,
+             [](char* at, std::int16_t value) { return std::to_chars(at, at + kDigits, value).ptr; });
+}
+
+template <class F>
+void JsonWriter::FloatingNumbers(std::span<const F> values)
+{
+    auto& texts = ThreadNumberTexts<F>();
+    Elements(values, kLongestNumberText,
+             [&texts](char* at, F value) { return KeptNumberText(texts, at, value); });
+}
+
+void JsonWriter::Numbers(std::span<const float> values)
+{
+    FloatingNumbers(values);
+}
+
+void JsonWriter::Numbers(std::span<const double> values)
+{
+    FloatingNumbers(values);
+}
+
+template <class F>
+void JsonWriter::FloatingNumber(F value)
 {
     BeforeValue();
     char* const at = Room(kLongestNumberText);
-    used_ = static_cast<std::size_t>(KeptNumberText<std::uint32_t>(at, value) - text_.data());
+    used_ = static_cast<std::size_t>(KeptNumberText(ThreadNumberTexts<F>(), at, value) - text_.data());
+}
+
+void JsonWriter::Number(float value)
+{
+    FloatingNumber(value);
 }
 
 void JsonWriter::Number(double value)
 {
-    BeforeValue();
-    char* const at = Room(kLongestNumberText);
-    used_ = static_cast<std::size_t>(KeptNumberText<std::uint64_t>(at, value) - text_.data());
+    FloatingNumber(value);
 }
 
 void JsonWriter::String(std::string_view utf8)
@@ -251,6 +304,12 @@ void JsonWriter::Quoted(std::string_view utf8)
 {
     Room(2 + 6 * utf8.size());  // every byte escaped as \u00XX at most
     Put('"');
+    if (!NeedsCare(utf8)) {  // as nearly every text is: copied whole
+        std::memcpy(text_.data() + used_, utf8.data(), utf8.size());
+        used_ += utf8.size();
+        Put('"');
+        return;
+    }
     std::size_t plain = 0;  // start of the bytes not yet copied
     const auto copyPlain = [&](std::size_t upTo) {
         std::memcpy(text_.data() + used_, utf8.data() + plain, upTo - plain);

@@ -36,6 +36,9 @@ public:
     // below 10^15 as an integer, null where JSON has no number (NaN, the infinities).
     void Number(float value);
     void Number(double value);
+    // An array of them: the same as BeginArray, Number for each, EndArray, in one go.
+    void Numbers(std::span<const float> values);
+    void Numbers(std::span<const double> values);
     // UTF-8 text; bytes that are not UTF-8 show as U+FFFD.
     void String(std::string_view utf8);
 
@@ -51,9 +54,18 @@ private:
     void Open(char bracket);
     void Close(char bracket);
     void BeforeValue();
-    void NextMember();           // the separator and the new line before a member or an element
-    void Break(bool separator);  // a line end and the indent of the level, after a comma if asked
+    void NextMember();               // the separator and the new line before a member or an element
+    void Break(bool separator);      // a line end and the indent of the level, after a comma if asked
+    void DeepBreak(bool separator);  // the same deeper than any record goes
     void NewLine();
+    // The elements of an array, each written by writeValue(at, value), which returns the end of the at
+    // most `mostBytes` it writes; the array opened and closed around them.
+    template <class T, class WriteValue>
+    void Elements(std::span<const T> values, std::size_t mostBytes, WriteValue writeValue);
+    template <class F>
+    void FloatingNumber(F value);  // a Single or a Double
+    template <class F>
+    void FloatingNumbers(std::span<const F> values);
     void Quoted(std::string_view utf8);
     void Put(char c) { text_[used_++] = c; }
     void Put(std::string_view text);

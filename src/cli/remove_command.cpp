@@ -4,6 +4,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/competition_access.h"
+#include "core/common/cp1252.h"
 #include "core/data/competition_files.h"
 
 namespace quorvel::cli {
@@ -23,7 +24,7 @@ void RunRemove(CliContext& context, const std::string& typed)
     if (!context.Check(DeleteCompetitionFile(context.data(), name))) {
         return;
     }
-    std::cout << "Deleted " << summary->fileName << ".\n";
+    std::cout << "Deleted " << FileNameAsUtf8(summary->fileName) << ".\n";
 }
 
 void SetUpRemove(CLI::App& command, CliContext& context)

@@ -165,7 +165,7 @@ TEST(JsonWriter, StringsEscapedAsTheLibraryEscapesThem)
         everyAscii += static_cast<char>(c);
     }
     for (const std::string& text :
-         {everyAscii, std::string("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8F\x8C"),
+         {everyAscii, std::string("PLAYER 1"), std::string("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8F\x8C"),
           std::string("\xC2\x81\xC2\x9F"), std::string()}) {
         EXPECT_EQ(WrittenString(text), nlohmann::json(text).dump()) << text;
     }
@@ -208,6 +208,12 @@ TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
     json.Integers(holes);
     json.Key("none");
     json.Integers({});
+    json.Key("differentials");
+    const float differentials[] = {12.7F, -0.0F, std::numeric_limits<float>::infinity()};
+    json.Numbers(differentials);
+    json.Key("nets");
+    const double nets[] = {71.840625, 78.0};
+    json.Numbers(nets);
     json.Key("last");
     json.Integer(9007199254740993);
     json.EndObject();
@@ -218,8 +224,35 @@ TEST(JsonWriter, LayoutIsTheLibrarysIndentedDump)
         {"nested", {-32768, {"a\"b", nlohmann::ordered_json::object()}, {{"d", 1.5}}}},
         {"holes", {4, -32768, 32767}},
         {"none", nlohmann::ordered_json::array()},
+        {"differentials", {12.7, 0, nullptr}},
+        {"nets", {71.840625, 78}},
         {"last", 9007199254740993},
     };
+    EXPECT_EQ(json.Text(), expected.dump(2));
+}
+
+// Arrays nested more deeply than any record, where a line's indent is longer than the writer copies
+// in one go.
+TEST(JsonWriter, DeepArraysAreLaidOutAsTheLibraryLaysThemOut)
+{
+    constexpr int kDepth = 20;
+    JsonWriter json;
+    nlohmann::ordered_json expected = {{1, 2}, {0.5, 1.5}, {0.25F}};
+    for (int level = 0; level < kDepth; ++level) {
+        json.BeginArray();
+    }
+    json.BeginArray();
+    const std::int16_t holes[] = {1, 2};
+    json.Integers(holes);
+    const double nets[] = {0.5, 1.5};
+    json.Numbers(nets);
+    const float differentials[] = {0.25F};
+    json.Numbers(differentials);
+    json.EndArray();
+    for (int level = 0; level < kDepth; ++level) {
+        json.EndArray();
+        expected = nlohmann::ordered_json::array({expected});
+    }
     EXPECT_EQ(json.Text(), expected.dump(2));
 }
 

@@ -212,6 +212,27 @@ TEST(DataFolder, FindsNamesInAnyCaseAndListsByExtension)
     EXPECT_EQ(data.ListWithExtension(".rec"), (std::vector<std::string>{"ALPHA.REC", "league.rec"}));
 }
 
+// A name is found by the letters it shows, in either case, whether the file system holds it in UTF-8
+// or in the Windows-1252 bytes of a file copied from a Windows disk.
+TEST(DataFolder, FindsAccentedNamesByTheLettersTheyShow)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xC3\x89T\xC3\x89.REC", "\xC3\xA9t\xC3\xA9.rec"},  // ÉTÉ.REC by été.rec
+        {"\xC3\xA9t\xC3\xA9.rec", "\xC3\x89T\xC3\x89.REC"},  // été.rec by ÉTÉ.REC
+        {"\xC9T\xC9.REC", "\xC3\xA9t\xC3\xA9.rec"},          // ÉTÉ.REC in Windows-1252
+        {"\xC5\xA0KODA.REC", "\xC5\xA1koda.rec"},            // ŠKODA.REC by škoda.rec
+        {"\xCE\xA9MEGA.REC", "\xCE\xA9mega.rec"},            // ΩMEGA.REC: the Greek letter as it is
+    };
+    for (const auto& [onDisk, typed] : cases) {
+        TempFolder folder;
+        WriteBytes(folder / onDisk, {});
+        const DataFolder data(folder.path());
+        EXPECT_EQ(data.Resolve(typed), folder / onDisk) << typed;
+        EXPECT_EQ(data.Resolve("ETE.REC"), folder / "ETE.REC") << "an unaccented name is another file";
+        EXPECT_EQ(data.ListWithExtension(".rec"), std::vector<std::string>{onDisk});
+    }
+}
+
 TEST(ValidateBareName, RefusesAnythingButAPlainName)
 {
     const std::pair<const char*, bool> cases[] = {

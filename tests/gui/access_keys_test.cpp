@@ -1,6 +1,6 @@
 // The access keys of every window: no two controls that show together answer to the same Alt key,
-// every menu's items have keys of their own, and each underlined letter of a label takes the keyboard
-// to the control it names.
+// every command button and every menu's items have keys of their own, and each underlined letter of a label
+// takes the keyboard to the control it names.
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -77,13 +78,14 @@ QString Named(const QString& caption, const QString& kind)
 }
 
 // The controls of `window` that show now and carry an access key: buttons, labels, frame titles,
-// tabs and, in the main window, the menu bar's titles.
+// tabs and, in the main window, the menu bar's titles. A command button with a caption is there
+// with or without a key: it must have one.
 QList<KeyedControl> ShownKeys(QWidget* window)
 {
     QList<KeyedControl> keyed;
     const auto add = [&keyed](const QString& caption, const QString& kind, bool leads = false,
-                              QWidget* leadsTo = nullptr) {
-        if (const QChar key = AccessKey(caption); !key.isNull()) {
+                              QWidget* leadsTo = nullptr, bool needsKey = false) {
+        if (const QChar key = AccessKey(caption); !key.isNull() || needsKey) {
             keyed.append({key, Named(caption, kind), Shown(caption), leads, leadsTo});
         }
     };
@@ -92,7 +94,8 @@ QList<KeyedControl> ShownKeys(QWidget* window)
             continue;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            add(button->text(), u"button"_s);
+            const bool command = qobject_cast<QPushButton*>(child) != nullptr && !button->text().isEmpty();
+            add(button->text(), u"button"_s, false, nullptr, command);
         } else if (auto* label = qobject_cast<QLabel*>(child)) {
             add(label->text(), u"label"_s, true, label->buddy());
         } else if (auto* frame = qobject_cast<QGroupBox*>(child)) {
@@ -223,7 +226,8 @@ const std::vector<WindowRow>& Windows()
 }
 
 // The controls of a window that answer to keys together: a page of the window, or one of its menus,
-// whose items answer to their letters alone while it is open.
+// whose items answer to their letters alone while it is open. A control that must have a key and
+// has none is there with no key.
 struct KeyScope {
     QString name;
     QList<KeyedControl> keyed;
@@ -317,14 +321,12 @@ private slots:
         const auto window = OpenWindow(row);
         QStringList faults;
         VisitKeyScopes(window.get(), [&](KeyScope& scope) {
-            if (scope.menu) {
-                for (const auto& item : scope.keyed) {
-                    if (item.key.isNull()) {
-                        faults << u"%1: %2 has no key"_s.arg(scope.name, item.name);
-                    }
+            for (const auto& control : scope.keyed) {
+                if (control.key.isNull()) {
+                    faults << u"%1: %2 has no key"_s.arg(scope.name, control.name);
                 }
-                scope.keyed.removeIf([](const KeyedControl& item) { return item.key.isNull(); });
             }
+            scope.keyed.removeIf([](const KeyedControl& control) { return control.key.isNull(); });
             const QStringList clashes = Clashes(scope.name, scope.keyed);
             faults << clashes;
             if (clashes.isEmpty() && !scope.menu) {

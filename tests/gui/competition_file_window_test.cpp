@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "cli_runner.h"
@@ -109,6 +110,53 @@ private slots:
         QCOMPARE(state_.compFileName, std::string("LEAGUE.REC"));
         QCOMPARE(league_->Player("LEAGUE.REC", 1).courseNo, 1);
         QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
+    }
+
+    // A league named with a letter beyond A to Z: the file system holds the name in UTF-8, or in
+    // Windows-1252 bytes when the file was copied byte for byte from a Windows disk.
+    void aNameWithAnAccentedLetterIsListedFoundAndOpened_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x89T\xC3\x89.REC") << u"ÉTÉ.REC"_s;
+        QTest::newRow("UTF-8 in lower case") << QByteArray("\xC3\xA9t\xC3\xA9.rec") << u"été.rec"_s;
+        QTest::newRow("UTF-8 with a byte Windows-1252 leaves out")
+            << QByteArray("\xC3\x81GUILA.REC") << u"ÁGUILA.REC"_s;
+        QTest::newRow("Windows-1252") << QByteArray("\xC9T\xC9.REC") << u"ÉTÉ.REC"_s;
+    }
+
+    void aNameWithAnAccentedLetterIsListedFoundAndOpened()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QString, shown);
+        const std::string name = onDisk.toStdString();
+        league_->AddPlayer(name, "CY CUT", 1, 10, 3);
+        const auto bytes = ReadBytes(league_->path() / name);
+        OpenWindow();
+        QVERIFY2(Files().contains(shown), qPrintable(Files().join(u", "_s)));
+        // Its first letter typed in the list finds it, and picking it shows its course.
+        TypeKeys(window_.get(), shown.left(1).toLower());
+        QCOMPARE(window_->selectedFilePanel()->text(), shown);
+        QCOMPARE(CourseShown(), 3);
+        messages_->Answer(MessageAnswer::No);
+        Click(window_->deleteButton());
+        QCOMPARE(messages_->texts(), QStringList{u"Are You Sure You Want To Delete %1?"_s.arg(shown)});
+        Click(window_->continueButton());
+        QCOMPARE(window_->result(), int(QDialog::Accepted));
+        QCOMPARE(state_.compFileName, name);
+        QCOMPARE(state_.playerCount, 1);
+        QCOMPARE(ReadBytes(league_->path() / name), bytes);
+        // quorvel-cli lists the same names in the same order, and finds the file by the name shown.
+        QStringList listed;
+        const auto competitions = RunCli(league_->path(), {"competitions"});
+        for (const QString& line :
+             QString::fromStdString(competitions.out).split(u'\n', Qt::SkipEmptyParts)) {
+            listed << line.left(line.indexOf(QRegularExpression(u"\\s+\\d+ player"_s)));
+        }
+        QCOMPARE(listed, Files());
+        const auto players = RunCli(league_->path(), {"players", shown.toLower().toStdString()});
+        QCOMPARE(players.exitCode, 0);
+        QVERIFY(players.out.find("CY CUT") != std::string::npos);
     }
 
     void aLongNameShowsTheFileItWillMake_data()

@@ -58,13 +58,13 @@ private:
     QPointer<MainWindow> window_;
     std::unique_ptr<ScriptedMessages> messages_;
 
-    // Opens the window on the folder as it stands; `loaded` picks league.rec with course 1 first.
-    MainWindow* OpenWindow(bool loaded = true)
+    // Opens the window on the folder as it stands; `loaded` picks `file` with course 1 first.
+    MainWindow* OpenWindow(bool loaded = true, const std::string& file = kLeague)
     {
         window_ = new MainWindow(league_->folder(), league_->Lock(), league_->Opened());
         window_->SetToday(kToday);
         if (loaded) {
-            window_->state().compFileName = kLeague;
+            window_->state().compFileName = file;
             window_->state().compCourseNo = 1;
             window_->state().competitionLoaded = true;
         }
@@ -214,6 +214,23 @@ private slots:
         QCOMPARE(window_->playerList()->count(), 2);
         QVERIFY(window_->playerList()->item(0)->text().startsWith(u"ANN PAR "_s));
         QVERIFY(window_->playerList()->item(0)->text().endsWith(u"    1"_s));
+    }
+
+    // Held in UTF-8, or in the Windows-1252 bytes of a file copied from a Windows disk.
+    void anAccentedNameShowsAsItReads_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x89T\xC3\x89.REC");
+        QTest::newRow("Windows-1252") << QByteArray("\xC9T\xC9.REC");
+    }
+
+    void anAccentedNameShowsAsItReads()
+    {
+        QFETCH(QByteArray, onDisk);
+        league_->AddPlayer(onDisk.toStdString(), "CY CUT", 1, 10);
+        OpenWindow(true, onDisk.toStdString());
+        QCOMPARE(window_->findChild<QLabel*>(u"filePanel"_s)->text(), u"Été.rec"_s);
+        QCOMPARE(window_->playerList()->count(), 1);
     }
 
     void settingPanelBlankWithoutCourse()
@@ -1031,6 +1048,42 @@ private slots:
         QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/index.html"_s));
         Trigger(u"exitAction"_s);
         QTRY_VERIFY(help.isNull() || !help->isVisible());
+    }
+
+    // A window opened from the menu is modal: it blocks the keys and clicks of every window but its
+    // own. Help asked for there by F1 still takes the keys, at that window's page, and Esc closes it
+    // and nothing else. The keys come as the window system brings them, to the window in front.
+    void helpAskedForInAMenuWindowTakesTheKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("competition file") << u"selectFileAction"_s << u"competition_file.html"_s;
+        QTest::newRow("sort selection") << u"sortedScoresAction"_s << u"reports.html"_s;
+    }
+
+    void helpAskedForInAMenuWindowTakesTheKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        OpenWindow();
+        QString shownPage;
+        bool helpClosed = false;
+        bool menuWindowStayed = false;
+        WhenModalOpens(this, [&](QWidget* menuWindow) {
+            QTest::keyClick(menuWindow->windowHandle(), Qt::Key_F1);
+            HelpWindow* help = window_->helpWindow();
+            if (help != nullptr && help->isVisible()) {
+                shownPage = help->browser()->source().fileName();
+                QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+                helpClosed = !help->isVisible();
+            }
+            menuWindowStayed = menuWindow->isVisible();
+            menuWindow->close();
+        });
+        Trigger(command);
+        QCOMPARE(shownPage, page);
+        QVERIFY(helpClosed);
+        QVERIFY(menuWindowStayed);
     }
 
     void tipsFollowThePointer()

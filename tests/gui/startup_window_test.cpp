@@ -26,9 +26,35 @@ private:
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
+    // How a user presses one of the window's buttons: a click, its Alt key, or Return.
+    static void EveryWayToPress(Qt::Key key)
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("click") << 0;
+        QTest::newRow(qPrintable(QKeySequence(Qt::ALT | key).toString())) << int(key);
+    }
+
+    static void Press(StartupWindow& window, const QString& button, int key)
+    {
+        if (key == 0) {
+            Click(window, button);
+            return;
+        }
+        ShowActive(&window);
+        QTest::keyClick(window.focusWidget(), static_cast<Qt::Key>(key),
+                        key == Qt::Key_Return ? Qt::NoModifier : Qt::AltModifier);
+    }
+
 private slots:
+    void showsTheDescriptionAndContinuesToScoreEntry_data()
+    {
+        EveryWayToPress(Qt::Key_C);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+
     void showsTheDescriptionAndContinuesToScoreEntry()
     {
+        QFETCH(int, key);
         LeagueFolder league;
         league.CopyDemoLeague();
         ScriptedMessages messages;
@@ -39,9 +65,9 @@ private slots:
                     ->toPlainText()
                     .startsWith(u"Thursday Twilight League"_s));
 
-        Click(startup, u"continueButton"_s);
+        Press(startup, u"continueButton"_s, key);
+        QTRY_VERIFY(startup.mainWindow() != nullptr);
         QPointer<MainWindow> main = startup.mainWindow();
-        QVERIFY(main != nullptr);
         QVERIFY(main->isVisible());
         QCOMPARE(main->windowTitle(), u"Score Entry"_s);
         QVERIFY(!startup.isVisible());
@@ -94,13 +120,16 @@ private slots:
         QCOMPARE(messages.asked()[0].buttons, MessageButtons::OkCancel);
     }
 
+    void exitEndsWithoutTheMainWindow_data() { EveryWayToPress(Qt::Key_X); }
+
     void exitEndsWithoutTheMainWindow()
     {
+        QFETCH(int, key);
         LeagueFolder league;
         StartupWindow startup(league.path());
         startup.show();
-        Click(startup, u"exitButton"_s);
-        QVERIFY(!startup.isVisible());
+        Press(startup, u"exitButton"_s, key);
+        QTRY_VERIFY(!startup.isVisible());
         QVERIFY(startup.mainWindow() == nullptr);
     }
 

@@ -89,6 +89,42 @@ std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i)
     return cp;
 }
 
+// The character a Windows-1252 byte stands for.
+char32_t CodePointOf(std::uint8_t byte)
+{
+    if (byte < 0x80 || byte >= 0xA0) {
+        return byte;
+    }
+    const char32_t mapped = kHighControls[byte - 0x80];
+    return mapped != 0 ? mapped : byte;
+}
+
+// A Windows-1252 letter in upper case; any other byte as it is.
+char UpperCaseByte(char c)
+{
+    const auto byte = static_cast<std::uint8_t>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
+        return static_cast<char>(byte - 0x10);  // š œ ž
+    }
+    if (byte == 0xFF) {
+        return static_cast<char>(0x9F);  // ÿ
+    }
+    return c;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (!DecodeUtf8(text, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
@@ -99,14 +135,19 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
-void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+bool IsAscii(std::string_view text)
 {
-    // Plain ASCII, most of any report, is the same in both. Whether a text is all ASCII is asked of
-    // all its bytes at once (their bits ORed), which compiles to wide steps; such a text is copied whole.
-    const unsigned bits = std::accumulate(cp1252.begin(), cp1252.end(), 0u, [](unsigned acc, char c) {
+    // Asked of all the bytes at once (their bits ORed), which compiles to wide steps.
+    const unsigned bits = std::accumulate(text.begin(), text.end(), 0u, [](unsigned acc, char c) {
         return acc | static_cast<std::uint8_t>(c);
     });
-    if (bits < 0x80) {
+    return bits < 0x80;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+{
+    // Plain ASCII, most of any report, is the same in both and copied whole.
+    if (IsAscii(cp1252)) {
         out += cp1252;
         return;
     }
@@ -118,13 +159,7 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
         if (high == cp1252.end()) {
             break;
         }
-        const auto byte = static_cast<std::uint8_t>(*high);
-        if (byte < 0xA0) {
-            const char32_t mapped = kHighControls[byte - 0x80];
-            AppendUtf8(out, mapped != 0 ? mapped : byte);
-        } else {
-            AppendUtf8(out, byte);
-        }
+        AppendUtf8(out, CodePointOf(static_cast<std::uint8_t>(*high)));
         next = high + 1;
     }
 }
@@ -158,17 +193,30 @@ std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8)
 std::string UpperCaseCp1252(std::string_view cp1252)
 {
     std::string out(cp1252);
-    for (char& c : out) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-            c = static_cast<char>(byte - 0x20);
-        } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
-            c = static_cast<char>(byte - 0x10);  // š œ ž
-        } else if (byte == 0xFF) {
-            c = static_cast<char>(0x9F);  // ÿ
+    std::transform(out.begin(), out.end(), out.begin(), UpperCaseByte);
+    return out;
+}
+
+std::string UpperCaseUtf8(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const auto next = DecodeUtf8(utf8, i);
+        const char stored = next ? ToCp1252(*next) : '?';
+        if (!next || (stored == '?' && *next != '?')) {
+            out.append(utf8.substr(start, i - start));
+        } else {
+            AppendUtf8(out, CodePointOf(static_cast<std::uint8_t>(UpperCaseByte(stored))));
         }
     }
     return out;
+}
+
+std::string FileNameAsUtf8(std::string_view onDisk)
+{
+    return IsUtf8(onDisk) ? std::string(onDisk) : Cp1252ToUtf8(onDisk);
 }
 
 }  // namespace quorvel

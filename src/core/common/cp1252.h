@@ -6,11 +6,14 @@
 
 namespace quorvel {
 
-// Text is stored in the records as Windows-1252 bytes. These two functions are the only place where
-// it is converted to and from the UTF-8 used on screen and in the terminal.
+// Text is stored in the records as Windows-1252 bytes. This is the only place where it is converted
+// to and from the UTF-8 used on screen, in the terminal and in the names of files.
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);  // the same, added to `out`
+
+// Whether the text is plain ASCII, which reads the same in Windows-1252 and in UTF-8.
+bool IsAscii(std::string_view text);
 
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
@@ -21,5 +24,11 @@ std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8);
 
 // Letters made upper case, the accented ones of Windows-1252 included (à -> À, š -> Š, ÿ -> Ÿ).
 std::string UpperCaseCp1252(std::string_view cp1252);
+// The same for UTF-8 text: the letters Windows-1252 has in both cases; any other character as it is.
+std::string UpperCaseUtf8(std::string_view utf8);
+
+// A file name as the file system holds it, as text to show: the name itself when it is UTF-8, else
+// its bytes read as Windows-1252, as a name made on Windows and copied byte for byte reads there.
+std::string FileNameAsUtf8(std::string_view onDisk);
 
 }  // namespace quorvel

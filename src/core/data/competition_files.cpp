@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/common/box_text.h"
+#include "core/common/cp1252.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/data_files.h"
@@ -92,7 +93,7 @@ Status SetCourseNumbers(const std::filesystem::path& path, const std::function<i
 
 std::string DeleteCompetitionQuestion(std::string_view name)
 {
-    return "Are You Sure You Want To Delete " + std::string(name) + "?";
+    return "Are You Sure You Want To Delete " + FileNameAsUtf8(name) + "?";
 }
 
 std::vector<std::string> ListCompetitionFiles(const DataFolder& folder)
@@ -112,7 +113,7 @@ Result<fs::path> FindCompetitionFile(const DataFolder& folder, std::string_view 
     if (!fs::exists(path, ec)) {
         return Error{ErrorCode::NotFound, kFileNotFoundMessage, Reason::PathNotFound};
     }
-    const std::string shown = path.filename().string();
+    const std::string shown = FileNameAsUtf8(path.filename().string());
     if (!fs::is_regular_file(path, ec) || !HasCompetitionExtension(shown)) {
         return Error{ErrorCode::InvalidInput, fmt::format("{} is not a competition file (*.REC)", shown),
                      Reason::NotACompetition};
@@ -136,7 +137,8 @@ Result<fs::path> FindNamedCompetition(const DataFolder& folder, std::string_view
 {
     auto found = FindCompetitionFile(folder, name);
     if (!found && found.error().reason == Reason::PathNotFound) {
-        return Error{ErrorCode::NotFound, "No competition file " + std::string(name), Reason::PathNotFound};
+        return Error{ErrorCode::NotFound, "No competition file " + FileNameAsUtf8(name),
+                     Reason::PathNotFound};
     }
     return found;
 }
@@ -257,7 +259,7 @@ Status DeleteCompetitionFile(const DataFolder& folder, std::string_view name)
     std::error_code ec;
     if (!fs::remove(*path, ec) || ec) {
         return Error{ErrorCode::Io,
-                     fmt::format("Could not delete {}: {}", path->filename().string(),
+                     fmt::format("Could not delete {}: {}", FileNameAsUtf8(path->filename().string()),
                                  ec ? PlainSystemText(ec.value()) : std::string("it is gone"))};
     }
     return success();

@@ -15,11 +15,12 @@ inline constexpr const char* kFileNotFoundMessage = "File Not Found!";
 inline constexpr const char* kNoFileSelectedQuestion = "No File Selected. Exit Anyway?";
 inline constexpr const char* kNoCourseSettingQuestion = "No Course Setting. Exit Anyway?";
 
-// "Are You Sure You Want To Delete LEAGUE.REC?"
+// "Are You Sure You Want To Delete LEAGUE.REC?", the name as shown (FileNameAsUtf8).
 std::string DeleteCompetitionQuestion(std::string_view name);
 
 // The competitions of the data folder: every file whose name ends in ".rec" in any case and whose
-// length is a whole number of player records, sorted.
+// length is a whole number of player records, sorted, each named as the file system holds it. Its
+// messages name a file as it is shown (FileNameAsUtf8).
 std::vector<std::string> ListCompetitionFiles(const DataFolder& folder);
 
 // The competition file `name` of the data folder: a bare name of a file there, ending in ".rec" in any
@@ -49,7 +50,7 @@ bool CompetitionFileExists(const DataFolder& folder, std::string_view name);
 // created). Returns the completed name.
 Result<std::string> CreateCompetitionFile(const DataFolder& folder, std::string_view typed);
 
-// What picking a competition in the file list shows: the file's name as it is on disk, its players
+// What picking a competition in the file list shows: the file's name as the file system holds it, its players
 // (file length \ 1346) and the course setting of record 1 (0 when it has no records).
 struct CompetitionSummary {
     std::string fileName;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/common/cp1252.h"
 #include "core/data/file_errors.h"
 
 namespace quorvel {
@@ -26,6 +27,11 @@ fs::path DataFolder::DefaultLocation()
     return fs::current_path() / "quorvel-data";
 }
 
+std::string FileNameKey(std::string_view name)
+{
+    return UpperCaseUtf8(FileNameAsUtf8(name));
+}
+
 fs::path DataFolder::Resolve(std::string_view name) const
 {
     std::error_code ec;
@@ -33,8 +39,9 @@ fs::path DataFolder::Resolve(std::string_view name) const
     if (fs::exists(exact, ec)) {
         return exact;
     }
+    const std::string wanted = FileNameKey(name);
     for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (EqualsIgnoreCase(it->path().filename().string(), name)) {
+        if (FileNameKey(it->path().filename().string()) == wanted) {
             return it->path();
         }
     }
@@ -57,7 +64,7 @@ std::vector<std::string> DataFolder::ListWithExtension(std::string_view extensio
         }
     }
     std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return ToUpperAscii(a) < ToUpperAscii(b); });
+              [](const std::string& a, const std::string& b) { return FileNameKey(a) < FileNameKey(b); });
     return names;
 }
 

@@ -56,6 +56,21 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void HelpWindow::ShowPageOver(QWidget* window)
+{
+    BelongTo(window);
+    ShowPageFor(window->objectName());
+}
+
+void HelpWindow::BelongTo(QWidget* window)
+{
+    if (parentWidget() != window) {
+        const QRect placed = geometry();
+        setParent(window, windowFlags());
+        setGeometry(placed);
+    }
+}
+
 void HelpWindow::ShowContents()
 {
     ShowPageFor(QString());

@@ -18,6 +18,12 @@ public:
     // Opens the page that explains the window named `windowName` (its objectName); the contents for
     // a window without a page of its own.
     void ShowPageFor(const QString& windowName);
+    // F1 in `window`: its page, in a help window that belongs to that window (BelongTo).
+    void ShowPageOver(QWidget* window);
+    // Makes the help a window of `window`'s own, where it stays. A modal window blocks every window
+    // but its own, so only thus is help asked for in one read, scrolled and closed there; the help
+    // goes when that window goes.
+    void BelongTo(QWidget* window);
     QTextBrowser* browser() const { return browser_; }
 
 protected:

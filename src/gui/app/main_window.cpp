@@ -361,7 +361,7 @@ void MainWindow::RefreshPanels()
     if (auto settings = ReadSettings(folder_); settings) {
         state_.settingsRec = settings.value();
     }
-    filePanel_->setText(FirstCapital(FromRecordText(state_.compFileName)));
+    filePanel_->setText(FirstCapital(FileNameText(state_.compFileName)));
     titlePanel_->setText(QString::fromStdString(ProgramTitle()));
     scoresAndHandicaps_->setEnabled(state_.settingsRec.HandicapsCalculated());
     QString courseName;
@@ -674,10 +674,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         watched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (help_ == nullptr) {
-            help_ = new HelpWindow(this);
+            help_ = new HelpWindow(window);
         }
         if (window != help_) {
-            help_->ShowPageFor(window->objectName());
+            help_->ShowPageOver(window);
         }
         return true;
     }
@@ -689,6 +689,7 @@ void MainWindow::OpenHelpContents()
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
     }
+    help_->BelongTo(this);
     help_->ShowContents();
 }
 

@@ -101,10 +101,10 @@ QLabel* StartupWindow::BuildBanner()
 
 QHBoxLayout* StartupWindow::BuildButtons()
 {
-    continueButton_ = new QPushButton(u"Continue"_s, this);
+    continueButton_ = new QPushButton(u"&Continue"_s, this);
     continueButton_->setObjectName(u"continueButton"_s);
     continueButton_->setDefault(true);
-    exitButton_ = new QPushButton(u"Exit"_s, this);
+    exitButton_ = new QPushButton(u"E&xit"_s, this);
     exitButton_->setObjectName(u"exitButton"_s);
     for (auto* button : {continueButton_, exitButton_}) {
         button->setMinimumSize(Twips(this, 1095, 435));

@@ -29,6 +29,11 @@ std::string ToRecordText(const QString& text)
     return Utf8ToCp1252(text.toStdString());
 }
 
+QString FileNameText(std::string_view onDisk)
+{
+    return QString::fromStdString(FileNameAsUtf8(onDisk));
+}
+
 QString FirstCapital(const QString& text)
 {
     return text.left(1).toUpper() + text.mid(1).toLower();

@@ -10,6 +10,9 @@ namespace quorvel::gui {
 QString FromRecordText(std::string_view cp1252);
 std::string ToRecordText(const QString& text);
 
+// A file name as the file system holds it, as screen text (FileNameAsUtf8).
+QString FileNameText(std::string_view onDisk);
+
 // One of the program's own texts (UTF-8, as the core keeps its captions and tips) as screen text.
 QString ProgramText(std::string_view utf8);
 

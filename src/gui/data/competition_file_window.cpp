@@ -172,8 +172,11 @@ void CompetitionFileWindow::AddTips(QGroupBox* newFrame, QGroupBox* courseFrame)
 void CompetitionFileWindow::RefreshFileList()
 {
     fileList_->clear();
+    // Each line shows a name as it reads and keeps it as the file system holds it, so that a file
+    // is opened by its own name, whichever way its letters are written.
     for (const auto& name : ListCompetitionFiles(folder_)) {
-        fileList_->addItem(FromRecordText(name));
+        auto* item = new QListWidgetItem(FileNameText(name), fileList_);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }
 }
 
@@ -227,9 +230,9 @@ void CompetitionFileWindow::FileClicked(QListWidgetItem* item)
     if (item == nullptr) {
         return;
     }
-    const std::string name = ToRecordText(item->text().trimmed());
+    const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
     state_.compFileName = name;
-    selected_->setText(item->text().trimmed());
+    ShowPicked(name);
     // A file that vanished meanwhile is simply not read.
     auto summary = ReadCompetitionSummary(folder_, name);
     if (!summary) {
@@ -257,43 +260,46 @@ void CompetitionFileWindow::NewNameLeft()
 {
     // Leaving the name box puts the picked file aside, so that "&Continue" creates the typed one.
     if (!newName_->text().trimmed().isEmpty()) {
-        selected_->clear();
+        ShowPicked({});
     }
+}
+
+void CompetitionFileWindow::ShowPicked(const std::string& name)
+{
+    picked_ = name;
+    selected_->setText(FileNameText(name));
 }
 
 void CompetitionFileWindow::ShowFileError(const std::string& message)
 {
-    ShowMessage(this, FromRecordText(message), QString(), MessageIcon::Exclamation);
+    ShowMessage(this, ProgramText(message), QString(), MessageIcon::Exclamation);
 }
 
 void CompetitionFileWindow::DeleteFile()
 {
     // Only the file shown as picked is ever deleted, never one picked earlier and since put aside.
-    const QString shown = selected_->text().trimmed();
-    if (shown.isEmpty()) {
+    if (picked_.empty()) {
         Beep();
         return;
     }
-    const std::string name = ToRecordText(shown);
-    if (!AskYesNo(this, FromRecordText(DeleteCompetitionQuestion(name)), u"Attention!"_s,
+    if (!AskYesNo(this, ProgramText(DeleteCompetitionQuestion(picked_)), u"Attention!"_s,
                   MessageIcon::Critical)) {
         return;
     }
-    if (auto deleted = DeleteCompetitionFile(folder_, name); !deleted) {
+    if (auto deleted = DeleteCompetitionFile(folder_, picked_); !deleted) {
         ShowFileError(deleted.error().message);
         return;
     }
     state_.compFileName.clear();
     state_.playerCount = 0;
-    selected_->clear();
+    ShowPicked({});
     RefreshFileList();
 }
 
 void CompetitionFileWindow::Continue()
 {
     const QString typed = newName_->text().trimmed();
-    const QString picked = selected_->text().trimmed();
-    if (typed.isEmpty() && picked.isEmpty()) {
+    if (typed.isEmpty() && picked_.empty()) {
         if (AskYesNo(this, QString::fromLatin1(kNoFileSelectedQuestion), kAttention)) {
             Leave();
         }
@@ -305,8 +311,7 @@ void CompetitionFileWindow::Continue()
         }
         return;
     }
-    const bool chosen =
-        picked.isEmpty() ? ContinueWithNew(typed) : ContinueWithExisting(ToRecordText(picked));
+    const bool chosen = picked_.empty() ? ContinueWithNew(typed) : ContinueWithExisting(picked_);
     if (!chosen) {
         return;
     }

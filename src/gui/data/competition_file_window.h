@@ -57,6 +57,7 @@ private:
     void Continue();
     bool ContinueWithExisting(const std::string& name);
     bool ContinueWithNew(const QString& typed);
+    void ShowPicked(const std::string& name);
     void ShowFileError(const std::string& message);
     void Leave();
 
@@ -70,6 +71,8 @@ private:
     int previousPlayerCount_ = 0;
     CourseRecord previousCourse_;
 
+    // The file the selected-file panel shows, as the file system holds its name; empty when none.
+    std::string picked_;
     QLabel* selected_ = nullptr;
     QListWidget* fileList_ = nullptr;
     QLineEdit* newName_ = nullptr;

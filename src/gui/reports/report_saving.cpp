@@ -55,7 +55,7 @@ QString SaveReportAs(QWidget* parent, const SavableReport& report)
         return {};
     }
     const auto name = ReportFileName(report.competitionFile, report.what, report.today, kinds.front());
-    const auto choice = ChooseReportFile(parent, FromRecordText(name), kinds);
+    const auto choice = ChooseReportFile(parent, FileNameText(name), kinds);
     if (!choice) {
         return {};
     }

@@ -142,6 +142,27 @@ TEST(SeasonReport, CallawayRefreshesTheRoundFiguresOnly)
     EXPECT_EQ(run->grid->Cell(1, kNetPosition), "1");
 }
 
+// The printed lines of a run, made on this process's processors and again on one of them alone.
+std::pair<std::vector<std::string>, std::vector<std::string>> PrintedHereAndOnOneProcessor(
+    test::LeagueFixture& league, CompType type, GroupMethod group, SortBasis basis)
+{
+    cpu_set_t all;
+    EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    auto lines = PrintedLines(league, type, group, basis);
+    EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    auto alone = PrintedLines(league, type, group, basis);
+    EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    return {std::move(lines), std::move(alone)};
+}
+
 // A league large enough that its lines are laid out on several threads prints as on one processor.
 TEST(SeasonReport, LargeLeaguePrintsAsOnOneProcessor)
 {
@@ -156,26 +177,40 @@ TEST(SeasonReport, LargeLeaguePrintsAsOnOneProcessor)
         }
         p.seasonNetSum = p.seasonGrossSum - static_cast<double>(i % 40);
     }
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    }
     for (const int wrap : {26, 12}) {
         league.settings.roundListWrap = static_cast<std::int16_t>(wrap);
         for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
-            const auto lines = PrintedLines(league, CompType::Standard, GroupMethod::MultipleRounds, basis);
-            ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-            const auto alone = PrintedLines(league, CompType::Standard, GroupMethod::MultipleRounds, basis);
-            ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+            const auto [lines, alone] =
+                PrintedHereAndOnOneProcessor(league, CompType::Standard, GroupMethod::MultipleRounds, basis);
             EXPECT_EQ(lines, alone) << "wrap " << wrap;
             EXPECT_GT(lines.size(), (wrap == 26 ? 3 : 2) * league.players.size());
         }
+    }
+}
+
+// The whole field's Match Play lines are formatted on several threads: numbered in ranking order
+// all the same.
+TEST(MatchPlayPrint, LargeFieldPrintsAsOnOneProcessor)
+{
+    test::LeagueFixture league;
+    constexpr int kPlayers = 5000;
+    for (int i = 0; i < kPlayers; ++i) {
+        test::Holes overPar{};
+        for (std::size_t h = 0; h < kHoles; ++h) {
+            overPar[h] = static_cast<int>((static_cast<std::size_t>(i) * 7 + h * 5) % 4);
+        }
+        league.AddPlayer("PLAYER " + std::to_string(i + 1), i / 4 + 1, i % 20,
+                         test::Relative(league.course, overPar));
+    }
+    for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
+        const auto [lines, alone] =
+            PrintedHereAndOnOneProcessor(league, CompType::MatchPlay, GroupMethod::Individual, basis);
+        EXPECT_EQ(lines, alone);
+        const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+            return line.find("PLAYER") != std::string::npos;
+        });
+        ASSERT_NE(last, lines.rend());
+        EXPECT_EQ(std::stoi(last->substr(0, 10)), kPlayers) << *last;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/competitions/report_keys.h"
 #include "core/players/handicap_list.h"
 #include "core/players/handicap_report.h"
 #include "core/reports/grid_csv.h"
@@ -169,6 +170,19 @@ TEST(SavedReportTest, PdfOfAReportThatPrintsNothingHasNoPage)
     league.players.clear();
     ASSERT_TRUE(test::PrintSelection(league, {}, pdf).ok());
     EXPECT_EQ(pdf.pageCount(), 0);
+}
+
+// A PDF file's title is Windows-1252 text, whichever way the file system holds the competition's name.
+TEST(ReportFileTest, TitlesNameTheCompetitionAsItReads)
+{
+    for (const char* competition : {"\xC3\x89T\xC3\x89.REC", "\xC9T\xC9.REC"}) {
+        const std::string title = HandicapListTitle(competition);
+        EXPECT_EQ(title, "\xC9T\xC9.REC  Handicap List");
+        EXPECT_EQ(HandicapReportTitle(competition, 3), "\xC9T\xC9.REC  Handicap Report 3");
+        EXPECT_EQ(ReportDocumentTitle(competition, {}).substr(0, 9), "\xC9T\xC9.REC  ");
+        PdfPrinter pdf(title);
+        EXPECT_NE(pdf.Document().find("/Title (\\311T\\311.REC  Handicap List)"), std::string::npos);
+    }
 }
 
 TEST(ReportFileTest, NamesTellCompetitionReportAndDate)

@@ -180,6 +180,30 @@ private slots:
         QCOMPARE(state_.compFileName, kLeague);
     }
 
+    // A league named with an accented letter, its name held in UTF-8 or in the Windows-1252 bytes of
+    // a file copied from a Windows disk: copied under its own name, and named as it reads.
+    void anAccentedCompetitionIsSavedUnderItsOwnName_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("UTF-8") << QByteArray("\xC3\x89T\xC3\x89.REC");
+        QTest::newRow("Windows-1252") << QByteArray("\xC9T\xC9.REC");
+    }
+
+    void anAccentedCompetitionIsSavedUnderItsOwnName()
+    {
+        QFETCH(QByteArray, onDisk);
+        const std::string name = onDisk.toStdString();
+        league_->AddPlayer(name, "CY CUT", 1, 10);
+        state_.compFileName = name;
+        const fs::path backup = place_->path() / "backup";
+        OpenWindow(BackupMode::Save);
+        ChooseOtherFolder(backup);
+        Continue();
+        QCOMPARE(messages_->texts(),
+                 QStringList{CopiedTo(backup, u"courses.qvl, settings.qvl and ÉTÉ.REC"_s)});
+        QCOMPARE(ReadBytes(backup / name), ReadBytes(Local(name)));
+    }
+
     void aTypedPathKeepsItsCaseAndNeedsNoTrailingSeparator()
     {
         const fs::path backup = place_->path() / "Backup Club";

@@ -219,4 +219,9 @@ std::string FileNameAsUtf8(std::string_view onDisk)
     return IsUtf8(onDisk) ? std::string(onDisk) : Cp1252ToUtf8(onDisk);
 }
 
+std::string FileNameAsCp1252(std::string_view onDisk)
+{
+    return IsUtf8(onDisk) ? Utf8ToCp1252(onDisk) : std::string(onDisk);
+}
+
 }  // namespace quorvel

@@ -30,5 +30,7 @@ std::string UpperCaseUtf8(std::string_view utf8);
 // A file name as the file system holds it, as text to show: the name itself when it is UTF-8, else
 // its bytes read as Windows-1252, as a name made on Windows and copied byte for byte reads there.
 std::string FileNameAsUtf8(std::string_view onDisk);
+// The same name as record text, as a report's title carries it.
+std::string FileNameAsCp1252(std::string_view onDisk);
 
 }  // namespace quorvel

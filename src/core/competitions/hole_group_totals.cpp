@@ -1,7 +1,10 @@
 #include "core/competitions/hole_group_totals.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "core/common/look_ahead.h"
 #include "core/competitions/ranking.h"
 
 namespace quorvel {
@@ -45,8 +48,9 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 
 // Every group's members in one list, placed by counting: each group's run starts where the one
 // before it ends, and is filled in record order. One list instead of one per group keeps a large
-// field's members together in memory for the report that walks them.
-std::vector<int> PlaceMembers(const PlayerRecords& players, std::vector<GroupTally>& byNumber)
+// field's members together in memory for the report that walks them. `groupOf` holds each record's
+// group number, so that the records are not read again.
+std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, std::vector<GroupTally>& byNumber)
 {
     std::size_t next = 0;
     for (GroupTally& tally : byNumber) {
@@ -55,49 +59,74 @@ std::vector<int> PlaceMembers(const PlayerRecords& players, std::vector<GroupTal
         tally.total.memberCount = 0;  // counted again as the run is filled
     }
     std::vector<int> members(next);
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        if (players[i].group >= 1) {
-            GroupTotal& group = byNumber[static_cast<std::size_t>(players[i].group)].total;
+    for (std::size_t i = 0; i < groupOf.size(); ++i) {
+        if (groupOf[i] >= 1) {
+            GroupTotal& group = byNumber[static_cast<std::size_t>(groupOf[i])].total;
             members[group.firstMember + group.memberCount++] = static_cast<int>(i) + 1;
         }
     }
     return members;
 }
 
-}  // namespace
-
-GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, SortBasis basis)
+// The scored groups, lowest total first, equal totals in ascending group number (the
+// neighbour-exchange order). The totals and numbers are sorted as pairs, and each group is copied once
+// into its place, rather than its 18 holes being moved at every step of a sort.
+std::vector<GroupTotal> RankScored(std::vector<GroupTally>& byNumber, GroupTotalMode mode)
 {
-    // Every group by its number, added up in one pass over the records in record order.
-    std::vector<GroupTally> byNumber;
-    for (const PlayerRecord& player : players) {
-        if (player.group < 1) {
-            continue;
-        }
-        const auto number = static_cast<std::size_t>(player.group);
-        if (number >= byNumber.size()) {
-            byNumber.resize(number + 1, EmptyGroup(mode));
-        }
-        GroupTally& tally = byNumber[number];
-        ++tally.total.memberCount;
-        if (IsEligible(player)) {
-            AddPlayer(tally.total, BasisHoles(player, basis), mode);
-            tally.scored = true;
-        }
-    }
-    GroupTotals groups;
-    groups.memberNumbers = PlaceMembers(players, byNumber);
+    std::vector<std::pair<int, std::size_t>> order;  // total, group number
     for (std::size_t number = 1; number < byNumber.size(); ++number) {
         if (byNumber[number].scored) {
             GroupTotal& group = byNumber[number].total;
             group.group = static_cast<int>(number);
             group.total = GroupSum(group, mode);
-            groups.ranked.push_back(group);
+            order.emplace_back(group.total, number);
         }
     }
-    // Stable, so equal totals stay in ascending group number (the neighbour-exchange order).
-    std::stable_sort(groups.ranked.begin(), groups.ranked.end(),
-                     [](const GroupTotal& a, const GroupTotal& b) { return a.total < b.total; });
+    std::sort(order.begin(), order.end());
+    std::vector<GroupTotal> ranked;
+    ranked.reserve(order.size());
+    for (const auto& [total, number] : order) {
+        ranked.push_back(byNumber[number].total);
+    }
+    return ranked;
+}
+
+}  // namespace
+
+GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, SortBasis basis)
+{
+    // Every group by its number, added up in one pass over the records in record order. The records
+    // lie kilobytes apart, so those a few places ahead are asked for while one is added. The table has
+    // room for as many groups as players from the start, so that it is not copied as it grows (its
+    // memory is taken only as groups are added).
+    std::vector<GroupTally> byNumber;
+    byNumber.reserve(players.size() + 1);
+    std::vector<std::int16_t> groupOf(players.size());
+    std::size_t index = 0;
+    VisitLookingAhead(
+        players, kRecordsAhead,
+        [basis](const PlayerRecord& player) {
+            Prefetch(player.group, player.inPlay, player.grossScore, BasisHoles(player, basis));
+        },
+        [&](const PlayerRecord& player) {
+            groupOf[index++] = player.group;
+            if (player.group < 1) {
+                return;
+            }
+            const auto number = static_cast<std::size_t>(player.group);
+            if (number >= byNumber.size()) {
+                byNumber.resize(number + 1, EmptyGroup(mode));
+            }
+            GroupTally& tally = byNumber[number];
+            ++tally.total.memberCount;
+            if (IsEligible(player)) {
+                AddPlayer(tally.total, BasisHoles(player, basis), mode);
+                tally.scored = true;
+            }
+        });
+    GroupTotals groups;
+    groups.memberNumbers = PlaceMembers(groupOf, byNumber);
+    groups.ranked = RankScored(byNumber, mode);
     return groups;
 }
 

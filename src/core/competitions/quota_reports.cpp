@@ -75,7 +75,7 @@ private:
         if (out_.display()) {
             const int row = out_.NextRow();
             out_.SetCell(row, c_.gross() ? kGrossPosition : kNetPosition, CellPosition(position_));
-            out_.SetCell(row, kPlayerColumn, " " + std::string(player.name));
+            out_.SetCellJoined(row, kPlayerColumn, {" ", player.name});
             out_.SetCell(row, PointsCell(c_), CellNumber(points));
         } else {
             out_.job().PrintChecked(PrintLine()

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/common/cp1252.h"
 #include "core/competitions/report_context.h"
 
 namespace quorvel {
@@ -52,11 +53,11 @@ inline std::string ReportFileWhat(const ReportSelection& selection)
     return what + "-" + std::string(KeyOf(kSortBasisKeys, selection.sortBasis));
 }
 
-// The title a saved PDF file carries: "THURSDAY.REC  Net Callaway Individual".
+// The title a saved PDF file carries, in Windows-1252: "THURSDAY.REC  Net Callaway Individual".
 inline std::string ReportDocumentTitle(std::string_view competitionFile, const ReportSelection& selection)
 {
-    return std::string(competitionFile) + "  " + std::string(SortBasisCaption(selection.sortBasis)) + " " +
-           std::string(CompTypeCaption(selection.compType)) + " " +
+    return FileNameAsCp1252(competitionFile) + "  " + std::string(SortBasisCaption(selection.sortBasis)) +
+           " " + std::string(CompTypeCaption(selection.compType)) + " " +
            std::string(GroupMethodCaption(selection.groupMethod));
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/common/cp1252.h"
 #include "core/data/atomic_file.h"
 #include "core/data/competition_file.h"
 #include "core/data/competition_files.h"
@@ -90,7 +91,7 @@ CopyProblem FileProblem(const Error& error, const fs::path& folder, std::string_
                                                      folder.string())}
                            : CopyProblem{CopyFailure::Other,
                                          fmt::format("{} in {} cannot be read: your account may not read it",
-                                                     name, folder.string())};
+                                                     FileNameAsUtf8(name), folder.string())};
         case Reason::FileInUse:
             return {CopyFailure::FileInUse, kFileNetworkedMessage};
         case Reason::DiskFull:
@@ -100,7 +101,7 @@ CopyProblem FileProblem(const Error& error, const fs::path& folder, std::string_
                     writing ? fmt::format("The disk of {} failed to write; check the disk and try again",
                                           folder.string())
                             : fmt::format("The disk of {} failed to read {}; check the disk and try again",
-                                          folder.string(), name)};
+                                          folder.string(), FileNameAsUtf8(name))};
         default:
             return {CopyFailure::Other, error.message};
     }
@@ -109,7 +110,7 @@ CopyProblem FileProblem(const Error& error, const fs::path& folder, std::string_
 // Reads a file that must be there.
 Result<Bytes> ReadPresent(const fs::path& path)
 {
-    const std::string name = path.filename().string();
+    const std::string name = FileNameAsUtf8(path.filename().string());
     const fs::path folder = path.parent_path();
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -294,9 +295,10 @@ Status CompetitionToCopy(const DataFolder& folder, const BackupRequest& request)
         return success();
     }
     if (found.error().reason == Reason::PathNotFound) {
-        return Error{ErrorCode::InvalidInput,
-                     fmt::format("{} is not a competition file (*.REC)", request.compFileName),
-                     Reason::NotACompetition};
+        return Error{
+            ErrorCode::InvalidInput,
+            fmt::format("{} is not a competition file (*.REC)", FileNameAsUtf8(request.compFileName)),
+            Reason::NotACompetition};
     }
     return found.error();
 }

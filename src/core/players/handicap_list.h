@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/cp1252.h"
 #include "core/common/date.h"
 #include "core/data/course_record.h"
 #include "core/data/player_record.h"
@@ -18,10 +19,10 @@ namespace quorvel {
 inline constexpr std::array<const char*, kGridColumns> kHandicapListHeadings = {"NO", "GR", "PLAYER",
                                                                                 "HI", "HC", "GMS"};
 
-// The title a saved PDF file of the list carries: "THURSDAY.REC  Handicap List".
+// The title a saved PDF file of the list carries, in Windows-1252: "THURSDAY.REC  Handicap List".
 inline std::string HandicapListTitle(std::string_view competitionFile)
 {
-    return std::string(competitionFile) + "  Handicap List";
+    return FileNameAsCp1252(competitionFile) + "  Handicap List";
 }
 
 // The list in a display grid: the headings above in row 0, one row per player, and the caption

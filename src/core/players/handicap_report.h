@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/cp1252.h"
 #include "core/common/date.h"
 #include "core/data/player_record.h"
 #include "core/data/settings_record.h"
@@ -19,10 +20,10 @@ enum class HandicapReportEnd {
 
 // The printed page (or pages) about one player: handicap figures, the dates and differentials of the
 // stored games and the history of fairways hit, sand saves and greens in regulation.
-// The title a saved PDF file of the report carries: "THURSDAY.REC  Handicap Report 3".
+// The title a saved PDF file of the report carries, in Windows-1252: "THURSDAY.REC  Handicap Report 3".
 inline std::string HandicapReportTitle(std::string_view competitionFile, int playerNo)
 {
-    return std::string(competitionFile) + "  Handicap Report " + std::to_string(playerNo);
+    return FileNameAsCp1252(competitionFile) + "  Handicap Report " + std::to_string(playerNo);
 }
 
 // `player` is the player on display, read by his record number; nullptr when there is none. Under the

@@ -13,6 +13,7 @@
 #include "gui/common/command_button.h"
 #include "gui/common/folder_dialog.h"
 #include "gui/common/message_box.h"
+#include "gui/common/text.h"
 #include "gui/common/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,7 @@ QString CopiedText(const std::vector<std::filesystem::path>& copied)
 {
     QStringList names;
     for (const auto& path : copied) {
-        names << QString::fromStdString(path.filename().string());
+        names << FileNameText(path.filename().string());
     }
     const QString last = names.takeLast();
     const QString list = names.isEmpty() ? last : names.join(u", "_s) + u" and "_s + last;

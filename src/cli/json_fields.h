@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_writer.h"
+#include "core/common/byte_scan.h"
 #include "core/common/cp1252.h"
 #include "core/data/byte_layout.h"
 

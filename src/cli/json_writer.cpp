@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "cli/json_number.h"
 #include "cli/number_texts.h"
+#include "core/common/byte_scan.h"
 #include "core/common/json_escape.h"
 
 namespace quorvel::cli {
@@ -83,16 +83,6 @@ char* KeptNumberText(NumberTexts<NumberBits<F>>& texts, char* at, F value)
     static_assert(NumberTexts<NumberBits<F>>::kLongest <= kLongestNumberText);
     return texts.Write(std::bit_cast<NumberBits<F>>(value), at,
                        [value](char* to) { return NumberText(to, value); });
-}
-
-// Whether a text has a byte that is escaped or is not ASCII. Asked of all its bytes at once (ORed),
-// which compiles to wide steps.
-bool NeedsCare(std::string_view text)
-{
-    return std::accumulate(text.begin(), text.end(), false, [](bool care, char c) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        return care | (byte < 0x20) | (byte >= 0x80) | (byte == '"') | (byte == '\\');
-    });
 }
 
 }  // namespace
@@ -304,7 +294,10 @@ void JsonWriter::Quoted(std::string_view utf8)
 {
     Room(2 + 6 * utf8.size());  // every byte escaped as \u00XX at most
     Put('"');
-    if (!NeedsCare(utf8)) {  // as nearly every text is: copied whole
+    const auto escapedOrNotAscii = [](unsigned char byte) {
+        return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
+    };
+    if (!AnyByte(utf8, escapedOrNotAscii)) {  // as nearly every text: copied whole
         std::memcpy(text_.data() + used_, utf8.data(), utf8.size());
         used_ += utf8.size();
         Put('"');

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
 #include <optional>
+
+#include "core/common/byte_scan.h"
 
 namespace quorvel {
 namespace {
@@ -133,15 +134,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     out.reserve(cp1252.size() + cp1252.size() / 8);
     AppendCp1252AsUtf8(out, cp1252);
     return out;
-}
-
-bool IsAscii(std::string_view text)
-{
-    // Asked of all the bytes at once (their bits ORed), which compiles to wide steps.
-    const unsigned bits = std::accumulate(text.begin(), text.end(), 0u, [](unsigned acc, char c) {
-        return acc | static_cast<std::uint8_t>(c);
-    });
-    return bits < 0x80;
 }
 
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)

@@ -12,9 +12,6 @@ namespace quorvel {
 std::string Cp1252ToUtf8(std::string_view cp1252);
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);  // the same, added to `out`
 
-// Whether the text is plain ASCII, which reads the same in Windows-1252 and in UTF-8.
-bool IsAscii(std::string_view text);
-
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 

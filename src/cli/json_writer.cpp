@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -103,7 +104,7 @@ void JsonWriter::Reserve(std::size_t bytes)
     // Not cleared: the text is written before it is read, and memory that is only reserved costs
     // nothing until it is first written.
     auto larger = std::make_unique_for_overwrite<char[]>(bytes);
-    std::memcpy(larger.get(), text_.get(), used_);
+    std::copy_n(text_.get(), used_, larger.get());
     text_ = std::move(larger);
     capacity_ = bytes;
 }

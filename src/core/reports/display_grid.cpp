@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/common/large_buffer.h"
+
 namespace quorvel {
 namespace {
 
-// What the rows of a report take on average, to make room for the text once (a name cell is 28 bytes,
-// but the blank rows between groups and below the report hold none).
-constexpr std::size_t kTextBytesPerRow = 16;
+// The room made for the text at once, per row: more than the rows of a report take on average (a name
+// cell is 28 bytes, but the blank rows between groups and below the report hold none), so that the
+// text is not moved as it grows. Room that is never written takes no memory.
+constexpr std::size_t kTextBytesPerRow = 32;
 
 }  // namespace
 
@@ -18,6 +21,9 @@ DisplayGrid::DisplayGrid(int playerCount) : rowCount_(std::max(13, 3 * std::max(
     // rows are written.
     rows_.reserve(static_cast<std::size_t>(rowCount_));
     text_.reserve(static_cast<std::size_t>(rowCount_) * kTextBytesPerRow);
+    // The grid of a large field fills megabytes, which cost less to take in huge pages.
+    AdviseHugePages(rows_.data(), rows_.capacity() * sizeof(RowSpans));
+    AdviseHugePages(text_.data(), text_.capacity());
     rows_.resize(1);
     for (int column = 0; column < kGridColumns; ++column) {
         SetCell(0, column, kGridHeadings[static_cast<std::size_t>(column)]);

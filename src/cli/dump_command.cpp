@@ -83,6 +83,13 @@ void ReadAndFormat(RecordBlock<Rec>& block, const std::filesystem::path& path, s
         json.Integer(static_cast<std::int64_t>(block.firstNumber + i));
         block.fields.WriteFields(block.record);
         json.EndObject();
+        if (const std::size_t expected = block.count * json.Text().size();
+            i == 0 && json.Capacity() < expected) {
+            // The block's records take about as much text each as its first: room for all of them
+            // at once, and half as much again for records that take more. Room never written costs
+            // nothing; growing as the text comes costs a copy of it into fresh memory each time.
+            json.Reserve(expected + expected / 2);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -89,15 +90,28 @@ char* KeptNumberText(NumberTexts<NumberBits<F>>& texts, char* at, F value)
 
 char* JsonWriter::Room(std::size_t bytes)
 {
-    if (used_ + bytes > text_.size()) {
+    if (used_ + bytes > capacity_) {
         Grow(bytes);
     }
-    return text_.data() + used_;
+    return text_.get() + used_;
+}
+
+void JsonWriter::Reserve(std::size_t bytes)
+{
+    if (bytes <= capacity_) {
+        return;
+    }
+    // Not cleared: the text is written before it is read, and memory that is only reserved costs
+    // nothing until it is first written.
+    auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+    std::copy_n(text_.get(), used_, larger.get());
+    text_ = std::move(larger);
+    capacity_ = bytes;
 }
 
 void JsonWriter::Grow(std::size_t bytes)
 {
-    text_.resize(std::max(2 * text_.size(), used_ + bytes + 4096));
+    Reserve(std::max(2 * capacity_, used_ + bytes + 4096));
 }
 
 void JsonWriter::Put(std::string_view text)
@@ -211,7 +225,7 @@ void JsonWriter::Integer(std::int64_t value)
     BeforeValue();
     constexpr std::size_t kDigits = 20;
     char* at = Room(kDigits);
-    used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.data());
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - text_.get());
 }
 
 template <class T, class WriteValue>
@@ -222,7 +236,7 @@ void JsonWriter::Elements(std::span<const T> values, std::size_t mostBytes, Writ
     if (values.empty() || indent + 2 > kBreakCopy) {
         for (const T& value : values) {
             BeforeValue();
-            used_ = static_cast<std::size_t>(writeValue(Room(mostBytes), value) - text_.data());
+            used_ = static_cast<std::size_t>(writeValue(Room(mostBytes), value) - text_.get());
         }
         EndArray();
         return;
@@ -236,7 +250,7 @@ void JsonWriter::Elements(std::span<const T> values, std::size_t mostBytes, Writ
         at = writeValue(at + indent + 2 - skip, value);
         skip = 0;
     }
-    used_ = static_cast<std::size_t>(at - text_.data());
+    used_ = static_cast<std::size_t>(at - text_.get());
     levelEmpty_[depth_ - 1] = 0;
     EndArray();
 }
@@ -271,7 +285,7 @@ void JsonWriter::FloatingNumber(F value)
 {
     BeforeValue();
     char* const at = Room(kLongestNumberText);
-    used_ = static_cast<std::size_t>(KeptNumberText(ThreadNumberTexts<F>(), at, value) - text_.data());
+    used_ = static_cast<std::size_t>(KeptNumberText(ThreadNumberTexts<F>(), at, value) - text_.get());
 }
 
 void JsonWriter::Number(float value)
@@ -298,14 +312,14 @@ void JsonWriter::Quoted(std::string_view utf8)
         return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
     };
     if (!AnyByte(utf8, escapedOrNotAscii)) {  // as nearly every text: copied whole
-        std::memcpy(text_.data() + used_, utf8.data(), utf8.size());
+        std::memcpy(text_.get() + used_, utf8.data(), utf8.size());
         used_ += utf8.size();
         Put('"');
         return;
     }
     std::size_t plain = 0;  // start of the bytes not yet copied
     const auto copyPlain = [&](std::size_t upTo) {
-        std::memcpy(text_.data() + used_, utf8.data() + plain, upTo - plain);
+        std::memcpy(text_.get() + used_, utf8.data() + plain, upTo - plain);
         used_ += upTo - plain;
     };
     for (std::size_t i = 0; i < utf8.size();) {

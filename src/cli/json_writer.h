@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,8 +48,12 @@ public:
     // So parts of one document can be written apart, on several threads, and joined in order.
     void ContinueInside(std::size_t depth, bool empty);
 
-    std::string_view Text() const { return {text_.data(), used_}; }
+    std::string_view Text() const { return {text_.get(), used_}; }
     void Clear() { used_ = 0; }
+    // Room for `bytes` of text in all, made at once: a writer that grows as it goes copies its text
+    // each time it grows, into memory that is fresh each time.
+    void Reserve(std::size_t bytes);
+    std::size_t Capacity() const { return capacity_; }
 
 private:
     void Open(char bracket);
@@ -72,7 +77,8 @@ private:
     char* Room(std::size_t bytes);  // where the next `bytes` bytes (at most) go
     void Grow(std::size_t bytes);
 
-    std::vector<char> text_;
+    std::unique_ptr<char[]> text_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     // Per open object or array, whether nothing is in it yet; written with every member. It is kept
     // in the writer itself, not in a small block of the heap: writers on several threads at once

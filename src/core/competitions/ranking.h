@@ -63,7 +63,7 @@ inline void SortDescending(Ranking& ranking)
 // The group number of every record, in record order, read in one pass: a table small enough to stay
 // in the cache, for the passes that take the players in ranking order, whose records lie all over
 // the competition's memory.
-inline std::vector<std::int16_t> GroupNumbers(const std::vector<PlayerRecord>& players)
+inline std::vector<std::int16_t> GroupNumbers(const PlayerRecords& players)
 {
     std::vector<std::int16_t> groups(players.size());
     std::size_t i = 0;
@@ -75,7 +75,7 @@ inline std::vector<std::int16_t> GroupNumbers(const std::vector<PlayerRecord>& p
 
 // Asks for what every listing reads of a ranked player's record: the name and the round's scores and
 // totals (see look_ahead.h).
-inline void PrefetchRound(const std::vector<PlayerRecord>& players, const RankingEntry& entry)
+inline void PrefetchRound(const PlayerRecords& players, const RankingEntry& entry)
 {
     if (!entry.empty()) {
         const auto& player = players[static_cast<std::size_t>(entry.recordNo) - 1];
@@ -87,7 +87,7 @@ inline void PrefetchRound(const std::vector<PlayerRecord>& players, const Rankin
 // highest, that group's ranked players in ranking order, then the end of the group (also for a group
 // number without players). Players of group 0 or below are never reached.
 template <class OnPlayer, class OnGroupEnd>
-void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& players, OnPlayer&& onPlayer,
+void WalkWithinGroups(const Ranking& ranking, const PlayerRecords& players, OnPlayer&& onPlayer,
                       OnGroupEnd&& onGroupEnd)
 {
     const std::vector<std::int16_t> groups = GroupNumbers(players);
@@ -131,8 +131,8 @@ void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& p
 
 // A listing's walk: every entry in ranking order, or within groups as above.
 template <class OnPlayer, class OnGroupEnd>
-void WalkListing(const Ranking& ranking, const std::vector<PlayerRecord>& players, bool withinGroups,
-                 OnPlayer&& onPlayer, OnGroupEnd&& onGroupEnd)
+void WalkListing(const Ranking& ranking, const PlayerRecords& players, bool withinGroups, OnPlayer&& onPlayer,
+                 OnGroupEnd&& onGroupEnd)
 {
     if (withinGroups) {
         WalkWithinGroups(ranking, players, onPlayer, onGroupEnd);

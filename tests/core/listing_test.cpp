@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/competitions/ranking.h"
@@ -87,8 +88,12 @@ TEST(ListingTest, WithinGroupsWalkIsTheRankingSortedStablyByGroup)
     SortAscending(ranking);
     ranking.resize(players.size());  // the empty entries at the end, as the reports leave them
 
+    int highest = 0;
+    for (const auto& player : players) {
+        highest = std::max<int>(highest, player.group);
+    }
     std::vector<std::pair<int, int>> expected;  // (group, record number); record 0 ends a group
-    for (int g = 1; g <= HighestGroup(players); ++g) {
+    for (int g = 1; g <= highest; ++g) {
         for (const auto& entry : ranking) {
             if (!entry.empty() && players[static_cast<std::size_t>(entry.recordNo) - 1].group == g) {
                 expected.emplace_back(g, entry.recordNo);

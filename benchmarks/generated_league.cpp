@@ -30,12 +30,12 @@ SettingsRecord Settings()
 }
 
 // Foursomes with a round each (a few out of play, a few without a score) and twenty stored rounds.
-std::vector<PlayerRecord> Competition(int count, const CourseRecord& course)
+PlayerRecords Competition(int count, const CourseRecord& course)
 {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> overPar(-1, 3);
     std::uniform_int_distribution<int> handicap(0, 30);
-    std::vector<PlayerRecord> players(static_cast<std::size_t>(count));
+    PlayerRecords players(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         PlayerRecord& p = players[static_cast<std::size_t>(i)];
         p.name = "PLAYER " + std::to_string(i + 1);
@@ -75,7 +75,7 @@ std::vector<PlayerRecord> Competition(int count, const CourseRecord& course)
     return players;
 }
 
-void AddGameHistory(std::vector<PlayerRecord>& players)
+void AddGameHistory(PlayerRecords& players)
 {
     std::mt19937 random(6789);
     std::uniform_int_distribution<int> score(70, 95);

@@ -15,9 +15,9 @@ CourseRecord Course();
 SettingsRecord Settings();
 
 // A few players out of play (one in 17), a few without a score (one in 23).
-std::vector<PlayerRecord> Competition(int count, const CourseRecord& course);
+PlayerRecords Competition(int count, const CourseRecord& course);
 
 // Twenty games of handicap history for every player, newest first.
-void AddGameHistory(std::vector<PlayerRecord>& players);
+void AddGameHistory(PlayerRecords& players);
 
 }  // namespace quorvel::bench

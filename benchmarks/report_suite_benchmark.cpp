@@ -44,7 +44,7 @@ std::vector<ReportSelection> Suite()
 struct Fixture {
     CourseRecord course = Course();
     SettingsRecord settings = Settings();
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
 
     explicit Fixture(int count) : players(Competition(count, course)) {}
 

@@ -27,8 +27,8 @@ struct PlayersOptions {
 };
 
 // The handicap list saved as the options ask: the course handicaps are on the attached setting.
-void SaveHandicapList(CliContext& context, const CommandTarget& target,
-                      const std::vector<PlayerRecord>& players, const ReportFiles& files)
+void SaveHandicapList(CliContext& context, const CommandTarget& target, const PlayerRecords& players,
+                      const ReportFiles& files)
 {
     CourseRecord course;
     if (!players.empty()) {

@@ -24,11 +24,11 @@ protected:
         return test::RunCli(folder.path(), args);
     }
 
-    std::vector<PlayerRecord> Players() const
+    PlayerRecords Players() const
     {
         auto all = OpenCompetitionFile(DataFolder(folder.path()), "LEAGUE.REC").ReadAll();
         EXPECT_TRUE(all.ok());
-        return all.ok() ? all->records : std::vector<PlayerRecord>{};
+        return all.ok() ? all->records : PlayerRecords{};
     }
 
     test::TempFolder folder;

@@ -12,11 +12,11 @@ class SeasonCommand : public ::testing::Test {
 protected:
     void SetUp() override { league.WriteTo(temp.path()); }
 
-    std::vector<PlayerRecord> Players() const
+    PlayerRecords Players() const
     {
         auto all = OpenCompetitionFile(DataFolder(temp.path()), "LEAGUE.REC").ReadAll();
         EXPECT_TRUE(all.ok());
-        return all.ok() ? all->records : std::vector<PlayerRecord>{};
+        return all.ok() ? all->records : PlayerRecords{};
     }
     int StoredRounds() const { return ReadSettings(DataFolder(temp.path()))->seasonRoundCount; }
 

@@ -10,7 +10,7 @@ TEST(ScoreFieldTest, SameRankingAndRecordsInAnyNumberOfParts)
     for (const std::size_t count : {0UL, 7UL, 10'000UL}) {
         for (const unsigned parts : {1U, 3U, 8U}) {
             // Every third player has no round; the others are ranked on their gross.
-            std::vector<PlayerRecord> players(count);
+            PlayerRecords players(count);
             for (std::size_t n = 0; n < count; ++n) {
                 players[n].SetInPlay(true);
                 players[n].grossScore = n % 3 == 0 ? 0 : 60.0 + static_cast<double>(n % 50);

@@ -226,7 +226,7 @@ TEST(FurtherReports, EmptyCompetitionBeepsForSkinsAndMatchPlayOnly)
                            Expect{CompType::BestBall, GroupMethod::GroupTotals, false},
                            Expect{CompType::Standard, GroupMethod::MultipleRounds, false}}) {
         test::LeagueFixture league;
-        std::vector<PlayerRecord> none;
+        PlayerRecords none;
         TextPrinter printer;
         DisplayGrid grid(0);
         ReportContext context{.selection = {e.type, e.group, SortBasis::Gross, OutputMode::Print},

@@ -38,7 +38,7 @@ TEST(GroupTotalsTest, SlotsInGroupOrder)
 {
     struct Case {
         const char* what;
-        std::vector<PlayerRecord> players;
+        PlayerRecords players;
         Slots slots;  // (group, total) of the used slots, in slot order
     };
     const Case cases[] = {
@@ -61,7 +61,7 @@ TEST(GroupTotalsTest, SlotsInGroupOrder)
 
 TEST(GroupTotalsTest, TwentyGroupsAtMost)
 {
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
     for (int g = 1; g <= 21; ++g) {
         players.push_back(Player(g, 60 + g));
     }
@@ -91,8 +91,8 @@ TEST(GroupTotalsTest, SortingKeepsEqualTotalsInOrder)
 TEST(GroupTotalsTest, SlotMembersAreTheWholeGroupInRecordOrder)
 {
     // Group 3 has an out-of-play player and one without a score, group 2 is in no slot, group 0 never.
-    const std::vector<PlayerRecord> players = {Player(3, 80), Player(2, 70),      Player(1, 72), Player(3, 0),
-                                               Player(0, 75), Player(3, 90, "N"), Player(1, 74)};
+    const PlayerRecords players = {Player(3, 80), Player(2, 70),      Player(1, 72), Player(3, 0),
+                                   Player(0, 75), Player(3, 90, "N"), Player(1, 74)};
     GroupTable table{};
     table[0] = {0, 0};
     table[1] = {170, 3};
@@ -115,8 +115,8 @@ TEST(GroupTotalsTest, SlotMembersAreTheWholeGroupInRecordOrder)
 
 TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
 {
-    std::vector<PlayerRecord> players = {Player(1, 80.12),   Player(1, 78.1),  Player(1, 0),
-                                         Player(1, 70, "N"), Player(1, 80.12), Player(1, 80.11)};
+    PlayerRecords players = {Player(1, 80.12),   Player(1, 78.1),  Player(1, 0),
+                             Player(1, 70, "N"), Player(1, 80.12), Player(1, 80.11)};
     players[0].netScore = 70;
     players[1].netScore = 71;
     players[4].netScore = 69;
@@ -138,7 +138,7 @@ TEST(StandardRankingTest, EligiblePlayersByTotalThenRecordOrder)
 
 TEST(StandardRankingTest, DamagedTotalRanksLast)
 {
-    std::vector<PlayerRecord> players = {Player(1, 80), Player(1, 75), Player(1, 78)};
+    PlayerRecords players = {Player(1, 80), Player(1, 75), Player(1, 78)};
     players[0].netScore = 70;
     players[1].netScore = std::nan("");
     players[2].netScore = 71;

@@ -31,7 +31,7 @@ PlayerRecord SixGames()
     return player;
 }
 
-std::string Printed(const std::vector<PlayerRecord>& players, int playerNo, HandicapReportEnd expected,
+std::string Printed(const PlayerRecords& players, int playerNo, HandicapReportEnd expected,
                     HandicapRules rules = HandicapRules::Usga)
 {
     TextPrinter printer;

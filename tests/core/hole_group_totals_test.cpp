@@ -27,7 +27,7 @@ PlayerRecord Member(int group, std::vector<int> first, const char* inPlay = "Y",
 
 TEST(BestBall, TakesTheBestMemberScoreOfEachHole)
 {
-    const std::vector<PlayerRecord> players = {Member(1, {4, 3}), Member(1, {5, 3}), Member(1, {6, 3})};
+    const PlayerRecords players = {Member(1, {4, 3}), Member(1, {5, 3}), Member(1, {6, 3})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     ASSERT_EQ(groups.ranked.size(), 1u);
     EXPECT_EQ(groups.ranked[0].holes[0], 4);
@@ -38,7 +38,7 @@ TEST(BestBall, TakesTheBestMemberScoreOfEachHole)
 
 TEST(BestBall, AHoleNobodyBetteredStaysTwentyOutsideTheTotal)
 {
-    const std::vector<PlayerRecord> players = {Member(1, {20}), Member(1, {23})};
+    const PlayerRecords players = {Member(1, {20}), Member(1, {23})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     ASSERT_EQ(groups.ranked.size(), 1u);
     EXPECT_EQ(groups.ranked[0].holes[0], kBestBallStart);
@@ -47,7 +47,7 @@ TEST(BestBall, AHoleNobodyBetteredStaysTwentyOutsideTheTotal)
 
 TEST(BestBall, AMemberWithoutAScoreOnAHoleMakesItZero)
 {
-    const std::vector<PlayerRecord> players = {Member(1, {0}), Member(1, {5})};
+    const PlayerRecords players = {Member(1, {0}), Member(1, {5})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     ASSERT_EQ(groups.ranked.size(), 1u);
     EXPECT_EQ(groups.ranked[0].holes[0], 0);
@@ -56,7 +56,7 @@ TEST(BestBall, AMemberWithoutAScoreOnAHoleMakesItZero)
 
 TEST(StandardGroupTotal, AddsUpTheMembersScores)
 {
-    const std::vector<PlayerRecord> players = {Member(1, {4, 5}), Member(1, {6, 3}), Member(1, {25})};
+    const PlayerRecords players = {Member(1, {4, 5}), Member(1, {6, 3}), Member(1, {25})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Gross);
     ASSERT_EQ(groups.ranked.size(), 1u);
     EXPECT_EQ(groups.ranked[0].holes[0], 35);
@@ -84,8 +84,7 @@ std::vector<int> MembersOf(const GroupTotals& groups, std::size_t rank)
 
 TEST(GroupTotals, RanksLowestFirstAndEqualTotalsByGroupNumber)
 {
-    const std::vector<PlayerRecord> players = {Member(3, {5}), Member(1, {5}), Member(2, {3}),
-                                               Member(4, {6})};
+    const PlayerRecords players = {Member(3, {5}), Member(1, {5}), Member(2, {3}), Member(4, {6})};
     for (const auto mode : {GroupTotalMode::BestBall, GroupTotalMode::Standard}) {
         EXPECT_EQ(GroupOrder(ScoreGroupTotals(players, mode, SortBasis::Gross)),
                   (std::vector<int>{2, 1, 3, 4}));
@@ -95,9 +94,9 @@ TEST(GroupTotals, RanksLowestFirstAndEqualTotalsByGroupNumber)
 TEST(GroupTotals, AGroupWithoutEligiblePlayersGetsNoTotal)
 {
     // Group 1 is all out of play or without a score, group 3 has nobody; group 2 scores.
-    const std::vector<PlayerRecord> players = {Member(1, {3}, "N"), Member(1, {3}, "Y", false),
-                                               Member(2, {5}),      Member(4, {5}),
-                                               Member(0, {1}),      Member(-1, {1})};
+    const PlayerRecords players = {Member(1, {3}, "N"), Member(1, {3}, "Y", false),
+                                   Member(2, {5}),      Member(4, {5}),
+                                   Member(0, {1}),      Member(-1, {1})};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::BestBall, SortBasis::Gross);
     EXPECT_EQ(GroupOrder(groups), (std::vector<int>{2, 4}));
     EXPECT_EQ(MembersOf(groups, 0), (std::vector<int>{3}));
@@ -107,8 +106,8 @@ TEST(GroupTotals, AGroupWithoutEligiblePlayersGetsNoTotal)
 TEST(GroupTotals, ListsEveryMemberOfAScoredGroup)
 {
     // The out-of-play member and the one without a score are listed but add nothing.
-    const std::vector<PlayerRecord> players = {Member(2, {5}), Member(1, {9}), Member(2, {1}, "N"),
-                                               Member(2, {1}, "Y", false)};
+    const PlayerRecords players = {Member(2, {5}), Member(1, {9}), Member(2, {1}, "N"),
+                                   Member(2, {1}, "Y", false)};
     const auto groups = ScoreGroupTotals(players, GroupTotalMode::Standard, SortBasis::Gross);
     ASSERT_EQ(groups.ranked.size(), 2u);
     EXPECT_EQ(groups.ranked[0].group, 2);

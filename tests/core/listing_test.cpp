@@ -76,7 +76,7 @@ TEST(ListingTest, WithinGroupsWalkIsTheRankingSortedStablyByGroup)
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> group(-1, 9);
     std::uniform_int_distribution<int> value(60, 70);
-    std::vector<PlayerRecord> players(200);
+    PlayerRecords players(200);
     Ranking ranking;
     for (std::size_t n = 0; n < players.size(); ++n) {
         players[n].group = static_cast<std::int16_t>(group(random));

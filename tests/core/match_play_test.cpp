@@ -26,7 +26,7 @@ PlayerRecord Player(std::vector<int> first, const char* inPlay = "Y", int group 
     return player;
 }
 
-std::vector<int> Points(const std::vector<PlayerRecord>& players, SortBasis basis)
+std::vector<int> Points(const PlayerRecords& players, SortBasis basis)
 {
     std::vector<int> points;
     for (const auto& player : players) {
@@ -46,7 +46,7 @@ std::vector<int> Listed(const MatchPlayBlock& block)
 
 struct PointsCase {
     const char* name;
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
     std::vector<int> points;  // stored in the basis field, by record
     std::vector<int> listed;  // record numbers in listing order
 };
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MatchPlay, IndividualKeepsThePointsOfPlayersWithoutScore)
 {
-    std::vector<PlayerRecord> players = {Player({4}), Player({5}, "Y", 1, false)};
+    PlayerRecords players = {Player({4}), Player({5}, "Y", 1, false)};
     players[1].matchPointsGross = 17;
     players[1].matchPointsNet = 9;
     ScoreMatchPlay(players, SortBasis::Gross, false);
@@ -98,8 +98,8 @@ TEST(MatchPlay, IndividualKeepsThePointsOfPlayersWithoutScore)
 
 TEST(MatchPlay, WithinGroupsCountsAgainstTheOwnGroupOnly)
 {
-    std::vector<PlayerRecord> players = {Player({4}, "Y", 1), Player({3}, "Y", 2), Player({5}, "Y", 1),
-                                         Player({9}, "Y", 3), Player({1}, "Y", 0)};
+    PlayerRecords players = {Player({4}, "Y", 1), Player({3}, "Y", 2), Player({5}, "Y", 1),
+                             Player({9}, "Y", 3), Player({1}, "Y", 0)};
     for (auto& player : players) {
         player.matchPointsGross = 50;
         player.matchPointsNet = 50;
@@ -115,7 +115,7 @@ TEST(MatchPlay, WithinGroupsCountsAgainstTheOwnGroupOnly)
 
 TEST(MatchPlay, WithinGroupsListsAGroupWithoutPlayersAsEmpty)
 {
-    std::vector<PlayerRecord> players = {Player({4}, "Y", 1), Player({4}, "Y", 3)};
+    PlayerRecords players = {Player({4}, "Y", 1), Player({4}, "Y", 3)};
     const auto blocks = ScoreMatchPlay(players, SortBasis::Gross, true);
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(blocks[1].group, 2);
@@ -137,7 +137,7 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
         std::mt19937 random(20261222);
         std::uniform_int_distribution<int> score(field.lowest, field.highest);
         std::uniform_int_distribution<int> group(0, 60);
-        std::vector<PlayerRecord> players(400);
+        PlayerRecords players(400);
         for (std::size_t i = 0; i < players.size(); ++i) {
             std::vector<int> holes(kHoles);
             for (auto& hole : holes) {
@@ -190,7 +190,7 @@ TEST(MatchPlay, AgreesWithComparingEveryPairOnARandomField)
 TEST(MatchPlay, PointsBeyondSixteenBitsAreStoredAtTheLargestValue)
 {
     // 1,930 opponents each lose 17 holes: 32,810 points, more than the record's field holds.
-    std::vector<PlayerRecord> players(1931, Player(std::vector<int>(kHoles, 5)));
+    PlayerRecords players(1931, Player(std::vector<int>(kHoles, 5)));
     players[0] = Player({5});
     const auto blocks = ScoreMatchPlay(players, SortBasis::Gross, false);
     EXPECT_EQ(players[0].matchPointsGross, 32767);

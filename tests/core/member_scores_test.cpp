@@ -18,8 +18,8 @@ PlayerRecord Player(const char* inPlay, double gross, std::int16_t firstHole, st
 
 TEST(MemberScoresTest, CopiesTheBasisScoresAndWhatTheFormatsAsk)
 {
-    const std::vector<PlayerRecord> players = {Player("Y", 80, 4, 3), Player("N", 75, 5, 4),
-                                               Player("Y", 0, 0, 0), Player("", 90, 6, 5)};
+    const PlayerRecords players = {Player("Y", 80, 4, 3), Player("N", 75, 5, 4), Player("Y", 0, 0, 0),
+                                   Player("", 90, 6, 5)};
     struct Expected {
         int index;
         bool inPlay;

@@ -183,8 +183,8 @@ TEST(IndexText, NumberAsTheIndexBoxShowsIt)
 
 TEST(RosterList, AlphabeticalAndFirstOfEqualNames)
 {
-    std::vector<PlayerRecord> players{test::MakePlayer("SMITH"), test::MakePlayer("ADAMS"),
-                                      test::MakePlayer("SMITH"), test::MakePlayer("JONES")};
+    PlayerRecords players{test::MakePlayer("SMITH"), test::MakePlayer("ADAMS"), test::MakePlayer("SMITH"),
+                          test::MakePlayer("JONES")};
     const auto lines = RosterList({"SMITH", "ADAMS", "SMITH ", "JONES"});
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[0].name, "ADAMS");

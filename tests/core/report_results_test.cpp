@@ -11,9 +11,9 @@ namespace quorvel {
 namespace {
 
 // The records as read from a file: their raw bytes hold every field.
-std::vector<PlayerRecord> AsRead(const std::vector<PlayerRecord>& players)
+PlayerRecords AsRead(const PlayerRecords& players)
 {
-    std::vector<PlayerRecord> read;
+    PlayerRecords read;
     for (const auto& player : players) {
         read.push_back(PlayerRecord::Decode(player.Encode().data()));
     }

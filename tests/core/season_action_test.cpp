@@ -109,7 +109,7 @@ PlayerRecord RoundPlayed(double gross, double net)
 
 TEST(ApplySeason, UpdateStoresTheRoundInTheNextSlotAndAddsItToTheSums)
 {
-    std::vector<PlayerRecord> players = {RoundPlayed(81.96, 70.485), PlayerRecord()};
+    PlayerRecords players = {RoundPlayed(81.96, 70.485), PlayerRecord()};
     players[0].seasonGross[0] = 80;
     players[0].seasonGrossSum = 80;
     SettingsRecord settings;
@@ -140,7 +140,7 @@ TEST(ApplySeason, UpdateStoresTheRoundInTheNextSlotAndAddsItToTheSums)
 TEST(ApplySeason, LastWeeksFiguresOfAPlayerWhoDidNotPlayAreNotStoredAgain)
 {
     // Week one is stored and the scores cleared; the player misses week two.
-    std::vector<PlayerRecord> players = {RoundPlayed(88, 76)};
+    PlayerRecords players = {RoundPlayed(88, 76)};
     SettingsRecord settings;
     ApplySeasonAction(players, settings, {true, true, false});
     ApplySeasonAction(players, settings, {true, true, false});
@@ -160,7 +160,7 @@ TEST(ApplySeason, LastWeeksFiguresOfAPlayerWhoDidNotPlayAreNotStoredAgain)
 
 TEST(ApplySeason, TheTwentySixthRoundGoesIntoTheLastSlot)
 {
-    std::vector<PlayerRecord> players = {RoundPlayed(90, 80)};
+    PlayerRecords players = {RoundPlayed(90, 80)};
     SettingsRecord settings;
     settings.seasonRoundCount = 25;
     ApplySeasonAction(players, settings, {false, true, false});
@@ -170,7 +170,7 @@ TEST(ApplySeason, TheTwentySixthRoundGoesIntoTheLastSlot)
 
 TEST(ApplySeason, UpdateThenClearStoresTheRoundBeforeClearingIt)
 {
-    std::vector<PlayerRecord> players = {RoundPlayed(81.96, 70.485)};
+    PlayerRecords players = {RoundPlayed(81.96, 70.485)};
     SettingsRecord settings;
     ApplySeasonAction(players, settings, {true, true, false});
     const PlayerRecord& p = players[0];
@@ -190,7 +190,7 @@ TEST(ApplySeason, UpdateThenClearStoresTheRoundBeforeClearingIt)
 
 TEST(ApplySeason, ClearingTheSeasonEmptiesEverySlotAndSum)
 {
-    std::vector<PlayerRecord> players = {RoundPlayed(81, 70)};
+    PlayerRecords players = {RoundPlayed(81, 70)};
     SettingsRecord settings;
     settings.seasonRoundCount = 4;
     ApplySeasonAction(players, settings, {false, true, false});

@@ -18,9 +18,9 @@ struct Sums {
     const char* inPlay = "Y";
 };
 
-std::vector<PlayerRecord> Players(const std::vector<Sums>& sums)
+PlayerRecords Players(const std::vector<Sums>& sums)
 {
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
     for (const auto& s : sums) {
         PlayerRecord player;
         player.inPlay = s.inPlay;

@@ -11,9 +11,9 @@ struct Entry {
     int group = 1;
 };
 
-std::vector<PlayerRecord> Field(const std::vector<Entry>& entries, SortBasis basis = SortBasis::Gross)
+PlayerRecords Field(const std::vector<Entry>& entries, SortBasis basis = SortBasis::Gross)
 {
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
     for (const auto& entry : entries) {
         PlayerRecord player;
         player.inPlay = entry.inPlay;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinsHole,
 
 TEST(Skins, NetBasisReadsTheNetHoleScores)
 {
-    std::vector<PlayerRecord> players(2);
+    PlayerRecords players(2);
     for (auto& player : players) {
         player.inPlay = "Y";
     }

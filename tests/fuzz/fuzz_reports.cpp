@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     take(course);
     take(settings);
-    std::vector<PlayerRecord> original;
+    PlayerRecords original;
     for (; at + kPlayerRecordLength <= size && original.size() < 40; at += kPlayerRecordLength) {
         original.push_back(PlayerRecord::Decode(data + at));
     }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& route : ReportRoutes()) {
         for (const auto basis : {SortBasis::Gross, SortBasis::Net}) {
             for (const auto output : {OutputMode::Display, OutputMode::Print}) {
-                std::vector<PlayerRecord> players = original;
+                PlayerRecords players = original;
                 SettingsRecord settingsRecord = SettingsRecord::Decode(settings.data());
                 TextPrinter printer;
                 DisplayGrid grid(static_cast<int>(players.size()));

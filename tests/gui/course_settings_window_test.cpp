@@ -44,7 +44,7 @@ private:
         PickWithKeys(list, target);
     }
 
-    std::vector<CourseRecord> Courses() const
+    LargeVector<CourseRecord> Courses() const
     {
         return OpenCourseFile(league_->folder()).ReadAll().value().records;
     }

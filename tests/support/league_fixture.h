@@ -57,7 +57,7 @@ class LeagueFixture {
 public:
     CourseRecord course = StandardCourse();
     SettingsRecord settings = DefaultSettings();
-    std::vector<PlayerRecord> players;
+    PlayerRecords players;
 
     static SettingsRecord DefaultSettings()
     {

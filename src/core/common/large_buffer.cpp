@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "core/common/worker_threads.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+constexpr std::uintptr_t kHugePage = kHugePageBytes;
+
+std::size_t InWholeHugePages(std::size_t bytes)
+{
+    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+}
 
 }  // namespace
 
@@ -58,6 +64,41 @@ void PopulateInParallel(void* data, std::size_t bytes)
     (void)data;
     (void)bytes;
 #endif
+}
+
+void* AllocateLargeBuffer(std::size_t bytes)
+{
+    if (bytes < kLargeBufferBytes) {
+        return ::operator new(bytes);
+    }
+    const std::size_t length = InWholeHugePages(bytes);
+    // The system maps memory on any 4 KB boundary: one huge page more makes room to start on a huge
+    // page's, and what lies before and after is given back at once.
+    void* mapped =
+        ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    const auto from = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t start = (from + kHugePage - 1) & ~(kHugePage - 1);
+    if (start > from) {
+        ::munmap(mapped, start - from);
+    }
+    if (const std::uintptr_t end = from + length + kHugePage; end > start + length) {
+        ::munmap(reinterpret_cast<void*>(start + length), end - start - length);
+    }
+    void* data = reinterpret_cast<void*>(start);
+    AdviseHugePages(data, length);
+    return data;
+}
+
+void FreeLargeBuffer(void* data, std::size_t bytes)
+{
+    if (bytes < kLargeBufferBytes) {
+        ::operator delete(data);
+        return;
+    }
+    ::munmap(data, InWholeHugePages(bytes));
 }
 
 }  // namespace quorvel

@@ -113,7 +113,7 @@ CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par)
     return score;
 }
 
-Ranking ScoreCallawayRounds(std::vector<PlayerRecord>& players, const CourseRecord& course)
+Ranking ScoreCallawayRounds(PlayerRecords& players, const CourseRecord& course)
 {
     return ScoreField(players, [&course](PlayerRecord& player) -> std::optional<double> {
         player.callawayDeduction = 0;
@@ -130,7 +130,7 @@ Ranking ScoreCallawayRounds(std::vector<PlayerRecord>& players, const CourseReco
     });
 }
 
-Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course)
+Ranking ComputeCallaway(PlayerRecords& players, const CourseRecord& course)
 {
     Ranking ranking = ScoreCallawayRounds(players, course);
     SortAscending(ranking);

@@ -23,9 +23,9 @@ CallawayScore ScoreCallaway(const HoleArray& holes, const HoleArray& par);
 // Clears callawayDeduction, callawayNet and doubleParReduction of every record, scores every eligible
 // player into his record and returns one entry per record: the eligible players' in record order, then
 // the empty ones.
-Ranking ScoreCallawayRounds(std::vector<PlayerRecord>& players, const CourseRecord& course);
+Ranking ScoreCallawayRounds(PlayerRecords& players, const CourseRecord& course);
 
 // The same entries ranked: lowest Callaway net first, empty entries first.
-Ranking ComputeCallaway(std::vector<PlayerRecord>& players, const CourseRecord& course);
+Ranking ComputeCallaway(PlayerRecords& players, const CourseRecord& course);
 
 }  // namespace quorvel

@@ -18,7 +18,7 @@ namespace quorvel {
 // record order, then the empty ones, whatever the number of parts. `score` may change only the record
 // it is given.
 template <class Score>
-Ranking ScoreFieldInParts(std::vector<PlayerRecord>& players, unsigned parts, const Score& score)
+Ranking ScoreFieldInParts(PlayerRecords& players, unsigned parts, const Score& score)
 {
     // Each part puts its entries at the start of its own stretch of the ranking; the stretches are
     // then closed up in order.
@@ -52,7 +52,7 @@ Ranking ScoreFieldInParts(std::vector<PlayerRecord>& players, unsigned parts, co
 // The same on as many threads as a field of this size is worth: one for a club's field, several for
 // thousands of players.
 template <class Score>
-Ranking ScoreField(std::vector<PlayerRecord>& players, const Score& score)
+Ranking ScoreField(PlayerRecords& players, const Score& score)
 {
     constexpr std::uint64_t kLeastAThread = 4096;
     return ScoreFieldInParts(players, ThreadsFor(players.size(), kLeastAThread), score);

@@ -7,8 +7,7 @@
 
 namespace quorvel {
 
-GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
-                       const std::function<int(const PlayerRecord&)>& value)
+GroupTable TotalGroups(const PlayerRecords& players, const std::function<int(const PlayerRecord&)>& value)
 {
     // Every group's total by its number, in one pass over the records; the slots then take the groups
     // in ascending number.
@@ -37,7 +36,7 @@ GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
     return table;
 }
 
-SlotMembers MembersOfSlots(const GroupTable& table, const std::vector<PlayerRecord>& players)
+SlotMembers MembersOfSlots(const GroupTable& table, const PlayerRecords& players)
 {
     // slotOf[g]: the slot of group g, or -1.
     int highest = 0;

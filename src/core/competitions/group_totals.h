@@ -24,13 +24,12 @@ using GroupTable = std::array<GroupSlot, kGroupSlots>;
 // number. A group goes into the next free slot when the next counted player of another group comes
 // along, and the last one at the end; so group 1 always gets a slot (with total 0 when none of its
 // players counts), and another group without a counted player gets none. Only the first 20 groups fit.
-GroupTable TotalGroups(const std::vector<PlayerRecord>& players,
-                       const std::function<int(const PlayerRecord&)>& value);
+GroupTable TotalGroups(const PlayerRecords& players, const std::function<int(const PlayerRecord&)>& value);
 
 // The players of each used slot's group, counted or not, in record order (found in one pass over the
 // records); an unused slot has none.
 using SlotMembers = std::array<std::vector<const PlayerRecord*>, kGroupSlots>;
-SlotMembers MembersOfSlots(const GroupTable& table, const std::vector<PlayerRecord>& players);
+SlotMembers MembersOfSlots(const GroupTable& table, const PlayerRecords& players);
 
 // Lowest total first (unused slots, with total 0, come first), or highest first; equal totals keep
 // their order.

@@ -26,7 +26,7 @@ int HiddenHoleHandicap(float multiplier, int excess)
     return static_cast<int>(RoundUpHalf(static_cast<double>(multiplier) * excess));
 }
 
-Ranking ScoreHiddenHoleRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
+Ranking ScoreHiddenHoleRounds(PlayerRecords& players, const CourseRecord& course,
                               const SettingsRecord& settings)
 {
     Ranking ranking(players.size());
@@ -46,8 +46,7 @@ Ranking ScoreHiddenHoleRounds(std::vector<PlayerRecord>& players, const CourseRe
     return ranking;
 }
 
-Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                          const SettingsRecord& settings)
+Ranking ComputeHiddenHole(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings)
 {
     Ranking ranking = ScoreHiddenHoleRounds(players, course, settings);
     SortAscending(ranking);

@@ -19,11 +19,10 @@ int HiddenHoleHandicap(float multiplier, int excess);
 
 // Clears hiddenHcp and hiddenNet of every record, scores every eligible player into his record and
 // returns one entry per record: the eligible players' in record order, then the empty ones.
-Ranking ScoreHiddenHoleRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
+Ranking ScoreHiddenHoleRounds(PlayerRecords& players, const CourseRecord& course,
                               const SettingsRecord& settings);
 
 // The same entries ranked: lowest hidden-hole net first, empty entries first.
-Ranking ComputeHiddenHole(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                          const SettingsRecord& settings);
+Ranking ComputeHiddenHole(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings);
 
 }  // namespace quorvel

@@ -93,7 +93,7 @@ std::vector<GroupTotal> RankScored(std::vector<GroupTally>& byNumber, GroupTotal
 
 }  // namespace
 
-GroupTotals ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode, SortBasis basis)
+GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, SortBasis basis)
 {
     // Every group by its number, added up in one pass over the records in record order. The records
     // lie kilobytes apart, so those a few places ahead are asked for while one is added. The table has

@@ -46,6 +46,6 @@ struct GroupTotals {
 // Scores the groups from the eligible players (in play, with a score) of each group number 1 and up; a
 // group without one gets no total. The groups are ranked by total, lowest first, equal totals in
 // ascending group number.
-GroupTotals ScoreGroupTotals(const std::vector<PlayerRecord>& players, GroupTotalMode mode, SortBasis basis);
+GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, SortBasis basis);
 
 }  // namespace quorvel

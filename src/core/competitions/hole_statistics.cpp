@@ -59,7 +59,7 @@ struct HoleCounts {
 
 }  // namespace
 
-HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, const CourseRecord& course,
+HoleStatistics ComputeHoleStatistics(const PlayerRecords& players, const CourseRecord& course,
                                      SettingsRecord& settings)
 {
     // A large competition is counted in parts on several threads; the counts are whole numbers, so

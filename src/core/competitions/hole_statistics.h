@@ -17,7 +17,7 @@ struct HoleStatistics {
 
 // Average strokes per hole (to one decimal) into holeAverage and the players counted into
 // holeAverageCount of the settings; returns the counts of pars, birdies and eagles.
-HoleStatistics ComputeHoleStatistics(const std::vector<PlayerRecord>& players, const CourseRecord& course,
+HoleStatistics ComputeHoleStatistics(const PlayerRecords& players, const CourseRecord& course,
                                      SettingsRecord& settings);
 
 // A value rounded to one decimal, halves to even.

@@ -164,9 +164,8 @@ private:
 };
 
 // The eligible members of a block, most points first.
-MatchPlayBlock Ranking(int group, const std::vector<PlayerRecord>& players,
-                       const std::vector<MemberScores>& table, std::span<const int> members,
-                       const std::vector<int>& points)
+MatchPlayBlock Ranking(int group, const PlayerRecords& players, const std::vector<MemberScores>& table,
+                       std::span<const int> members, const std::vector<int>& points)
 {
     MatchPlayBlock block;
     block.group = group;
@@ -190,7 +189,7 @@ MatchPlayBlock Ranking(int group, const std::vector<PlayerRecord>& players,
 
 // Writes the points of every scored player into his record, in one pass in record order; within groups
 // both fields of every record are cleared first.
-void StorePoints(std::vector<PlayerRecord>& players, const std::vector<MemberScores>& table,
+void StorePoints(PlayerRecords& players, const std::vector<MemberScores>& table,
                  const std::vector<int>& points, SortBasis basis, bool withinGroups)
 {
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -209,8 +208,7 @@ void StorePoints(std::vector<PlayerRecord>& players, const std::vector<MemberSco
 
 }  // namespace
 
-std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis,
-                                           bool withinGroups)
+std::vector<MatchPlayBlock> ScoreMatchPlay(PlayerRecords& players, SortBasis basis, bool withinGroups)
 {
     // The records are read once into a compact copy and written once; everything between works on it.
     const std::vector<MemberScores> table = CopyScores(players, basis);

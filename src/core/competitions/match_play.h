@@ -27,7 +27,6 @@ struct MatchPlayBlock {
 // record are cleared first. Points are counted hole by hole over the sorted scores, so the work grows
 // as n log n. The listing holds the eligible players, most points first, equal points in record order;
 // within groups there is one block for every group number from 1 to the highest one.
-std::vector<MatchPlayBlock> ScoreMatchPlay(std::vector<PlayerRecord>& players, SortBasis basis,
-                                           bool withinGroups);
+std::vector<MatchPlayBlock> ScoreMatchPlay(PlayerRecords& players, SortBasis basis, bool withinGroups);
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 namespace quorvel {
 namespace {
 
-MemberScores Copy(const std::vector<PlayerRecord>& players, int index, SortBasis basis)
+MemberScores Copy(const PlayerRecords& players, int index, SortBasis basis)
 {
     const PlayerRecord& player = players[static_cast<std::size_t>(index)];
     MemberScores scores;
@@ -19,7 +19,7 @@ MemberScores Copy(const std::vector<PlayerRecord>& players, int index, SortBasis
 
 }  // namespace
 
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, std::span<const int> members,
+std::vector<MemberScores> CopyScores(const PlayerRecords& players, std::span<const int> members,
                                      SortBasis basis)
 {
     std::vector<MemberScores> table(members.size());
@@ -29,7 +29,7 @@ std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, s
     return table;
 }
 
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis)
+std::vector<MemberScores> CopyScores(const PlayerRecords& players, SortBasis basis)
 {
     std::vector<MemberScores> table(players.size());
     std::size_t n = 0;

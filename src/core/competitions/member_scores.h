@@ -24,9 +24,9 @@ struct MemberScores {
 // The scores of the given players (0-based record indices), in their order, in one compact table. The
 // pass only copies, so the reads of many records are under way at once, where a pass that does more
 // with each record waits for each; the work over the table then stays in the cache.
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, std::span<const int> members,
+std::vector<MemberScores> CopyScores(const PlayerRecords& players, std::span<const int> members,
                                      SortBasis basis);
 // The same for every record of the competition, in record order.
-std::vector<MemberScores> CopyScores(const std::vector<PlayerRecord>& players, SortBasis basis);
+std::vector<MemberScores> CopyScores(const PlayerRecords& players, SortBasis basis);
 
 }  // namespace quorvel

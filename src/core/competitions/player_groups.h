@@ -14,7 +14,7 @@ namespace quorvel {
 // so that a report can walk group after group without reading the whole file once per group.
 class PlayerGroups {
 public:
-    explicit PlayerGroups(const std::vector<PlayerRecord>& players)
+    explicit PlayerGroups(const PlayerRecords& players)
         : PlayerGroups(players.size(), [&players](std::size_t i) { return int{players[i].group}; })
     {
     }
@@ -68,7 +68,7 @@ auto ScoreBlocks(const PlayerGroups* groups, std::size_t count, Score&& score)
 
 // The same, the groups taken from the records.
 template <class Score>
-auto ScoreBlocks(const std::vector<PlayerRecord>& players, bool withinGroups, Score&& score)
+auto ScoreBlocks(const PlayerRecords& players, bool withinGroups, Score&& score)
 {
     if (!withinGroups) {
         return ScoreBlocks(nullptr, players.size(), score);

@@ -80,8 +80,8 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
     return RoundPoints(holes, par, HolePointsTable(allowances));
 }
 
-Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                         const SettingsRecord& settings, SortBasis basis)
+Ranking ScoreQuotaRounds(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings,
+                         SortBasis basis)
 {
     const HolePointsTable holePoints(settings.pointAllowance);
     return ScoreField(players, [&](PlayerRecord& player) -> std::optional<double> {
@@ -97,8 +97,8 @@ Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord&
     });
 }
 
-Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                           const SettingsRecord& settings, SortBasis basis)
+Ranking ComputeQuotaPoints(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings,
+                           SortBasis basis)
 {
     Ranking ranking = ScoreQuotaRounds(players, course, settings, basis);
     RankByPoints(ranking);

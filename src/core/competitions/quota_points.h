@@ -22,12 +22,12 @@ int QuotaRoundPoints(const HoleArray& holes, const HoleArray& par,
 // Clears quotaPointsGross and quotaPointsNet of every record, gives every eligible player the points of
 // the basis (gross hole scores into quotaPointsGross, net hole scores into quotaPointsNet) and returns
 // one entry per record: the eligible players' in record order, then the empty ones.
-Ranking ScoreQuotaRounds(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                         const SettingsRecord& settings, SortBasis basis);
+Ranking ScoreQuotaRounds(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings,
+                         SortBasis basis);
 
 // The same entries ranked: most points first, empty entries last.
-Ranking ComputeQuotaPoints(std::vector<PlayerRecord>& players, const CourseRecord& course,
-                           const SettingsRecord& settings, SortBasis basis);
+Ranking ComputeQuotaPoints(PlayerRecords& players, const CourseRecord& course, const SettingsRecord& settings,
+                           SortBasis basis);
 
 // The player's points of the basis.
 inline int QuotaPoints(const PlayerRecord& player, SortBasis basis)

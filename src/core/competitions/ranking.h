@@ -61,7 +61,7 @@ inline void SortDescending(Ranking& ranking)
 }
 
 // The highest group number of all records (0 when none is positive).
-inline int HighestGroup(const std::vector<PlayerRecord>& players)
+inline int HighestGroup(const PlayerRecords& players)
 {
     int highest = 0;
     for (const auto& player : players) {
@@ -72,7 +72,7 @@ inline int HighestGroup(const std::vector<PlayerRecord>& players)
 
 // Asks for what every listing reads of a ranked player's record: the name and the round's scores and
 // totals (see look_ahead.h).
-inline void PrefetchRound(const std::vector<PlayerRecord>& players, const RankingEntry& entry)
+inline void PrefetchRound(const PlayerRecords& players, const RankingEntry& entry)
 {
     if (!entry.empty()) {
         const auto& player = players[static_cast<std::size_t>(entry.recordNo) - 1];
@@ -84,7 +84,7 @@ inline void PrefetchRound(const std::vector<PlayerRecord>& players, const Rankin
 // highest, that group's ranked players in ranking order, then the end of the group (also for a group
 // number without players). Players of group 0 or below are never reached.
 template <class OnPlayer, class OnGroupEnd>
-void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& players, OnPlayer&& onPlayer,
+void WalkWithinGroups(const Ranking& ranking, const PlayerRecords& players, OnPlayer&& onPlayer,
                       OnGroupEnd&& onGroupEnd)
 {
     const auto groupOf = [&players](const RankingEntry& entry) {
@@ -124,8 +124,8 @@ void WalkWithinGroups(const Ranking& ranking, const std::vector<PlayerRecord>& p
 
 // A listing's walk: every entry in ranking order, or within groups as above.
 template <class OnPlayer, class OnGroupEnd>
-void WalkListing(const Ranking& ranking, const std::vector<PlayerRecord>& players, bool withinGroups,
-                 OnPlayer&& onPlayer, OnGroupEnd&& onGroupEnd)
+void WalkListing(const Ranking& ranking, const PlayerRecords& players, bool withinGroups, OnPlayer&& onPlayer,
+                 OnGroupEnd&& onGroupEnd)
 {
     if (withinGroups) {
         WalkWithinGroups(ranking, players, onPlayer, onGroupEnd);

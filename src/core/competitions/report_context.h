@@ -87,7 +87,7 @@ inline constexpr int kSortBasisCount = static_cast<int>(kSortBasisCaptions.size(
 // a report changes them in memory and says so, and its caller writes them back once.
 struct ReportContext {
     ReportSelection selection;
-    std::vector<PlayerRecord>& players;
+    PlayerRecords& players;
     const CourseRecord& course;  // the competition's course setting (cleared when it has none)
     SettingsRecord& settings;
     CalendarDate today;           // printed in title lines

@@ -27,7 +27,7 @@ bool ResultsChanged(const PlayerRecord& player)
     return changed;
 }
 
-bool AnyResultsChanged(const std::vector<PlayerRecord>& players)
+bool AnyResultsChanged(const PlayerRecords& players)
 {
     return std::any_of(players.begin(), players.end(), ResultsChanged);
 }

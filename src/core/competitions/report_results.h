@@ -17,6 +17,6 @@ static_assert(decltype(PlayerRecord::raw)::Holds(kFirstResultOffset,
 bool ResultsChanged(const PlayerRecord& player);
 
 // Whether any record's results differ: only then is the competition file written back.
-bool AnyResultsChanged(const std::vector<PlayerRecord>& players);
+bool AnyResultsChanged(const PlayerRecords& players);
 
 }  // namespace quorvel

@@ -63,8 +63,7 @@ int OtherFigure(const PlayerRecord& player, SeasonCompetition competition, SortB
 // The players whose sum is above 0, in record order: leaving the others out before sorting gives the
 // order of sorting all and leaving them out after. A large league's records are read on several threads,
 // each a run of them; reaching 1,600-byte records one after another is what this pass costs.
-std::vector<SeasonEntry> Listed(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
-                                SortBasis basis)
+std::vector<SeasonEntry> Listed(const PlayerRecords& players, SeasonCompetition competition, SortBasis basis)
 {
     constexpr std::uint64_t kLeastAThread = 4096;
     const unsigned parts = ThreadsFor(players.size(), kLeastAThread);
@@ -93,8 +92,7 @@ std::vector<SeasonEntry> Listed(const std::vector<PlayerRecord>& players, Season
 
 }  // namespace
 
-SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
-                         SortBasis requested)
+SeasonRanking RankSeason(const PlayerRecords& players, SeasonCompetition competition, SortBasis requested)
 {
     SeasonRanking ranking;
     ranking.basis = SeasonBasis(competition, requested);

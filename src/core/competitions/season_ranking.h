@@ -66,7 +66,6 @@ decltype(auto) WithSeasonFigures(const PlayerRecord& player, SeasonCompetition c
 // Every player, in play or not, ranked on his season sum: most points first for Quota Points, lowest
 // first otherwise, equal sums in record order; players whose sum is 0 or less are left out and use up
 // no position.
-SeasonRanking RankSeason(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
-                         SortBasis requested);
+SeasonRanking RankSeason(const PlayerRecords& players, SeasonCompetition competition, SortBasis requested);
 
 }  // namespace quorvel

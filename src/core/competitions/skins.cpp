@@ -12,8 +12,7 @@ namespace {
 // Above the highest score that can win a skin.
 constexpr std::int16_t kNoSkin = 19;
 
-SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, std::span<const int> members,
-                      SortBasis basis)
+SkinsBlock ScoreBlock(int group, const PlayerRecords& players, std::span<const int> members, SortBasis basis)
 {
     // Each hole's lowest score from 1 to 18 among the players in play, then how many of them hold it: a
     // skin goes to the one player who holds it alone.
@@ -53,8 +52,7 @@ SkinsBlock ScoreBlock(int group, const std::vector<PlayerRecord>& players, std::
 
 }  // namespace
 
-std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis,
-                                   bool withinGroups)
+std::vector<SkinsBlock> ScoreSkins(const PlayerRecords& players, SortBasis basis, bool withinGroups)
 {
     return ScoreBlocks(players, withinGroups, [&](int group, std::span<const int> members) {
         return ScoreBlock(group, players, members, basis);

@@ -19,7 +19,6 @@ struct SkinsBlock {
 // lowest score wins nothing. Only players in play take part. Within groups every group number from 1
 // to the highest one gets its block, empty groups included; players of group 0 or below never play.
 // Nothing is written back to the players.
-std::vector<SkinsBlock> ScoreSkins(const std::vector<PlayerRecord>& players, SortBasis basis,
-                                   bool withinGroups);
+std::vector<SkinsBlock> ScoreSkins(const PlayerRecords& players, SortBasis basis, bool withinGroups);
 
 }  // namespace quorvel

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-Ranking StandardRanking(const std::vector<PlayerRecord>& players, SortBasis basis)
+Ranking StandardRanking(const PlayerRecords& players, SortBasis basis)
 {
     Ranking ranking(players.size());
     std::size_t k = 0;

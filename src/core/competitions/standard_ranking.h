@@ -10,6 +10,6 @@ namespace quorvel {
 
 // The eligible players by gross or net total (with their countback fractions), lowest first; the
 // entries of the other records stay empty at the end.
-Ranking StandardRanking(const std::vector<PlayerRecord>& players, SortBasis basis);
+Ranking StandardRanking(const PlayerRecords& players, SortBasis basis);
 
 }  // namespace quorvel

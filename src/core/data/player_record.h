@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/common/large_buffer.h"
 #include "core/data/byte_layout.h"
 #include "core/data/fixed_text.h"
 
@@ -153,5 +154,9 @@ struct PlayerRecord {
 // Blanks every field of the record: numbers 0, texts spaces, the reserved areas as a new record has
 // them (zeros, and spaces in the reserved text at 1336).
 void ClearPlayerRecord(PlayerRecord& record);
+
+// The players of a competition, in record order (the first is record 1). At 32,767 players they take
+// 52 MB, held in huge pages from the first byte to the last.
+using PlayerRecords = LargeVector<PlayerRecord>;
 
 }  // namespace quorvel

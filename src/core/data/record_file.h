@@ -77,7 +77,7 @@ public:
     Status Delete(int n, std::string_view backupName) const { return file_.Delete(n, backupName); }
 
     struct All {
-        std::vector<Rec> records;
+        LargeVector<Rec> records;
         Bytes trailing;
     };
 
@@ -89,7 +89,6 @@ public:
         All all;
         const auto expected = static_cast<std::size_t>(file_.Count());
         all.records.reserve(expected);
-        AdviseHugePages(all.records.data(), expected * sizeof(Rec));
         const unsigned threads = ThreadsToDecode(expected);
         if constexpr (requires { typename Rec::Undecoded; }) {
             if (threads > 1) {
@@ -160,7 +159,7 @@ private:
 
     // Decodes the record at `bytes` straight into a new last element, without a record in between
     // where the type allows it.
-    static void DecodeInPlace(std::vector<Rec>& records, const std::uint8_t* bytes)
+    static void DecodeInPlace(LargeVector<Rec>& records, const std::uint8_t* bytes)
     {
         if constexpr (requires { typename Rec::Undecoded; }) {
             layout::DecodeFrom(records.emplace_back(typename Rec::Undecoded{}), bytes);

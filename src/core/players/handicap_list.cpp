@@ -18,7 +18,7 @@ std::string IndexText(float index)
 
 }  // namespace
 
-DisplayGrid HandicapListGrid(const std::vector<PlayerRecord>& players, const CourseRecord& course)
+DisplayGrid HandicapListGrid(const PlayerRecords& players, const CourseRecord& course)
 {
     DisplayGrid grid(static_cast<int>(players.size()));
     const std::string courseName(TrimBlanks(course.courseName));
@@ -39,7 +39,7 @@ DisplayGrid HandicapListGrid(const std::vector<PlayerRecord>& players, const Cou
     return grid;
 }
 
-bool PrintHandicapList(const std::vector<PlayerRecord>& players, const CourseRecord& course, Printer& printer,
+bool PrintHandicapList(const PlayerRecords& players, const CourseRecord& course, Printer& printer,
                        const CalendarDate& today)
 {
     PrintJob job(printer);

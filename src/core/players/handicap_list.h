@@ -27,11 +27,11 @@ inline std::string HandicapListTitle(std::string_view competitionFile)
 
 // The list in a display grid: the headings above in row 0, one row per player, and the caption
 // "Handicap List" with the course setting's name.
-DisplayGrid HandicapListGrid(const std::vector<PlayerRecord>& players, const CourseRecord& course);
+DisplayGrid HandicapListGrid(const PlayerRecords& players, const CourseRecord& course);
 
 // The printed list: the title line, two heading lines that come back after each page break, one line
 // per player. False when the printer or font choice was cancelled.
-bool PrintHandicapList(const std::vector<PlayerRecord>& players, const CourseRecord& course, Printer& printer,
+bool PrintHandicapList(const PlayerRecords& players, const CourseRecord& course, Printer& printer,
                        const CalendarDate& today);
 
 }  // namespace quorvel

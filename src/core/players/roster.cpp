@@ -117,7 +117,7 @@ std::vector<RosterLine> RosterList(const std::vector<std::string>& names)
     return lines;
 }
 
-int FindPlayerByName(const std::vector<PlayerRecord>& players, std::string_view name)
+int FindPlayerByName(const PlayerRecords& players, std::string_view name)
 {
     const std::string_view wanted = TrimBlanks(name);
     for (std::size_t i = 0; i < players.size(); ++i) {

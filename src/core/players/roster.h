@@ -64,6 +64,6 @@ struct RosterLine {
 std::vector<RosterLine> RosterList(const std::vector<std::string>& names);
 
 // The number of the first record whose trimmed name equals the trimmed `name`; 0 when none.
-int FindPlayerByName(const std::vector<PlayerRecord>& players, std::string_view name);
+int FindPlayerByName(const PlayerRecords& players, std::string_view name);
 
 }  // namespace quorvel

@@ -149,7 +149,7 @@ void CountSeasonRounds(SettingsRecord& settings, const SeasonChange& change)
     }
 }
 
-void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings, const SeasonBoxes& boxes)
+void ApplySeasonAction(PlayerRecords& players, SettingsRecord& settings, const SeasonBoxes& boxes)
 {
     const SeasonChange change = PlanSeasonChange(settings, boxes);
     for (auto& player : players) {

@@ -60,8 +60,7 @@ void CountSeasonRounds(SettingsRecord& settings, const SeasonChange& change);
 // Applies checked boxes to every player, in record order: the round goes into season slot
 // `seasonRoundCount`, then the scores are cleared, then the season; `seasonRoundCount` follows.
 // The boxes must be those of a Run step (updating and clearing the season never run together).
-void ApplySeasonAction(std::vector<PlayerRecord>& players, SettingsRecord& settings,
-                       const SeasonBoxes& boxes);
+void ApplySeasonAction(PlayerRecords& players, SettingsRecord& settings, const SeasonBoxes& boxes);
 
 struct SeasonActionResult {
     SeasonStep step;

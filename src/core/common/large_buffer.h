@@ -23,7 +23,9 @@ void AdviseHugePages(const void* data, std::size_t bytes);
 void PopulateInParallel(void* data, std::size_t bytes);
 
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-inline constexpr std::size_t kLargeBufferBytes = std::size_t{1} << 20;
+// From this size a buffer is worth huge pages of its own: one fresh huge page, cleared by the system in
+// one go, costs less than the page faults of 64 fresh 4 KB pages.
+inline constexpr std::size_t kLargeBufferBytes = std::size_t{256} << 10;
 
 // Memory for a buffer of kLargeBufferBytes and more: it starts on a huge page's boundary and is whole
 // huge pages long, all of it advised for huge pages, so that its first and last megabytes too are

@@ -17,8 +17,8 @@ namespace quorvel {
 // pass of the highest bits in use the list is in order. Match points of 32,767 players take two such
 // passes straight through the list, where a merge sort makes fifteen, each comparison a branch the
 // processor guesses wrong half the time. A short list is not worth the counts.
-template <class T, class Key>
-void StableSortByKeyDescending(std::vector<T>& items, Key&& key)
+template <class T, class Allocator, class Key>
+void StableSortByKeyDescending(std::vector<T, Allocator>& items, Key&& key)
 {
     constexpr std::size_t kCountedFrom = 256;
     if (items.size() < kCountedFrom) {
@@ -33,7 +33,7 @@ void StableSortByKeyDescending(std::vector<T>& items, Key&& key)
     // Counted on highest - key, so that the highest key comes first.
     constexpr unsigned kBits = 11;
     constexpr std::uint32_t kDigits = 1u << kBits;
-    std::vector<T> placed(items.size());
+    std::vector<T, Allocator> placed(items.size());  // memory of the same kind as the list's
     for (unsigned shift = 0; shift < 32 && (highest >> shift) != 0; shift += kBits) {
         const auto digitOf = [&](const T& item) { return ((highest - key(item)) >> shift) & (kDigits - 1); };
         std::array<std::size_t, kDigits> next{};

@@ -20,8 +20,9 @@ struct RankingEntry {
     bool empty() const { return recordNo == 0; }
 };
 
-// playerCount empty entries, as a report creates its ranking lists.
-using Ranking = std::vector<RankingEntry>;
+// playerCount empty entries, as a report creates its ranking lists (512 KB at 32,767 players, so in
+// memory for large buffers).
+using Ranking = LargeVector<RankingEntry>;
 
 // A player takes part in a round's ranking with a gross total above 0 and "Y" for in play.
 inline bool IsEligible(const PlayerRecord& player)
@@ -102,7 +103,7 @@ void WalkWithinGroups(const Ranking& ranking, const PlayerRecords& players, OnPl
     for (std::size_t g = 1; g < groupStart.size(); ++g) {
         groupStart[g] += groupStart[g - 1];
     }
-    std::vector<RankingEntry> entries(groupStart.back());
+    Ranking entries(groupStart.back());
     std::vector<std::size_t> place = groupStart;
     for (const auto& entry : ranking) {
         if (!entry.empty() && groupOf(entry) >= 1) {

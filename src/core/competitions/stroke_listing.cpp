@@ -143,7 +143,7 @@ private:
     // formatted on several threads and printed in that order.
     void PrintListing(const Ranking& ranking, bool withinGroups)
     {
-        std::vector<Listed> listed;
+        LargeVector<Listed> listed;
         listed.reserve(ranking.size());
         WalkListing(
             ranking, c_.players, withinGroups,

@@ -57,6 +57,7 @@ struct RecordBlock {
     std::uint64_t firstNumber = 0;  // of the block's first record, from 1
     std::size_t count = 0;
     Status read = success();
+    Bytes bytes;  // the block's records as read
     JsonWriter json;
     RecordJson fields{json};
     Rec record{};
@@ -65,19 +66,18 @@ struct RecordBlock {
 // Each worker reads its own block at its offset, so the records are read on several cores too and
 // never copied from one buffer into another.
 template <class Rec>
-void ReadAndFormat(RecordBlock<Rec>& block, const std::filesystem::path& path, std::size_t length)
+void ReadAndFormat(RecordBlock<Rec>& block, const FileRanges& file, std::size_t length)
 {
     auto& json = block.json;
     json.Clear();
-    block.read = success();
-    const auto bytes = ReadFileRange(path, (block.firstNumber - 1) * length, block.count * length);
-    if (!bytes) {
-        block.read = bytes.error();
+    block.read = file.Read((block.firstNumber - 1) * length, block.count * length, block.bytes);
+    if (!block.read) {
         return;
     }
+    const Bytes& bytes = block.bytes;
     json.ContinueInside(2, block.firstNumber == 1);  // the document's object and its "records"
-    for (std::size_t i = 0; i < bytes->size() / length; ++i) {
-        layout::DecodeFrom(block.record, bytes->data() + i * length);
+    for (std::size_t i = 0; i < bytes.size() / length; ++i) {
+        layout::DecodeFrom(block.record, bytes.data() + i * length);
         json.BeginObject();
         json.Key("number");
         json.Integer(static_cast<std::int64_t>(block.firstNumber + i));
@@ -110,8 +110,9 @@ Status DumpRecords(const std::filesystem::path& path, std::size_t length, JsonWr
     json.Key("records");
     json.BeginArray();
     Status written = success();
+    const FileRanges file(path);
     OrderedBlocks<RecordBlock<Rec>> blocks(
-        WorkersFor(records), [&](RecordBlock<Rec>& block) { ReadAndFormat(block, path, length); },
+        WorkersFor(records), [&](RecordBlock<Rec>& block) { ReadAndFormat(block, file, length); },
         [&](RecordBlock<Rec>& block) {
             if (!written) {
                 return;  // nothing after a block that could not be read

@@ -210,18 +210,36 @@ Status ReadFileStartAtOnce(
 
 Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) {
-            return Bytes{};
-        }
-        return ReadError(path, errno);
-    }
-    Bytes range(length);
-    if (const int err = ReadInto(fd.get(), range, static_cast<off_t>(offset)); err != 0) {
-        return ReadError(path, err);
+    Bytes range;
+    if (auto read = FileRanges(path).Read(offset, length, range); !read) {
+        return read.error();
     }
     return range;
+}
+
+FileRanges::FileRanges(const std::filesystem::path& path)
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), openError_(fd_ < 0 ? errno : 0)
+{
+}
+
+FileRanges::~FileRanges()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+Status FileRanges::Read(std::uint64_t offset, std::size_t length, Bytes& into) const
+{
+    if (fd_ < 0) {
+        into.clear();
+        return openError_ == ENOENT ? success() : ReadError(path_, openError_);
+    }
+    into.resize(length);
+    if (const int err = ReadInto(fd_, into, static_cast<off_t>(offset)); err != 0) {
+        return ReadError(path_, err);
+    }
+    return success();
 }
 
 Status EnsureFileExists(const std::filesystem::path& path)

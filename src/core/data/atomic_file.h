@@ -48,6 +48,24 @@ Status ReadFileStartAtOnce(
 // of a file without reading the rest.
 Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t length);
 
+// A file opened once for reading ranges of it as ReadFileRange reads them, from several threads at
+// once: a command that reads a large file a block at a time opens it once, not for every block.
+class FileRanges {
+public:
+    explicit FileRanges(const std::filesystem::path& path);
+    ~FileRanges();
+    FileRanges(const FileRanges&) = delete;
+    FileRanges& operator=(const FileRanges&) = delete;
+
+    // Into `into`, whose memory is reused from one read to the next.
+    Status Read(std::uint64_t offset, std::size_t length, Bytes& into) const;
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    int openError_ = 0;  // why the file could not be opened; ENOENT reads as empty
+};
+
 // Creates an empty file when none exists (a new competition, a first start).
 Status EnsureFileExists(const std::filesystem::path& path);
 

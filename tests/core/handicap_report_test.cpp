@@ -39,7 +39,7 @@ std::string Printed(const PlayerRecords& players, int playerNo, HandicapReportEn
     const PlayerRecord* player = exists ? &players[static_cast<std::size_t>(playerNo - 1)] : nullptr;
     EXPECT_EQ(PrintHandicapReport(player, printer, {2026, 12, 22}, rules), expected);
     EXPECT_EQ(printer.ended(), expected == HandicapReportEnd::Printed);
-    return printer.Text();
+    return std::string(printer.Text());
 }
 
 TEST(HandicapReport, PrintsFiguresDifferentialsAndTheStatisticsOfTheNewestGame)

@@ -150,7 +150,7 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
             PrintListingLines(job, std::span<const int>(items), format);
         }
         job.End();
-        return printer.Text();
+        return std::string(printer.Text());
     };
     {
         TextPrinter lineByLine;

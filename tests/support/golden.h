@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace quorvel::test {
 
@@ -44,7 +45,7 @@ inline std::string FirstDifference(const std::string& expected, const std::strin
     }
 }
 
-inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name)
+inline ::testing::AssertionResult MatchesGolden(std::string_view actual, const std::string& name)
 {
     const auto path = GoldenPath(name);
     if (UpdatingGoldenFiles()) {
@@ -63,8 +64,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
     }
     const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (expected != actual) {
-        return ::testing::AssertionFailure()
-               << name << " differs from its golden file; " << FirstDifference(expected, actual) << hint;
+        return ::testing::AssertionFailure() << name << " differs from its golden file; "
+                                             << FirstDifference(expected, std::string(actual)) << hint;
     }
     return ::testing::AssertionSuccess();
 }

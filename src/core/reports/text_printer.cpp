@@ -5,9 +5,10 @@
 namespace quorvel {
 namespace {
 
-// Appends the laid-out line to `out`, which may hold earlier lines; `textOf(piece)` is a piece's text.
-template <class Pieces, class TextOf>
-void AppendLaidOut(std::string& out, const Pieces& pieces, const TextOf& textOf)
+// Appends the laid-out line to `out` (a string), which may hold earlier lines; `textOf(piece)` is a
+// piece's text.
+template <class Out, class Pieces, class TextOf>
+void AppendLaidOut(Out& out, const Pieces& pieces, const TextOf& textOf)
 {
     const std::size_t lineStart = out.size();
     for (const auto& piece : pieces) {
@@ -23,11 +24,16 @@ void AppendLaidOut(std::string& out, const Pieces& pieces, const TextOf& textOf)
     out.resize(end);
 }
 
+std::string_view TextOfPiece(const TextPiece& piece)
+{
+    return piece.text;
+}
+
 }  // namespace
 
 void AppendPlainLine(std::string& out, const std::vector<TextPiece>& pieces)
 {
-    AppendLaidOut(out, pieces, [](const TextPiece& piece) { return piece.text; });
+    AppendLaidOut(out, pieces, TextOfPiece);
 }
 
 void AppendPlainLine(std::string& out, const PrintLineView& line)
@@ -49,7 +55,6 @@ void TextPrinter::ExpectLines(std::size_t lines)
     // it grows nor laid on pages faulted in one by one. Room not used is never touched.
     constexpr std::size_t kRoomALine = 100;
     text_.reserve(text_.size() + lines * kRoomALine);
-    AdviseHugePages(text_.data(), text_.capacity());
     lineEnds_.reserve(lineEnds_.size() + lines);
 }
 
@@ -62,7 +67,7 @@ std::string TextPrinter::LayOut(const std::vector<TextPiece>& pieces)
 
 void TextPrinter::PrintLine(const std::vector<TextPiece>& pieces)
 {
-    AppendPlainLine(text_, pieces);
+    AppendLaidOut(text_, pieces, TextOfPiece);
     lineEnds_.push_back(text_.size());
     text_ += '\n';
     position_ += 1;
@@ -90,7 +95,7 @@ std::vector<std::string> TextPrinter::lines() const
     lines.reserve(lineEnds_.size());
     std::size_t start = 0;
     for (const auto end : lineEnds_) {
-        lines.emplace_back(text_, start, end - start);
+        lines.emplace_back(text_.data() + start, end - start);
         start = end + 1;
     }
     return lines;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/large_buffer.h"
 #include "core/reports/printer.h"
 
 namespace quorvel {
@@ -29,7 +30,7 @@ public:
     std::vector<std::string> lines() const;
     std::size_t lineCount() const { return lineEnds_.size(); }
     // Every line followed by a newline.
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return text_; }
     bool ended() const { return ended_; }
 
     bool PrintsPlainText() const override { return true; }
@@ -39,7 +40,9 @@ public:
     static std::string LayOut(const std::vector<TextPiece>& pieces);
 
 private:
-    std::string text_;
+    // The text of a listing of thousands of players is megabytes: it lies in huge pages from its first
+    // byte (see LargeBufferAllocator).
+    std::basic_string<char, std::char_traits<char>, LargeBufferAllocator<char>> text_;
     std::vector<std::size_t> lineEnds_;  // where each line's newline is in text_
     double position_ = 0;
     bool ended_ = false;

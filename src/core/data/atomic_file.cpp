@@ -218,25 +218,18 @@ Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t off
 }
 
 FileRanges::FileRanges(const std::filesystem::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), openError_(fd_ < 0 ? errno : 0)
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), openError_(fd_.get() < 0 ? errno : 0)
 {
-}
-
-FileRanges::~FileRanges()
-{
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
 }
 
 Status FileRanges::Read(std::uint64_t offset, std::size_t length, Bytes& into) const
 {
-    if (fd_ < 0) {
+    if (fd_.get() < 0) {
         into.clear();
         return openError_ == ENOENT ? success() : ReadError(path_, openError_);
     }
     into.resize(length);
-    if (const int err = ReadInto(fd_, into, static_cast<off_t>(offset)); err != 0) {
+    if (const int err = ReadInto(fd_.get(), into, static_cast<off_t>(offset)); err != 0) {
         return ReadError(path_, err);
     }
     return success();

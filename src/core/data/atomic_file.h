@@ -7,6 +7,7 @@
 
 #include "core/common/result.h"
 #include "core/data/byte_layout.h"
+#include "core/data/file_descriptor.h"
 
 namespace quorvel {
 
@@ -53,16 +54,13 @@ Result<Bytes> ReadFileRange(const std::filesystem::path& path, std::uint64_t off
 class FileRanges {
 public:
     explicit FileRanges(const std::filesystem::path& path);
-    ~FileRanges();
-    FileRanges(const FileRanges&) = delete;
-    FileRanges& operator=(const FileRanges&) = delete;
 
     // Into `into`, whose memory is reused from one read to the next.
     Status Read(std::uint64_t offset, std::size_t length, Bytes& into) const;
 
 private:
     std::filesystem::path path_;
-    int fd_ = -1;
+    FileDescriptor fd_;
     int openError_ = 0;  // why the file could not be opened; ENOENT reads as empty
 };
 

@@ -11,31 +11,9 @@
 #include <string_view>
 
 #include "core/data/atomic_file.h"
+#include "core/data/file_descriptor.h"
 
 namespace quorvel {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 // The first line of an intent file; the first kind checked its files a byte at a time.
 inline constexpr std::string_view kIntentHeader = "quorvel intent 2";

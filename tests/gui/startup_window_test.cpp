@@ -47,6 +47,15 @@ private:
                         key == Qt::Key_Return ? Qt::NoModifier : Qt::AltModifier);
     }
 
+    // F1 as the window system brings it, to the window in front: the help window that belongs to the
+    // start-up window.
+    static HelpWindow* PressF1(StartupWindow& window)
+    {
+        ShowActive(&window);
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        return window.findChild<HelpWindow*>();
+    }
+
 private slots:
     void showsTheDescriptionAndContinuesToScoreEntry_data()
     {
@@ -78,17 +87,14 @@ private slots:
     }
 
     // F1 opens the window's own help page, in help that belongs to the window; Esc there closes it
-    // and gives the keys back to the window, which goes on as before. The keys come as the window
-    // system brings them, to the window in front.
+    // and gives the keys back to the window, which goes on as before.
     void f1OpensItsHelpPageAndEscGoesBackToTheWindow()
     {
         LeagueFolder league;
         league.CopyDemoLeague();
         ScriptedMessages messages;
         StartupWindow startup(league.path());
-        ShowActive(&startup);
-        QTest::keyClick(startup.windowHandle(), Qt::Key_F1);
-        QPointer<HelpWindow> help = startup.findChild<HelpWindow*>();
+        QPointer<HelpWindow> help = PressF1(startup);
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/startup.html"_s));
         QVERIFY(help->browser()->toPlainText().simplified().contains(u"F1 opens this page"_s));
@@ -120,9 +126,7 @@ private slots:
         QFETCH(QString, button);
         LeagueFolder league;
         StartupWindow startup(league.path());
-        ShowActive(&startup);
-        QTest::keyClick(startup.windowHandle(), Qt::Key_F1);
-        QPointer<HelpWindow> help = startup.findChild<HelpWindow*>();
+        QPointer<HelpWindow> help = PressF1(startup);
         QVERIFY(help != nullptr && help->isVisible());
         Click(startup, button);
         QVERIFY(!startup.isVisible());

@@ -163,6 +163,29 @@ private slots:
         QVERIFY(window->displayWindow()->table()->verticalScrollBar()->maximum() > 0);
     }
 
+    void placesOfThreeDigitsShowWhole_data()
+    {
+        QTest::addColumn<int>("netSteps");
+        QTest::addColumn<int>("placeColumn");
+        QTest::newRow("gross") << 0 << 0;
+        QTest::newRow("net") << 1 << 1;
+    }
+
+    void placesOfThreeDigitsShowWhole()
+    {
+        QFETCH(int, netSteps);
+        QFETCH(int, placeColumn);
+        auto window = Open<SelectionWindow>(kDay);
+        for (int step = 0; step < netSteps; ++step) {
+            Click(window->sortSpin()->upArrow());
+        }
+        Click(window->continueButton());
+        DisplayWindow* shown = window->displayWindow();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(ShownGrid(shown).rows.value(kField - 1).value(placeColumn), u" 300"_s);
+        QCOMPARE(CutCells(shown->table()), QStringList());
+    }
+
     void aPrintedListingRunsOverPagesAndCanBeCancelled()
     {
         ScriptedPrinterDialogs dialogs(Pdf());

@@ -352,14 +352,13 @@ private slots:
         window->ShowReport();
         QCOMPARE(ClippedControls(window), QStringList());
         QTableView* table = window->table();
+        QCOMPARE(CutCells(table), QStringList());
         const QFontMetrics metrics(table->font());
         QString shown;
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             QVERIFY(table->rowHeight(row) >= metrics.height());
             for (int column = 0; column < kGridColumns; ++column) {
-                const QString text = table->model()->index(row, column).data().toString();
-                QVERIFY2(metrics.horizontalAdvance(text) + 6 <= table->columnWidth(column), qPrintable(text));
-                shown += text;
+                shown += table->model()->index(row, column).data().toString();
             }
         }
         QVERIFY(!shown.trimmed().isEmpty());

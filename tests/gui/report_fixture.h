@@ -75,6 +75,25 @@ inline GridText ShownGrid(const gui::DisplayWindow* window)
     return grid;
 }
 
+// The cells of a display window's table whose text is wider than its column leaves room for (a
+// cell keeps 3 pixels clear at each side of its text), each as "row,column: text".
+inline QStringList CutCells(const QTableView* table)
+{
+    constexpr int kCellClearance = 6;
+    const QFontMetrics metrics(table->font());
+    QStringList cut;
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString text = model->index(row, column).data().toString();
+            if (metrics.horizontalAdvance(text) + kCellClearance > table->columnWidth(column)) {
+                cut << QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(text);
+            }
+        }
+    }
+    return cut;
+}
+
 // The number of pages of a PDF file as its page tree counts them (0 when there is no file).
 inline int PdfPageCount(const QString& path)
 {

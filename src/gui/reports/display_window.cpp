@@ -36,7 +36,7 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(TwipsMargins(this, 120, 120));
-    body->addWidget(BuildGridPanel(), 1);
+    body->addWidget(BuildGridPanel(playerCount), 1);
     body->addLayout(BuildButtons());
     tipLine_ = new TipLine(this);
     LayOutAboveTipLine(this, body, tipLine_);
@@ -47,7 +47,7 @@ DisplayWindow::DisplayWindow(int playerCount, QWidget* parent) : QDialog(parent)
 }
 
 // The raised panel around the table of the grid.
-QFrame* DisplayWindow::BuildGridPanel()
+QFrame* DisplayWindow::BuildGridPanel(int playerCount)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(u"gridPanel"_s);
@@ -65,7 +65,7 @@ QFrame* DisplayWindow::BuildGridPanel()
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setWordWrap(false);
-    SizeTheGrid();
+    SizeTheGrid(playerCount);
 
     auto* panelLayout = new QVBoxLayout(panel);
     const int inset = Twips(this, 60);
@@ -76,16 +76,18 @@ QFrame* DisplayWindow::BuildGridPanel()
 
 // Columns and rows of fixed sizes, so that a grid of any length lays out without measuring a cell.
 // Column widths follow the planned arrangement, but never less than the fixed-pitch text needs: the
-// name column holds a blank and 27 characters, the figures up to four. The table starts at the size
-// of all six columns and 12 rows.
-void DisplayWindow::SizeTheGrid()
+// name column holds a blank and 27 characters, the figures up to four, and the two places a blank
+// and the largest place of the field (" 12", " 300"). The table starts at the size of all six
+// columns and 12 rows.
+void DisplayWindow::SizeTheGrid(int playerCount)
 {
     const QFont fixed = ReportFont(this);
     table_->setFont(fixed);
     table_->horizontalHeader()->setFont(fixed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics metrics(fixed);
-    const std::array<int, kGridColumns> characters = {3, 3, 28, 4, 3, 4};
+    const int place = std::max(3, 1 + static_cast<int>(QString::number(playerCount).size()));
+    const std::array<int, kGridColumns> characters = {place, place, 28, 4, 3, 4};
     int width = 0;
     for (int column = 0; column < kGridColumns; ++column) {
         const int pixels = std::max(Twips(this, kGridColumnTwips[column]),

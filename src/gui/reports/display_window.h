@@ -50,8 +50,8 @@ public:
     void done(int result) override;
 
 private:
-    QFrame* BuildGridPanel();
-    void SizeTheGrid();
+    QFrame* BuildGridPanel(int playerCount);
+    void SizeTheGrid(int playerCount);
     QHBoxLayout* BuildButtons();
     void OpenAtPlannedSize();
     void SaveAs();

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "core/data/data_files.h"
+#include "gui/app/help_window.h"
 #include "gui/app/main_window.h"
 #include "gui/common/message_box.h"
 #include "gui_fixture.h"
@@ -45,6 +47,15 @@ private:
                         key == Qt::Key_Return ? Qt::NoModifier : Qt::AltModifier);
     }
 
+    // F1 as the window system brings it, to the window in front: the help window that belongs to the
+    // start-up window.
+    static HelpWindow* PressF1(StartupWindow& window)
+    {
+        ShowActive(&window);
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        return window.findChild<HelpWindow*>();
+    }
+
 private slots:
     void showsTheDescriptionAndContinuesToScoreEntry_data()
     {
@@ -73,6 +84,54 @@ private slots:
         QVERIFY(!startup.isVisible());
         QVERIFY(messages.asked().isEmpty());
         delete main;
+    }
+
+    // F1 opens the window's own help page, in help that belongs to the window; Esc there closes it
+    // and gives the keys back to the window, which goes on as before.
+    void f1OpensItsHelpPageAndEscGoesBackToTheWindow()
+    {
+        LeagueFolder league;
+        league.CopyDemoLeague();
+        ScriptedMessages messages;
+        StartupWindow startup(league.path());
+        QPointer<HelpWindow> help = PressF1(startup);
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->browser()->source(), QUrl(u"qrc:/help/startup.html"_s));
+        QVERIFY(help->browser()->toPlainText().simplified().contains(u"F1 opens this page"_s));
+        QTRY_VERIFY(help->isActiveWindow());
+
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(startup.isVisible());
+        QTRY_VERIFY(startup.isActiveWindow());
+        QCOMPARE(startup.focusWidget(), startup.findChild<QPushButton*>(u"continueButton"_s));
+        QTest::keyClick(startup.windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(startup.mainWindow() != nullptr);
+        QPointer<MainWindow> main = startup.mainWindow();
+        QVERIFY(!startup.isVisible());
+        QVERIFY(messages.asked().isEmpty());
+        delete main;
+    }
+
+    // Help still open when the window goes (Continue or Exit) goes with it.
+    void helpLeftOpenGoesWithTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Continue") << u"continueButton"_s;
+        QTest::newRow("Exit") << u"exitButton"_s;
+    }
+
+    void helpLeftOpenGoesWithTheWindow()
+    {
+        QFETCH(QString, button);
+        LeagueFolder league;
+        StartupWindow startup(league.path());
+        QPointer<HelpWindow> help = PressF1(startup);
+        QVERIFY(help != nullptr && help->isVisible());
+        Click(startup, button);
+        QVERIFY(!startup.isVisible());
+        QVERIFY(!help->isVisible());
+        delete startup.mainWindow();
     }
 
     void firstStartCreatesTheDataFiles()

@@ -56,6 +56,14 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
+    QWidget::closeEvent(event);
+}
+
 void HelpWindow::ShowPageOver(QWidget* window)
 {
     BelongTo(window);

@@ -7,7 +7,7 @@ class QTextBrowser;
 namespace quorvel::gui {
 
 // The help pages (compiled into the program), opened at their contents, or by F1 at the page of the
-// window in use. Esc closes the window.
+// window in use. Esc closes the window and gives the keys back to the window it belongs to.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -28,6 +28,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QTextBrowser* browser_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "core/reports/program_title.h"
 #include "core/rules/whs_rules.h"
 #include "gui/app/about_window.h"
+#include "gui/app/help_key.h"
 #include "gui/app/help_window.h"
 #include "gui/common/beep.h"
 #include "gui/common/busy_pointer.h"
@@ -122,8 +122,7 @@ MainWindow::MainWindow(DataFolder folder, std::optional<FolderLock> lock, const 
     BuildTips();
 
     SetTypingOrder();
-    // F1 in any window of the program opens the help page of the window in use.
-    qApp->installEventFilter(this);
+    helpKey_ = new HelpKey(this);
 
     FixSizeAndCentre(this);
     tipLine_->Start(state_.settingsRec.TipsShown());
@@ -194,7 +193,7 @@ MainWindow::~MainWindow() = default;
 
 HelpWindow* MainWindow::helpWindow() const
 {
-    return help_;
+    return helpKey_->helpWindow();
 }
 
 void MainWindow::BuildMenus()
@@ -668,29 +667,9 @@ void MainWindow::OpenAbout()
     Activate();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-        watched->isWidgetType()) {
-        QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (help_ == nullptr) {
-            help_ = new HelpWindow(window);
-        }
-        if (window != help_) {
-            help_->ShowPageOver(window);
-        }
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::OpenHelpContents()
 {
-    if (help_ == nullptr) {
-        help_ = new HelpWindow(this);
-    }
-    help_->BelongTo(this);
-    help_->ShowContents();
+    helpKey_->ShowContents();
 }
 
 bool MainWindow::KeepUnsavedEntry()
@@ -725,9 +704,7 @@ void MainWindow::ExitProgram()
     }
     exiting_ = true;
     // Whatever the save came to, the program ends.
-    if (help_ != nullptr) {
-        help_->close();
-    }
+    helpKey_->CloseHelp();
     close();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <optional>
 
 #include "core/common/date.h"
@@ -20,6 +19,7 @@ class QToolButton;
 
 namespace quorvel::gui {
 
+class HelpKey;
 class HelpWindow;
 class ListHighlight;
 class PlayerFindBox;
@@ -77,7 +77,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildPlayerList(QWidget* body);
@@ -122,7 +121,7 @@ private:
     TipLine* tipLine_ = nullptr;
     QAction* scoresAndHandicaps_ = nullptr;
     QList<QToolButton*> toolbar_;
-    QPointer<HelpWindow> help_;
+    HelpKey* helpKey_ = nullptr;
 };
 
 }  // namespace quorvel::gui

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/data/file_change.h"
-#include "gui/app/help_window.h"
+#include "gui/app/help_key.h"
 #include "gui/app/main_window.h"
 #include "gui/common/centre_window.h"
 #include "gui/common/icons.h"
@@ -52,6 +52,7 @@ StartupWindow::StartupWindow(const std::filesystem::path& dataFolder, QWidget* p
 
     FixSizeAndCentre(this, Twips(this, 6975, 3750));
     continueButton_->setFocus();
+    helpKey_ = new HelpKey(this);
 }
 
 // Locks the data folder, finishes an interrupted change, opens the data files and reads the league's
@@ -137,6 +138,13 @@ void StartupWindow::Continue()
     mainWindow_ = window;
     window->Open();
     close();
+}
+
+// Help asked for here goes with the window, whether the program goes on or ends.
+void StartupWindow::closeEvent(QCloseEvent* event)
+{
+    helpKey_->CloseHelp();
+    QWidget::closeEvent(event);
 }
 
 void StartupWindow::Exit()

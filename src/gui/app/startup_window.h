@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace quorvel::gui {
 
+class HelpKey;
 class MainWindow;
 
 // The first window: opens the data folder, shows the league's description, and on "Continue" hands
@@ -29,6 +30,9 @@ public:
 
     // The main window once "Continue" opened it (it deletes itself when closed).
     MainWindow* mainWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::string OpenTheFolder();
@@ -45,6 +49,7 @@ private:
     QPushButton* continueButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QPointer<MainWindow> mainWindow_;
+    HelpKey* helpKey_ = nullptr;
 };
 
 }  // namespace quorvel::gui

@@ -8,12 +8,16 @@
 #   benchmarks/cli_commands.sh [BUILD]     BUILD: a Release build with -DQUORVEL_BENCHMARKS=ON
 #                                          (default build/bench)
 #   RUNS=9 SIZES="12 300" benchmarks/cli_commands.sh
+#   SMALL_RUNS=31 ...                      # runs at fewer than 4,096 players (default 21): a run there
+#                                          # takes a few milliseconds, no more than the machine's own
+#                                          # noise, so the medians of 300 and 12 players need more runs
 #   ONLY='round|report callaway' benchmarks/cli_commands.sh   # only the commands whose name matches
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/bench}
-runs=${RUNS:-7}
+large_runs=${RUNS:-7}
+small_runs=${SMALL_RUNS:-21}
 sizes=${SIZES:-"12 300 4096 32767"}
 only=${ONLY:-}
 cli=$build/src/cli/quorvel-cli
@@ -97,11 +101,12 @@ ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else printf "-" }'; }
 
 declare -A took
-echo "# quorvel-cli as a whole process, median of $runs runs"
+echo "# quorvel-cli as a whole process, median of $large_runs runs ($small_runs below 4,096 players)"
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo);" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for size in $sizes; do
+  runs=$((size < 4096 ? small_runs : large_runs))
   rm -rf "$pristine" "$saved"
   "$maker" "$pristine" "$size"
   fresh_folder

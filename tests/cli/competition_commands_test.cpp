@@ -117,5 +117,34 @@ TEST_F(CompetitionCommandsTest, AttachCompetitionsAndRemove)
     EXPECT_EQ(gone.err, "File Not Found!\n");
 }
 
+// A name whose accents the file system holds as separate marks, as some Mac systems write them, is
+// the same name as one typed with ready-made accented letters, and the other way round: found,
+// listed with its letters, and changed under its own name.
+TEST_F(CompetitionCommandsTest, AccentsWrittenEitherWayNameTheSameCompetition)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"E\xCC\x81TE\xCC\x81.REC", "\xC3\xA9t\xC3\xA9"},      // ÉTÉ.REC with separate marks, by été
+        {"\xC3\x89T\xC3\x89.REC", "e\xCC\x81te\xCC\x81.rec"},  // ÉTÉ.REC by été.rec typed with them
+    };
+    for (const auto& [onDisk, typed] : cases) {
+        CompetitionFile::All all;
+        all.records.resize(2);
+        ASSERT_TRUE(CompetitionFile(temp / onDisk).WriteAll(all));
+
+        const auto attached = Run({"attach", typed, "--course", "2"});
+        ASSERT_EQ(attached.exitCode, 0) << attached.err;
+        EXPECT_EQ(attached.out, "Attached course setting 2 to \xC3\x89T\xC3\x89.REC (2 players).\n");
+        EXPECT_EQ(CompetitionFile(temp / onDisk).Read(2)->courseNo, 2) << typed;
+        EXPECT_EQ(Run({"competitions"}).out.rfind("\xC3\x89T\xC3\x89.REC", 0), 0U) << typed;
+        EXPECT_EQ(Run({"players", typed}).exitCode, 0) << typed;
+
+        ASSERT_EQ(Run({"remove", typed}).exitCode, 0) << typed;
+        EXPECT_FALSE(std::filesystem::exists(temp / onDisk)) << typed;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+            EXPECT_NE(entry.path().extension(), ".REC") << entry.path();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -213,15 +213,20 @@ TEST(DataFolder, FindsNamesInAnyCaseAndListsByExtension)
 }
 
 // A name is found by the letters it shows, in either case, whether the file system holds it in UTF-8
-// or in the Windows-1252 bytes of a file copied from a Windows disk.
+// (its accents in the letters or as separate marks after them, as some Mac systems write them) or in
+// the Windows-1252 bytes of a file copied from a Windows disk.
 TEST(DataFolder, FindsAccentedNamesByTheLettersTheyShow)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"\xC3\x89T\xC3\x89.REC", "\xC3\xA9t\xC3\xA9.rec"},  // ÉTÉ.REC by été.rec
-        {"\xC3\xA9t\xC3\xA9.rec", "\xC3\x89T\xC3\x89.REC"},  // été.rec by ÉTÉ.REC
-        {"\xC9T\xC9.REC", "\xC3\xA9t\xC3\xA9.rec"},          // ÉTÉ.REC in Windows-1252
-        {"\xC5\xA0KODA.REC", "\xC5\xA1koda.rec"},            // ŠKODA.REC by škoda.rec
-        {"\xCE\xA9MEGA.REC", "\xCE\xA9mega.rec"},            // ΩMEGA.REC: the Greek letter as it is
+        {"\xC3\x89T\xC3\x89.REC", "\xC3\xA9t\xC3\xA9.rec"},    // ÉTÉ.REC by été.rec
+        {"\xC3\xA9t\xC3\xA9.rec", "\xC3\x89T\xC3\x89.REC"},    // été.rec by ÉTÉ.REC
+        {"\xC9T\xC9.REC", "\xC3\xA9t\xC3\xA9.rec"},            // ÉTÉ.REC in Windows-1252
+        {"E\xCC\x81TE\xCC\x81.REC", "\xC3\xA9t\xC3\xA9.rec"},  // ÉTÉ.REC with separate marks, by été.rec
+        {"\xC3\x89T\xC3\x89.REC", "e\xCC\x81te\xCC\x81.rec"},  // ÉTÉ.REC by été.rec typed with them
+        {"e\xCC\x81t\xC3\xA9.rec", "\xC9T\xC9.REC"},           // a mark and a letter, by Windows-1252
+        {"\xC5\xA0KODA.REC", "\xC5\xA1koda.rec"},              // ŠKODA.REC by škoda.rec
+        {"S\xCC\x8CKODA.REC", "\xC5\xA1koda.rec"},             // ŠKODA.REC with a separate caron
+        {"\xCE\xA9MEGA.REC", "\xCE\xA9mega.rec"},              // ΩMEGA.REC: the Greek letter as it is
     };
     for (const auto& [onDisk, typed] : cases) {
         TempFolder folder;

@@ -268,5 +268,32 @@ TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold)
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8("\x81\x8D")), "\x81\x8D");  // undefined bytes carried through
 }
 
+// A file name whose accents the file system holds as separate marks after the letters reads with
+// the accented letters of Windows-1252 they stand for, on screen and in a report's title.
+TEST(Cp1252, FileNamesWithSeparateAccentMarksShowTheAccentedLetters)
+{
+    struct Case {
+        const char* onDisk;
+        const char* shown;
+        const char* title;  // Windows-1252
+    };
+    const Case cases[] = {
+        {"e\xCC\x81te\xCC\x81.rec", "\xC3\xA9t\xC3\xA9.rec", "\xE9t\xE9.rec"},  // été
+        {"A\xCC\x80 NOE\xCC\x88L", "\xC3\x80 NO\xC3\x8BL", "\xC0 NO\xCBL"},     // À NOËL: grave, diaeresis
+        {"Y\xCC\x88 y\xCC\x88", "\xC5\xB8 \xC3\xBF", "\x9F \xFF"},              // Ÿ ÿ
+        {"z\xCC\x8C C\xCC\xA7 n\xCC\x83 a\xCC\x8A", "\xC5\xBE \xC3\x87 \xC3\xB1 \xC3\xA5",
+         "\x9E \xC7 \xF1 \xE5"},                                    // ž Ç ñ å
+        {"O\xCC\x82 u\xCC\x81", "\xC3\x94 \xC3\xBA", "\xD4 \xFA"},  // Ô ú
+        {"e\xCC\x81\xCC\x81", "\xC3\xA9\xCC\x81", "\xE9?"},         // a second mark stays
+        {"n\xCC\x81 \xCC\x81x", "n\xCC\x81 \xCC\x81x", "n? ?x"},    // ń has no letter; nor a lone mark
+        {"\xC3\x89T\xC3\x89.REC", "\xC3\x89T\xC3\x89.REC", "\xC9T\xC9.REC"},  // ready-made letters
+        {"\xC9T\xC9.REC", "\xC3\x89T\xC3\x89.REC", "\xC9T\xC9.REC"},          // Windows-1252 bytes
+    };
+    for (const auto& [onDisk, shown, title] : cases) {
+        EXPECT_EQ(FileNameAsUtf8(onDisk), shown) << onDisk;
+        EXPECT_EQ(FileNameAsCp1252(onDisk), title) << onDisk;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(league_->Player("LEAGUE.REC", 2).courseNo, 1);
     }
 
-    // A league named with a letter beyond A to Z: the file system holds the name in UTF-8, or in
+    // A league named with a letter beyond A to Z: the file system holds the name in UTF-8 (with its
+    // accents as separate marks after the letters, as some Mac systems write names), or in
     // Windows-1252 bytes when the file was copied byte for byte from a Windows disk.
     void aNameWithAnAccentedLetterIsListedFoundAndOpened_data()
     {
@@ -123,6 +124,8 @@ private slots:
         QTest::newRow("UTF-8 with a byte Windows-1252 leaves out")
             << QByteArray("\xC3\x81GUILA.REC") << u"ÁGUILA.REC"_s;
         QTest::newRow("Windows-1252") << QByteArray("\xC9T\xC9.REC") << u"ÉTÉ.REC"_s;
+        QTest::newRow("UTF-8 with separate accent marks")
+            << QByteArray("E\xCC\x81TE\xCC\x81.REC") << u"ÉTÉ.REC"_s;
     }
 
     void aNameWithAnAccentedLetterIsListedFoundAndOpened()

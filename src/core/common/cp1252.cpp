@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "core/common/byte_scan.h"
 
@@ -116,6 +118,66 @@ char UpperCaseByte(char c)
     return c;
 }
 
+// The accented letters of Windows-1252 that are written as a plain letter and a combining mark in
+// decomposed text, as some Mac systems write file names: each mark, the letters it goes on, and the
+// letters they make, in the same order.
+struct CombiningAccent {
+    char32_t mark;
+    std::string_view letters;
+    std::u32string_view composed;
+};
+constexpr CombiningAccent kCombiningAccents[] = {
+    {0x0300, "AEIOUaeiou", U"ÀÈÌÒÙàèìòù"},      // grave
+    {0x0301, "AEIOUYaeiouy", U"ÁÉÍÓÚÝáéíóúý"},  // acute
+    {0x0302, "AEIOUaeiou", U"ÂÊÎÔÛâêîôû"},      // circumflex
+    {0x0303, "ANOano", U"ÃÑÕãñõ"},              // tilde
+    {0x0308, "AEIOUYaeiouy", U"ÄËÏÖÜŸäëïöüÿ"},  // diaeresis
+    {0x030A, "Aa", U"Åå"},                      // ring
+    {0x030C, "SZsz", U"ŠŽšž"},                  // caron
+    {0x0327, "Cc", U"Çç"},                      // cedilla
+};
+static_assert(std::all_of(std::begin(kCombiningAccents), std::end(kCombiningAccents),
+                          [](const CombiningAccent& a) { return a.letters.size() == a.composed.size(); }));
+
+// The letter `letter` and the combining mark `mark` make together; 0 when they make none of
+// Windows-1252's letters.
+char32_t ComposedLetter(char letter, char32_t mark)
+{
+    for (const auto& accent : kCombiningAccents) {
+        if (accent.mark == mark) {
+            const auto at = accent.letters.find(letter);
+            return at == std::string_view::npos ? 0 : accent.composed[at];
+        }
+    }
+    return 0;
+}
+
+// UTF-8 text with each plain letter and the combining mark after it written as the one accented
+// letter of Windows-1252 they stand for ("e" + U+0301 -> "é"); anything else as it is.
+std::string ComposeAccents(std::string_view utf8)
+{
+    // Every mark of the table is written with the lead byte 0xCC.
+    if (utf8.find('\xCC') == std::string_view::npos) {
+        return std::string(utf8);
+    }
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const auto next = DecodeUtf8(utf8, i);
+        // A last byte below 0x80 is a whole character: the letter the mark goes on.
+        if (next && !out.empty()) {
+            if (const char32_t composed = ComposedLetter(out.back(), *next); composed != 0) {
+                out.pop_back();
+                AppendUtf8(out, composed);
+                continue;
+            }
+        }
+        out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
 bool IsUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
@@ -208,12 +270,12 @@ std::string UpperCaseUtf8(std::string_view utf8)
 
 std::string FileNameAsUtf8(std::string_view onDisk)
 {
-    return IsUtf8(onDisk) ? std::string(onDisk) : Cp1252ToUtf8(onDisk);
+    return IsUtf8(onDisk) ? ComposeAccents(onDisk) : Cp1252ToUtf8(onDisk);
 }
 
 std::string FileNameAsCp1252(std::string_view onDisk)
 {
-    return IsUtf8(onDisk) ? Utf8ToCp1252(onDisk) : std::string(onDisk);
+    return IsUtf8(onDisk) ? Utf8ToCp1252(ComposeAccents(onDisk)) : std::string(onDisk);
 }
 
 }  // namespace quorvel

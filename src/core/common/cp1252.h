@@ -26,6 +26,9 @@ std::string UpperCaseUtf8(std::string_view utf8);
 
 // A file name as the file system holds it, as text to show: the name itself when it is UTF-8, else
 // its bytes read as Windows-1252, as a name made on Windows and copied byte for byte reads there.
+// A letter written as a plain letter and a separate accent mark, as some Mac systems write names,
+// shows as the one accented letter of Windows-1252 it stands for ("e" + U+0301 -> "é"), so that the
+// name reads, sorts and matches as the same name typed with ready-made accented letters.
 std::string FileNameAsUtf8(std::string_view onDisk);
 // The same name as record text, as a report's title carries it.
 std::string FileNameAsCp1252(std::string_view onDisk);

@@ -19,8 +19,8 @@ inline constexpr std::string_view kLockFileName = ".quorvel.lock";
 
 // The folder that holds the settings, courses and description files and the competitions.
 // Names are matched as they are shown and without regard to case, so SETTINGS.QVL copied from another
-// system is found, "ligué.rec" finds LIGUÉ.REC, and a name written in Windows-1252 bytes is found by
-// the letters it shows.
+// system is found, "ligué.rec" finds LIGUÉ.REC, and a name written in Windows-1252 bytes, or with its
+// accents as separate marks, is found by the letters it shows.
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path root);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
+#include <cmath>
 
 #include "gui/app/main_window.h"
 #include "gui/common/message_box.h"
@@ -136,6 +137,48 @@ private slots:
         const auto* axis =
             qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
         QVERIFY(axis->min() <= 21 && axis->max() >= 40);
+    }
+
+    // The value labels are whole numbers, so every tick must fall on one, whichever chart was shown
+    // before: a new player's chart, or no fairways hit after a wide spread of differentials, once
+    // showed the labels 1, 0, 0, 0, -1.
+    void theValueTicksFallOnWholeNumbers_data()
+    {
+        QTest::addColumn<bool>("played");
+        QTest::addColumn<QList<int>>("fairways");
+        QTest::addColumn<int>("ups");
+        QTest::newRow("a new player") << false << QList<int>{} << 0;
+        QTest::newRow("no fairways hit") << true << QList<int>{0, 0, 0} << 2;
+        QTest::newRow("fairways one apart") << true << QList<int>{5, 6, 5} << 2;
+    }
+
+    void theValueTicksFallOnWholeNumbers()
+    {
+        QFETCH(bool, played);
+        QFETCH(QList<int>, fairways);
+        QFETCH(int, ups);
+        PlayerRecord player = ShortSeasonPlayer();
+        if (played) {
+            player.histDiff[1] = 30.0F;  // the differentials span tens
+        } else {
+            ClearPlayerRecord(player);
+        }
+        for (qsizetype game = 0; game < fairways.size(); ++game) {
+            player.histFairways[static_cast<std::size_t>(game)] = static_cast<std::int16_t>(fairways[game]);
+        }
+        OpenWindow(player);
+        for (int up = 0; up < ups; ++up) {
+            Up();
+        }
+        QCOMPARE(Title(), played ? kFairways : kDifferentials);
+        const auto* axis =
+            qobject_cast<QValueAxis*>(window_->chartView()->chart()->axes(Qt::Vertical).first());
+        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        QCOMPARE(axis->min(), std::round(axis->min()));
+        QVERIFY2(step >= 1 && step == std::round(step), qPrintable(QString::number(step)));
+        for (const int value : fairways) {
+            QVERIFY(axis->min() <= value && value <= axis->max());
+        }
     }
 
     void oneGameOrAGameCorrectedToZeroDrawsNoLine()

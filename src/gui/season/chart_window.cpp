@@ -26,6 +26,9 @@ namespace quorvel::gui {
 
 namespace {
 
+// The ticks of the value axis before nice numbers are applied (Qt's own default).
+constexpr int kValueTicks = 5;
+
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style, int width)
 {
     auto* series = new QLineSeries(chart);
@@ -172,11 +175,17 @@ void ChartWindow::ShowChart(int chart)
         include(shown_.LineAt(kChartPoints));
     }
 
-    // Room for every point and both lines, in whole numbers, never a flat range.
+    // Room for every point and both lines, in whole numbers, never a flat range. The labels are whole
+    // numbers too: where the nice step would be a fraction (a range of a few units), a tick at every
+    // unit instead. Each chart starts again from five ticks, whatever the one before it needed.
     low = std::floor(low) - 1;
     high = std::ceil(high) + 1;
+    yAxis_->setTickCount(kValueTicks);
     yAxis_->setRange(low, high);
     yAxis_->applyNiceNumbers();
+    if (const double span = yAxis_->max() - yAxis_->min(); span < yAxis_->tickCount() - 1) {
+        yAxis_->setTickCount(static_cast<int>(std::lround(span)) + 1);
+    }
     chart_->update();
 }
 

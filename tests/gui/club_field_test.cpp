@@ -186,6 +186,26 @@ private slots:
         QCOMPARE(CutCells(shown->table()), QStringList());
     }
 
+    // The arrow keys move about a grid; Tab goes on to the next control, however many rows it has.
+    void tabLeavesTheGrids()
+    {
+        auto selection = Open<SelectionWindow>(kDay);
+        Click(selection->continueButton());
+        DisplayWindow* display = selection->displayWindow();
+        QVERIFY(display != nullptr);
+        WaitUntilActive(display);
+        display->table()->setFocus();
+        PressKey(display, Qt::Key_Tab);
+        QCOMPARE(Focused(display), display->copyButton());
+        display->close();
+        selection.reset();
+
+        auto scores = Open<ScoresHandicapsWindow>(kDay);
+        scores->grid()->setFocus();
+        PressKey(scores.get(), Qt::Key_Tab);
+        QCOMPARE(Focused(scores.get()), scores->scoreBox());
+    }
+
     void aPrintedListingRunsOverPagesAndCanBeCancelled()
     {
         ScriptedPrinterDialogs dialogs(Pdf());

@@ -94,11 +94,15 @@ private slots:
         QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
 
         Find(window.playerFindBox(), u"player 29"_s, 10, list);  // 290 to 299
-        // Down takes the first player found, as the arrow keys in the list do.
+        // Down takes the first player found, as the arrow keys in the list do: the keys stay in the list,
+        // and Down again takes the next one found.
         PressKey(&window, Qt::Key_Down);
         QVERIFY(list->currentItem()->text().startsWith(u"PLAYER 290"_s));
         QCOMPARE(window.state().currentPlayer, 290);
         QCOMPARE(window.findChild<QLabel*>(u"playerName"_s)->text(), u"PLAYER 290"_s);
+        QCOMPARE(Focused(&window), list);
+        PressKey(&window, Qt::Key_Down);
+        QCOMPARE(window.state().currentPlayer, 291);
         const auto other = list->findItems(u"PLAYER 295"_s, Qt::MatchStartsWith);
         QCOMPARE(other.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other[0]).center());
@@ -184,6 +188,26 @@ private slots:
         QVERIFY(shown != nullptr);
         QCOMPARE(ShownGrid(shown).rows.value(kField - 1).value(placeColumn), u" 300"_s);
         QCOMPARE(CutCells(shown->table()), QStringList());
+    }
+
+    // The arrow keys move about a grid; Tab goes on to the next control, however many rows it has.
+    void tabLeavesTheGrids()
+    {
+        auto selection = Open<SelectionWindow>(kDay);
+        Click(selection->continueButton());
+        DisplayWindow* display = selection->displayWindow();
+        QVERIFY(display != nullptr);
+        WaitUntilActive(display);
+        display->table()->setFocus();
+        PressKey(display, Qt::Key_Tab);
+        QCOMPARE(Focused(display), display->copyButton());
+        display->close();
+        selection.reset();
+
+        auto scores = Open<ScoresHandicapsWindow>(kDay);
+        scores->grid()->setFocus();
+        PressKey(scores.get(), Qt::Key_Tab);
+        QCOMPARE(Focused(scores.get()), scores->scoreBox());
     }
 
     void aPrintedListingRunsOverPagesAndCanBeCancelled()

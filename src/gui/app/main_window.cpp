@@ -437,8 +437,9 @@ void MainWindow::PlayerHighlighted(QListWidgetItem* current, QListWidgetItem* pr
         return;
     }
     SelectPlayer(current);
-    // Moving through the list by keys goes on from the list; a click goes to hole 1.
-    if (highlight_->byKey()) {
+    // Moving through the list by keys, or to a player found by the find box, goes on from the list; a
+    // click goes to hole 1.
+    if (highlight_->byKey() || findBox_->hasFocus()) {
         playerList_->setFocus();
     }
 }

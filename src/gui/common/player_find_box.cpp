@@ -107,8 +107,10 @@ void PlayerFindBox::GoToFirstFound()
             dropDown_->showPopup();
             view_->setCurrentIndex(found);
         } else {
-            view_->setFocus();
+            // The line is found while the keys are still here, so that the list's window takes it as
+            // a move by key; then the keys go on in the list.
             view_->selectionModel()->setCurrentIndex(found, QItemSelectionModel::NoUpdate);
+            view_->setFocus();
         }
         view_->scrollTo(found);
         return;

@@ -113,6 +113,8 @@ void ScoresHandicapsWindow::BuildGameList()
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys move about the games; Tab goes on to the score boxes.
+    grid_->setTabKeyNavigation(false);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int dateWidth = grid_->fontMetrics().horizontalAdvance(u"00-00-00"_s) + Twips(this, 240);
     const int numberWidth = grid_->fontMetrics().horizontalAdvance(u"Differ"_s) + Twips(this, 240);

@@ -65,6 +65,8 @@ QFrame* DisplayWindow::BuildGridPanel(int playerCount)
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setWordWrap(false);
+    // The arrow keys move about the grid; Tab goes on to the buttons, however long the report.
+    table_->setTabKeyNavigation(false);
     SizeTheGrid(playerCount);
 
     auto* panelLayout = new QVBoxLayout(panel);

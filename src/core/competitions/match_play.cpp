@@ -72,7 +72,7 @@ class HolesWonCounter {
 public:
     // points[i] of each member i (an index into `table`): the opponents among the members, himself
     // included, with a higher score than his, summed over the holes. Equal scores give nothing.
-    void Count(const std::vector<MemberScores>& table, std::span<const int> members, std::vector<int>& points)
+    void Count(const ScoreTable& table, std::span<const int> members, std::vector<int>& points)
     {
         if (members.empty()) {
             return;
@@ -164,7 +164,7 @@ private:
 };
 
 // The eligible members of a block, most points first.
-MatchPlayBlock Ranking(int group, const PlayerRecords& players, const std::vector<MemberScores>& table,
+MatchPlayBlock Ranking(int group, const PlayerRecords& players, const ScoreTable& table,
                        std::span<const int> members, const std::vector<int>& points)
 {
     MatchPlayBlock block;
@@ -189,8 +189,8 @@ MatchPlayBlock Ranking(int group, const PlayerRecords& players, const std::vecto
 
 // Writes the points of every scored player into his record, in one pass in record order; within groups
 // both fields of every record are cleared first.
-void StorePoints(PlayerRecords& players, const std::vector<MemberScores>& table,
-                 const std::vector<int>& points, SortBasis basis, bool withinGroups)
+void StorePoints(PlayerRecords& players, const ScoreTable& table, const std::vector<int>& points,
+                 SortBasis basis, bool withinGroups)
 {
     for (std::size_t i = 0; i < players.size(); ++i) {
         PlayerRecord& player = players[i];
@@ -211,7 +211,7 @@ void StorePoints(PlayerRecords& players, const std::vector<MemberScores>& table,
 std::vector<MatchPlayBlock> ScoreMatchPlay(PlayerRecords& players, SortBasis basis, bool withinGroups)
 {
     // The records are read once into a compact copy and written once; everything between works on it.
-    const std::vector<MemberScores> table = CopyScores(players, basis);
+    const ScoreTable table = CopyScores(players, basis);
     std::optional<PlayerGroups> groups;
     if (withinGroups) {
         groups.emplace(table.size(), [&table](std::size_t i) { return int{table[i].group}; });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/common/large_buffer.h"
 #include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
@@ -17,8 +18,8 @@ struct MatchPlayEntry {
 
 // The listed players of one block (the whole field, or one group), best first.
 struct MatchPlayBlock {
-    int group = 0;  // 0 = the whole field
-    std::vector<MatchPlayEntry> ranking;
+    int group = 0;                        // 0 = the whole field
+    LargeVector<MatchPlayEntry> ranking;  // megabytes for a large field: in huge pages
 };
 
 // Every player with a score (in play or not) earns a point for each hole on which his score is lower

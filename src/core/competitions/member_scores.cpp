@@ -19,19 +19,18 @@ MemberScores Copy(const PlayerRecords& players, int index, SortBasis basis)
 
 }  // namespace
 
-std::vector<MemberScores> CopyScores(const PlayerRecords& players, std::span<const int> members,
-                                     SortBasis basis)
+ScoreTable CopyScores(const PlayerRecords& players, std::span<const int> members, SortBasis basis)
 {
-    std::vector<MemberScores> table(members.size());
+    ScoreTable table(members.size());
     for (std::size_t m = 0; m < members.size(); ++m) {
         table[m] = Copy(players, members[m], basis);
     }
     return table;
 }
 
-std::vector<MemberScores> CopyScores(const PlayerRecords& players, SortBasis basis)
+ScoreTable CopyScores(const PlayerRecords& players, SortBasis basis)
 {
-    std::vector<MemberScores> table(players.size());
+    ScoreTable table(players.size());
     std::size_t n = 0;
     VisitLookingAhead(
         players, kRecordsAhead,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
+#include "core/common/large_buffer.h"
 #include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
@@ -21,12 +21,15 @@ struct MemberScores {
     bool eligible() const { return scored() && inPlay; }
 };
 
+// A table of scores: for a large field megabytes, in huge pages, so that filling it costs a page fault
+// for every 2 MB instead of every 4 KB.
+using ScoreTable = LargeVector<MemberScores>;
+
 // The scores of the given players (0-based record indices), in their order, in one compact table. The
 // pass only copies, so the reads of many records are under way at once, where a pass that does more
 // with each record waits for each; the work over the table then stays in the cache.
-std::vector<MemberScores> CopyScores(const PlayerRecords& players, std::span<const int> members,
-                                     SortBasis basis);
+ScoreTable CopyScores(const PlayerRecords& players, std::span<const int> members, SortBasis basis);
 // The same for every record of the competition, in record order.
-std::vector<MemberScores> CopyScores(const PlayerRecords& players, SortBasis basis);
+ScoreTable CopyScores(const PlayerRecords& players, SortBasis basis);
 
 }  // namespace quorvel

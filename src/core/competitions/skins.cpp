@@ -16,7 +16,7 @@ SkinsBlock ScoreBlock(int group, const PlayerRecords& players, std::span<const i
 {
     // Each hole's lowest score from 1 to 18 among the players in play, then how many of them hold it: a
     // skin goes to the one player who holds it alone.
-    const std::vector<MemberScores> table = CopyScores(players, members, basis);
+    const ScoreTable table = CopyScores(players, members, basis);
     std::array<std::int16_t, kHoles> low;
     low.fill(kNoSkin);
     for (const MemberScores& entry : table) {

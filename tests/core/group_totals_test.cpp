@@ -59,20 +59,22 @@ TEST(GroupTotalsTest, SlotsInGroupOrder)
     }
 }
 
-TEST(GroupTotalsTest, TwentyGroupsAtMost)
+// A club field of 300 players in foursomes: all 75 groups are totalled.
+TEST(GroupTotalsTest, EveryGroupOfAClubFieldHasASlot)
 {
     PlayerRecords players;
-    for (int g = 1; g <= 21; ++g) {
-        players.push_back(Player(g, 60 + g));
+    for (int player = 0; player < 300; ++player) {
+        players.push_back(Player(player / 4 + 1, 70));
     }
     const auto used = Used(TotalGroups(players, Gross));
-    ASSERT_EQ(used.size(), 20u);
-    EXPECT_EQ(used.back(), std::make_pair(20, 80));
+    ASSERT_EQ(used.size(), 75u);
+    EXPECT_EQ(used.front(), std::make_pair(1, 280));
+    EXPECT_EQ(used.back(), std::make_pair(75, 280));
 }
 
 TEST(GroupTotalsTest, SortingKeepsEqualTotalsInOrder)
 {
-    GroupTable table{};
+    GroupTable table(5);  // four used slots and an unused one
     table[0] = {150, 1};
     table[1] = {142, 2};
     table[2] = {147, 3};
@@ -93,7 +95,7 @@ TEST(GroupTotalsTest, SlotMembersAreTheWholeGroupInRecordOrder)
     // Group 3 has an out-of-play player and one without a score, group 2 is in no slot, group 0 never.
     const PlayerRecords players = {Player(3, 80), Player(2, 70),      Player(1, 72), Player(3, 0),
                                    Player(0, 75), Player(3, 90, "N"), Player(1, 74)};
-    GroupTable table{};
+    GroupTable table(20);
     table[0] = {0, 0};
     table[1] = {170, 3};
     table[2] = {146, 1};

@@ -149,11 +149,26 @@ private slots:
         QVERIFY(window->playerList()->currentText().startsWith(u"PLAYER 300"_s));
     }
 
+    void groupTotalsShowAllSeventyFiveFoursomes_data()
+    {
+        QTest::addColumn<int>("competitionSteps");  // up the competition arrows from Standard
+        QTest::addColumn<std::string>("competition");
+        QTest::newRow("Standard") << 0 << std::string("standard");
+        QTest::newRow("Callaway") << 1 << std::string("callaway");
+        QTest::newRow("Quota Points") << 3 << std::string("quota");
+        QTest::newRow("Hidden Hole") << 4 << std::string("hidden");
+    }
+
     void groupTotalsShowAllSeventyFiveFoursomes()
     {
-        const GridText expected = CliGrid(league_->path(), kLeague, "standard", "totals", "gross");
+        QFETCH(int, competitionSteps);
+        QFETCH(std::string, competition);
+        const GridText expected = CliGrid(league_->path(), kLeague, competition, "totals", "gross");
         QVERIFY2(!expected.caption.startsWith(u"quorvel-cli failed"_s), qPrintable(expected.caption));
         auto window = Open<SelectionWindow>(kDay);
+        for (int step = 0; step < competitionSteps; ++step) {
+            Click(window->competitionSpin()->upArrow());
+        }
         Click(window->groupSpin()->upArrow());  // Group Totals
         Click(window->continueButton());
         QVERIFY(window->displayWindow() != nullptr);

@@ -24,13 +24,12 @@ GroupTable TotalGroups(const PlayerRecords& players, const std::function<int(con
             counted[group] = true;
         }
     }
-    GroupTable table{};
-    std::size_t next = 0;
-    for (std::size_t group = 1; group < totals.size() && next < table.size(); ++group) {
+    GroupTable table;
+    for (std::size_t group = 1; group < totals.size(); ++group) {
         if (group == 1 || counted[group]) {
             const long long limit = std::numeric_limits<int>::max();
-            table[next++] = {static_cast<int>(std::clamp(totals[group], -limit, limit)),
-                             static_cast<int>(group)};
+            table.push_back(
+                {static_cast<int>(std::clamp(totals[group], -limit, limit)), static_cast<int>(group)});
         }
     }
     return table;
@@ -49,7 +48,7 @@ SlotMembers MembersOfSlots(const GroupTable& table, const PlayerRecords& players
             slotOf[static_cast<std::size_t>(table[i].group)] = static_cast<int>(i);
         }
     }
-    SlotMembers members;
+    SlotMembers members(table.size());
     for (const auto& player : players) {
         if (player.group >= 1 && player.group <= highest) {
             const int slot = slotOf[static_cast<std::size_t>(player.group)];

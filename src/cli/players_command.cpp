@@ -129,10 +129,13 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
     bool wholeRecords = false;
 
     ListingLine::Text text;
-    text.reserve(static_cast<std::size_t>(competition.file.Count() + 1) * 96);
+    const int count = competition.file.Count();
+    text.reserve(static_cast<std::size_t>(count + 1) * 96);
+    // The number column is as wide as the last number, so that a field of hundreds keeps its columns.
+    const std::size_t numberWidth = std::max<std::size_t>(2, std::to_string(count).size());
     fmt::format_to(std::back_inserter(text),
-                   "{:>2}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", "NAME", "GROUP",
-                   "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
+                   "{:>{}}  {:<27} {:>5} {:>7} {:>5} {:>4} {:>3} {:>5} {:>5} {:>5}\n", "N", numberWidth,
+                   "NAME", "GROUP", "IN PLAY", "INDEX", "HCP", "ESC", "GAMES", "GROSS", "NET");
     ListingLine line(text);
     std::string name;
     const auto read = ForEachRecord(
@@ -154,7 +157,7 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
             const PlayerStanding standing = course
                                                 ? rules.StandingOf(player, *course)
                                                 : PlayerStanding{player.handicapIndex, player.courseHandicap};
-            line.RightInteger(number, 2);
+            line.RightInteger(number, numberWidth);
             line.Gap(2);
             name.clear();
             AppendCp1252AsUtf8(name, player.name);  // as ShownName gives it

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "cli_runner.h"
 #include "core/common/rounding.h"
@@ -87,6 +88,31 @@ TEST_F(PlayersCli, ListShowsEachPlayersFieldsInTheirColumns)
               " 1  ANN LEE                         1       Y " +
                   numbers(1) + "\n 2  BOB                             2       Y " + numbers(2) +
                   "\n 3  CÉ DUNN                         4       N " + numbers(3) + "\n");
+}
+
+// A club field of more than 99 players: the number column widens, so every name stays under "NAME".
+TEST_F(PlayersCli, ListKeepsItsColumnsPastNinetyNinePlayers)
+{
+    CompetitionFile::All field;
+    for (int n = 1; n <= 120; ++n) {
+        PlayerRecord& player = field.records.emplace_back();
+        ClearPlayerRecord(player);
+        player.name = "PLAYER " + std::to_string(n);
+        player.inPlay = "Y";
+        player.courseNo = 1;
+    }
+    ASSERT_TRUE(file.WriteAll(field).ok());
+    const auto run = Cli({"players", "LEAGUE"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string heading;
+    std::getline(lines, heading);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line); ++listed) {
+        EXPECT_EQ(line.find("PLAYER "), heading.find("NAME")) << line;
+        EXPECT_EQ(line.size(), heading.size()) << line;
+    }
+    EXPECT_EQ(listed, 120);
 }
 
 TEST_F(PlayersCli, MissingCompetitionIsRefused)

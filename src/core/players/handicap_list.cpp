@@ -50,9 +50,10 @@ bool PrintHandicapList(const PlayerRecords& players, const CourseRecord& course,
     job.PrintTitleAndHeadings(TitleLine(" HANDICAP LIST  " + courseName, today),
                               {"  NO  GR  PLAYER                        INDEX  HCAP  GAMES",
                                "  --  --  ---------------------------  -----  ----  -----"});
+    // The number and the group end under their headings; from 100 on they take the blanks before them.
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];
-        job.PrintChecked(PrintLine(fmt::format("  {:>2}  {:>2}  {}  {:>5}  {:>4}  {:>5}", i + 1, player.group,
+        job.PrintChecked(PrintLine(fmt::format("{:>4}{:>4}  {}  {:>5}  {:>4}  {:>5}", i + 1, player.group,
                                                NameField(player.name), IndexText(player.handicapIndex),
                                                player.courseHandicap, player.gamesPlayed)));
     }

@@ -12,6 +12,7 @@
 #include "cli/report_files.h"
 #include "cli/standard_output.h"
 #include "core/common/cp1252.h"
+#include "core/common/large_buffer.h"
 #include "core/common/rounding.h"
 #include "core/data/record_file.h"
 #include "core/data/record_pass.h"
@@ -50,9 +51,13 @@ void SaveHandicapList(CliContext& context, const CommandTarget& target, const Pl
 // players spends most of its time here.
 class ListingLine {
 public:
-    explicit ListingLine(std::string& out) : out_(out) {}
+    // The listing of a large roster is megabytes: in huge pages, which cost a page fault for every
+    // 2 MB filled instead of every 4 KB.
+    using Text = LargeVector<char>;
 
-    void Gap(std::size_t blanks) { out_.append(blanks, ' '); }
+    explicit ListingLine(Text& out) : out_(out) {}
+
+    void Gap(std::size_t blanks) { out_.insert(out_.end(), blanks, ' '); }
 
     template <class Integer>
     void RightInteger(Integer value, std::size_t width)
@@ -80,7 +85,7 @@ public:
             return;
         }
         Gap(text.size() < width ? width - text.size() : 0);
-        out_ += text;
+        Append(text);
     }
 
     // UTF-8 text, each character one column wide (as every Windows-1252 letter is).
@@ -88,11 +93,11 @@ public:
     {
         const auto characters = static_cast<std::size_t>(std::count_if(
             utf8.begin(), utf8.end(), [](char c) { return (static_cast<std::uint8_t>(c) & 0xC0) != 0x80; }));
-        out_ += utf8;
+        Append(utf8);
         Gap(characters < width ? width - characters : 0);
     }
 
-    void End() { out_ += '\n'; }
+    void End() { out_.push_back('\n'); }
 
 private:
     static bool IsAscii(std::string_view text)
@@ -101,7 +106,9 @@ private:
                            [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
     }
 
-    std::string& out_;
+    void Append(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
+
+    Text& out_;
 };
 
 // The roster as one line per player, built in memory and written at once. The records are decoded
@@ -121,7 +128,7 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
          "grossScore", "netScore"});
     bool wholeRecords = false;
 
-    std::string text;
+    ListingLine::Text text;
     const int count = competition.file.Count();
     text.reserve(static_cast<std::size_t>(count + 1) * 96);
     // The number column is as wide as the last number, so that a field of hundreds keeps its columns.
@@ -181,7 +188,7 @@ void ListPlayers(CliContext& context, const OpenedCompetition& competition)
         context.Refuse(read.error());
         return;
     }
-    WriteOut(text);
+    WriteOut(std::string_view(text.data(), text.size()));
 }
 
 void RunPlayers(CliContext& context, const PlayersOptions& options)

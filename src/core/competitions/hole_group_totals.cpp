@@ -15,6 +15,9 @@ struct GroupTally {
     GroupTotal total;
     bool scored = false;
 };
+// Every group number's figures: room for as many groups as players, megabytes for a large field, in
+// huge pages.
+using GroupTable = LargeVector<GroupTally>;
 
 GroupTally EmptyGroup(GroupTotalMode mode)
 {
@@ -50,7 +53,7 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 // before it ends, and is filled in record order. One list instead of one per group keeps a large
 // field's members together in memory for the report that walks them. `groupOf` holds each record's
 // group number, so that the records are not read again.
-std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, std::vector<GroupTally>& byNumber)
+std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, GroupTable& byNumber)
 {
     std::size_t next = 0;
     for (GroupTally& tally : byNumber) {
@@ -71,7 +74,7 @@ std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, std::vec
 // The scored groups, lowest total first, equal totals in ascending group number (the
 // neighbour-exchange order). The totals and numbers are sorted as pairs, and each group is copied once
 // into its place, rather than its 18 holes being moved at every step of a sort.
-std::vector<GroupTotal> RankScored(std::vector<GroupTally>& byNumber, GroupTotalMode mode)
+LargeVector<GroupTotal> RankScored(GroupTable& byNumber, GroupTotalMode mode)
 {
     std::vector<std::pair<int, std::size_t>> order;  // total, group number
     for (std::size_t number = 1; number < byNumber.size(); ++number) {
@@ -83,7 +86,7 @@ std::vector<GroupTotal> RankScored(std::vector<GroupTally>& byNumber, GroupTotal
         }
     }
     std::sort(order.begin(), order.end());
-    std::vector<GroupTotal> ranked;
+    LargeVector<GroupTotal> ranked;
     ranked.reserve(order.size());
     for (const auto& [total, number] : order) {
         ranked.push_back(byNumber[number].total);
@@ -99,7 +102,7 @@ GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, 
     // lie kilobytes apart, so those a few places ahead are asked for while one is added. The table has
     // room for as many groups as players from the start, so that it is not copied as it grows (its
     // memory is taken only as groups are added).
-    std::vector<GroupTally> byNumber;
+    GroupTable byNumber;
     byNumber.reserve(players.size() + 1);
     std::vector<std::int16_t> groupOf(players.size());
     std::size_t index = 0;

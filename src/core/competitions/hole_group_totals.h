@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/common/large_buffer.h"
 #include "core/competitions/hole_scores.h"
 #include "core/data/player_record.h"
 
@@ -31,7 +32,7 @@ struct GroupTotal {
 
 // The scored groups, ranked, and the members of every group in one list.
 struct GroupTotals {
-    std::vector<GroupTotal> ranked;
+    LargeVector<GroupTotal> ranked;  // megabytes for a large field: in huge pages
     // 1-based record numbers of every player with a group number: group after group in ascending
     // number, in record order within a group.
     std::vector<int> memberNumbers;

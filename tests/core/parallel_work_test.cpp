@@ -118,7 +118,8 @@ public:
 TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
 {
     // Items of one to three lines, enough for several threads and many pages; the first line of an
-    // item switches bold on, the others take the bold state the line before left.
+    // item switches bold on, the others take the bold state the line before left. The middle line of
+    // a three-line item is printed without the page check after it.
     std::vector<int> items(20'000);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = static_cast<int>(i);
@@ -129,9 +130,10 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
         }
         out.Text("ITEM ").Number(item, 6).At(20).Number(line, 2).At(30);
     };
+    const auto unchecked = [](int item, int line) { return item % 3 == 2 && line == 1; };
     const auto format = [&](const int& item, ListingLines& lines) {
         for (int line = 0; line <= item % 3; ++line) {
-            fill(item, line, lines.Add());
+            fill(item, line, unchecked(item, line) ? lines.AddUnchecked() : lines.Add());
         }
     };
     const auto run = [&](TextPrinter& printer, bool lineByLine) {
@@ -143,7 +145,11 @@ TEST(PrintListingLinesTest, LongListingPrintsAsLineByLine)
                 for (int line = 0; line <= item % 3; ++line) {
                     PrintLine printed;
                     fill(item, line, printed);
-                    job.PrintChecked(printed);
+                    if (unchecked(item, line)) {
+                        job.Print(printed);
+                    } else {
+                        job.PrintChecked(printed);
+                    }
                 }
             }
         } else {

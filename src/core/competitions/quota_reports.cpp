@@ -110,50 +110,49 @@ public:
         });
         SortGroupsDescending(table);
         const SlotMembers members = MembersOfSlots(table, c_.players);
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            if (table[i].total > 0) {
-                ReportGroup(table[i], members[i]);
-            }
-        }
+        ListGroups(
+            out_, table, members, [this](const auto& slot, const auto& group) { ShowGroup(slot, group); },
+            [this](const auto& slot, const auto& group, ListingLines& lines) {
+                PrintGroup(slot, group, lines);
+            });
         out_.Close();
         return success();
     }
 
 private:
-    void ReportGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
+    void ShowGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
     {
-        for (const PlayerRecord* member : members) {
-            const PlayerRecord& player = *member;
-            const int points = QuotaPoints(player, c_.selection.sortBasis);
-            if (out_.display()) {
-                const int row = out_.NextRow();
-                out_.SetCell(row, kPlayerColumn, player.name);
-                out_.SetCell(row, PointsCell(c_), CellNumber(points));
-            } else {
-                out_.job().PrintChecked(PrintLine()
-                                            .At(kNameColumn, NameField(player.name))
-                                            .At(PointsColumn(c_), FormatNumberField(points, 3)));
-            }
-        }
-        if (out_.display()) {
+        for (const PlayerRecord* player : members) {
             const int row = out_.NextRow();
-            out_.SetCell(row, kPlayerColumn, "SUMMARY GROUP  " + std::to_string(slot.group));
-            out_.SetCell(row, kGrossColumn, c_.gross() ? CellNumber(slot.total) : "");
-            out_.SetCell(row, kHcColumn, "  ");
-            out_.SetCell(row, kNetColumn, c_.gross() ? "" : CellNumber(slot.total));
-            out_.SkipRow();
-            return;
+            out_.SetCell(row, kPlayerColumn, player->name);
+            out_.SetCell(row, PointsCell(c_), CellNumber(QuotaPoints(*player, c_.selection.sortBasis)));
         }
-        PrintJob& job = out_.job();
-        job.Print(PrintLine()
-                      .Bold(true)
-                      .Text(" ")
-                      .Number(slot.group, c_.gross() ? 3 : 8)
-                      .Text(" ")
-                      .At(kNameColumn, "SUMMARY"));
-        job.PrintChecked(PrintLine().At(PointsColumn(c_), FormatNumberField(slot.total, 3)));
-        job.SetBold(false);
-        out_.Separate();
+        const int row = out_.NextRow();
+        out_.SetCell(row, kPlayerColumn, "SUMMARY GROUP  " + std::to_string(slot.group));
+        out_.SetCell(row, kGrossColumn, c_.gross() ? CellNumber(slot.total) : "");
+        out_.SetCell(row, kHcColumn, "  ");
+        out_.SetCell(row, kNetColumn, c_.gross() ? "" : CellNumber(slot.total));
+        out_.SkipRow();
+    }
+
+    // A group's lines: its members, the summary in bold over two lines (the page is checked only after
+    // the second) and an empty line.
+    void PrintGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members,
+                    ListingLines& lines) const
+    {
+        for (const PlayerRecord* player : members) {
+            lines.Add()
+                .At(kNameColumn, NameField(player->name))
+                .At(PointsColumn(c_), FormatNumberField(QuotaPoints(*player, c_.selection.sortBasis), 3));
+        }
+        lines.AddUnchecked()
+            .Bold(true)
+            .Text(" ")
+            .Number(slot.group, c_.gross() ? 3 : 8)
+            .Text(" ")
+            .At(kNameColumn, "SUMMARY");
+        lines.Add().At(PointsColumn(c_), FormatNumberField(slot.total, 3)).Bold(false);
+        lines.Add();
     }
 
     ReportContext& c_;

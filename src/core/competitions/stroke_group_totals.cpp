@@ -46,11 +46,11 @@ public:
         });
         SortGroupsAscending(table);
         const SlotMembers members = MembersOfSlots(table, c_.players);
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            if (table[i].group > 0 && table[i].total > 0) {
-                ReportGroup(table[i], members[i]);
-            }
-        }
+        ListGroups(
+            out_, table, members, [this](const auto& slot, const auto& group) { ShowGroup(slot, group); },
+            [this](const auto& slot, const auto& group, ListingLines& lines) {
+                PrintGroup(slot, group, lines);
+            });
         out_.Close();
         return success();
     }
@@ -65,60 +65,60 @@ private:
         return Rounded(callaway_ ? player.callawayNet : player.hiddenNet);
     }
 
-    void ReportGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
+    static int DoubleParReduction(const std::vector<const PlayerRecord*>& members)
     {
         int reduction = 0;
         for (const PlayerRecord* player : members) {
-            if (callaway_) {
-                reduction += player->doubleParReduction;
-            }
-            if (out_.display()) {
-                ShowMember(*player);
-            } else {
-                PrintMember(*player);
-            }
+            reduction += player->doubleParReduction;
         }
-        const std::string total = FormatNumberField(slot.total, 3);
-        const bool showReduction = !c_.gross() && reduction > 0;
-        if (out_.display()) {
+        return reduction;
+    }
+
+    void ShowGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members)
+    {
+        for (const PlayerRecord* player : members) {
             const int row = out_.NextRow();
-            std::string text = "SUMMARY GROUP " + std::to_string(slot.group);
-            if (showReduction) {
-                text += "   RED:" + FormatNumberField(reduction, 3);
-            }
-            out_.SetCell(row, kPlayerColumn, text);
-            out_.SetCell(row, kGrossColumn, c_.gross() ? total : "");
-            out_.SetCell(row, kHcColumn, "  ");
-            out_.SetCell(row, kNetColumn, c_.gross() ? "" : total);
-            out_.SkipRow();
-            return;
+            out_.SetCell(row, kPlayerColumn, player->name);
+            out_.SetCell(row, kGrossColumn, CellNumber(Rounded(player->grossScore)));
+            out_.SetCell(row, kHcColumn, CellNumber(Hc(*player)));
+            out_.SetCell(row, kNetColumn, CellNumber(Net(*player)));
         }
+        const int reduction = callaway_ ? DoubleParReduction(members) : 0;
+        const std::string total = FormatNumberField(slot.total, 3);
+        const int row = out_.NextRow();
+        std::string text = "SUMMARY GROUP " + std::to_string(slot.group);
+        if (!c_.gross() && reduction > 0) {
+            text += "   RED:" + FormatNumberField(reduction, 3);
+        }
+        out_.SetCell(row, kPlayerColumn, text);
+        out_.SetCell(row, kGrossColumn, c_.gross() ? total : "");
+        out_.SetCell(row, kHcColumn, "  ");
+        out_.SetCell(row, kNetColumn, c_.gross() ? "" : total);
+        out_.SkipRow();
+    }
+
+    // A group's lines: its members, its summary in bold and an empty line.
+    void PrintGroup(const GroupSlot& slot, const std::vector<const PlayerRecord*>& members,
+                    ListingLines& lines) const
+    {
+        for (const PlayerRecord* player : members) {
+            PrintMember(*player, lines.Add());
+        }
+        const int reduction = callaway_ ? DoubleParReduction(members) : 0;
         const std::string group = FormatNumberField(slot.group, 3);
-        PrintLine summary;
+        PrintLine& summary = lines.Add();
         summary.Bold(true).Text(" ").Text(group);
-        if (showReduction) {
+        if (!c_.gross() && reduction > 0) {
             summary.Text(" SUMMARY").Text(group).Text("       DOUBLE PAR REDUCTION ").Number(reduction, 3);
         } else {
             summary.Text(" SUMMARY ").Text(group);
         }
-        summary.At(c_.gross() ? 69 : 76, total);
-        out_.job().PrintChecked(summary);
-        out_.job().SetBold(false);
-        out_.Separate();
+        summary.At(c_.gross() ? 69 : 76, FormatNumberField(slot.total, 3)).Bold(false);
+        lines.Add();
     }
 
-    void ShowMember(const PlayerRecord& player)
+    void PrintMember(const PlayerRecord& player, PrintLine& line) const
     {
-        const int row = out_.NextRow();
-        out_.SetCell(row, kPlayerColumn, player.name);
-        out_.SetCell(row, kGrossColumn, CellNumber(Rounded(player.grossScore)));
-        out_.SetCell(row, kHcColumn, CellNumber(Hc(player)));
-        out_.SetCell(row, kNetColumn, CellNumber(Net(player)));
-    }
-
-    void PrintMember(const PlayerRecord& player)
-    {
-        PrintLine line;
         line.Text(" ").Text(NameField(player.name, 12));
         for (const int score : player.holeScore) {
             line.Number(score, 3);
@@ -126,7 +126,6 @@ private:
         line.Bold(true).Text(" ").Number(Rounded(player.grossScore), 3).Text(" ");
         line.Bold(false).Number(Hc(player), 2);
         line.Bold(true).Text(" ").Number(Net(player), 3);
-        out_.job().PrintChecked(line);
     }
 
     ReportContext& c_;

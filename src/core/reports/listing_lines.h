@@ -30,25 +30,35 @@ public:
     {
         Keep();
         building_ = true;
+        checked_ = true;
         return current_.Clear();
+    }
+    // The same for a line printed without the page check after it (the next line may still end the
+    // page).
+    PrintLine& AddUnchecked()
+    {
+        PrintLine& line = Add();
+        checked_ = false;
+        return line;
     }
     // The last line is complete.
     void Finish() { Keep(); }
 
     std::size_t size() const { return lines_.size(); }
 
-    // Prints the lines, each followed by the page check at `threshold`.
+    // Prints the lines, each followed by the page check at `threshold` unless it was added unchecked.
     void PrintTo(PrintJob& job, double threshold) const
     {
         for (const Line& line : lines_) {
+            const double after = line.checked ? threshold : kNoPageCheck;
             if (plain_) {
                 job.PrintLaidOutChecked(std::string_view(text_).substr(line.first, line.count),
-                                        line.finalBold, threshold);
+                                        line.finalBold, after);
             } else {
                 job.PrintChecked(
                     PrintLineView{std::span<const PrintLine::Piece>(pieces_).subspan(line.first, line.count),
                                   text_, line.finalBold},
-                    threshold);
+                    after);
             }
         }
     }
@@ -67,7 +77,11 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
         std::optional<bool> finalBold;
+        bool checked = true;  // followed by the page check
     };
+
+    // A page check at this position never ends the page.
+    static constexpr double kNoPageCheck = std::numeric_limits<double>::infinity();
 
     // The line being built goes to the end of the buffers: laid out, or its pieces placed in the one text.
     void Keep()
@@ -80,12 +94,12 @@ private:
         if (plain_) {
             const std::size_t begin = text_.size();
             AppendPlainLine(text_, line);
-            lines_.push_back({begin, text_.size() - begin, line.finalBold});
+            lines_.push_back({begin, text_.size() - begin, line.finalBold, checked_});
             return;
         }
         const auto offset = static_cast<std::uint32_t>(text_.size());
         text_ += line.text;
-        lines_.push_back({pieces_.size(), line.pieces.size(), line.finalBold});
+        lines_.push_back({pieces_.size(), line.pieces.size(), line.finalBold, checked_});
         for (PrintLine::Piece piece : line.pieces) {
             piece.begin += offset;
             pieces_.push_back(piece);
@@ -94,6 +108,7 @@ private:
 
     PrintLine current_;
     bool building_ = false;
+    bool checked_ = true;  // of the line being built
     bool plain_ = false;
     std::string text_;
     std::vector<PrintLine::Piece> pieces_;

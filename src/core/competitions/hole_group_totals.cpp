@@ -17,7 +17,7 @@ struct GroupTally {
 };
 // Every group number's figures: room for as many groups as players, megabytes for a large field, in
 // huge pages.
-using GroupTable = LargeVector<GroupTally>;
+using GroupTallies = LargeVector<GroupTally>;
 
 GroupTally EmptyGroup(GroupTotalMode mode)
 {
@@ -53,7 +53,7 @@ int GroupSum(const GroupTotal& group, GroupTotalMode mode)
 // before it ends, and is filled in record order. One list instead of one per group keeps a large
 // field's members together in memory for the report that walks them. `groupOf` holds each record's
 // group number, so that the records are not read again.
-std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, GroupTable& byNumber)
+std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, GroupTallies& byNumber)
 {
     std::size_t next = 0;
     for (GroupTally& tally : byNumber) {
@@ -74,7 +74,7 @@ std::vector<int> PlaceMembers(const std::vector<std::int16_t>& groupOf, GroupTab
 // The scored groups, lowest total first, equal totals in ascending group number (the
 // neighbour-exchange order). The totals and numbers are sorted as pairs, and each group is copied once
 // into its place, rather than its 18 holes being moved at every step of a sort.
-LargeVector<GroupTotal> RankScored(GroupTable& byNumber, GroupTotalMode mode)
+LargeVector<GroupTotal> RankScored(GroupTallies& byNumber, GroupTotalMode mode)
 {
     std::vector<std::pair<int, std::size_t>> order;  // total, group number
     for (std::size_t number = 1; number < byNumber.size(); ++number) {
@@ -102,7 +102,7 @@ GroupTotals ScoreGroupTotals(const PlayerRecords& players, GroupTotalMode mode, 
     // lie kilobytes apart, so those a few places ahead are asked for while one is added. The table has
     // room for as many groups as players from the start, so that it is not copied as it grows (its
     // memory is taken only as groups are added).
-    GroupTable byNumber;
+    GroupTallies byNumber;
     byNumber.reserve(players.size() + 1);
     std::vector<std::int16_t> groupOf(players.size());
     std::size_t index = 0;

@@ -1,6 +1,6 @@
 #include "core/competitions/quota_reports.h"
 
-#include "core/competitions/group_totals.h"
+#include "core/competitions/group_totals_listing.h"
 #include "core/competitions/quota_points.h"
 #include "core/competitions/report_writer.h"
 #include "core/reports/listing_text.h"

@@ -1,7 +1,7 @@
 #include "core/competitions/stroke_group_totals.h"
 
 #include "core/competitions/callaway.h"
-#include "core/competitions/group_totals.h"
+#include "core/competitions/group_totals_listing.h"
 #include "core/competitions/hidden_hole_competition.h"
 #include "core/competitions/report_writer.h"
 #include "core/reports/listing_text.h"
